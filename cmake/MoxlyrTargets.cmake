@@ -1,0 +1,38 @@
+# Helpers shared by the folders' CMakeLists: each library is made from the
+# sources its folder holds, so adding a unit needs no build-file edit.
+
+set(MOXLYR_EXPORTED_TARGETS "" CACHE INTERNAL "")
+
+# moxlyr_library(NAME [SOURCES files...] [OBJECTS objlib] [LINKS libs...]
+#                [DEFINES defs...])
+# Builds a shared library with the repository root as its include root, and
+# records it for installation. Does nothing when no source exists yet.
+function(moxlyr_library name)
+  cmake_parse_arguments(ARG "" "OBJECTS" "SOURCES;LINKS;DEFINES" ${ARGN})
+  set(existing "")
+  foreach(src IN LISTS ARG_SOURCES)
+    if(EXISTS "${src}")
+      list(APPEND existing "${src}")
+    endif()
+  endforeach()
+  if(ARG_OBJECTS)
+    list(APPEND existing $<TARGET_OBJECTS:${ARG_OBJECTS}>)
+  endif()
+  if(NOT existing)
+    return()
+  endif()
+  add_library(${name} SHARED ${existing})
+  add_library(Moxlyr::${name} ALIAS ${name})
+  target_include_directories(${name} PUBLIC
+    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/moxlyr>)
+  foreach(lib IN LISTS ARG_LINKS)
+    if(TARGET ${lib} OR lib MATCHES "::")
+      target_link_libraries(${name} PUBLIC ${lib})
+    endif()
+  endforeach()
+  if(ARG_DEFINES)
+    target_compile_definitions(${name} PRIVATE ${ARG_DEFINES})
+  endif()
+  set(MOXLYR_EXPORTED_TARGETS ${MOXLYR_EXPORTED_TARGETS} ${name} CACHE INTERNAL "")
+endfunction()

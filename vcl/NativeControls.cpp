@@ -41,6 +41,25 @@ bool IsWordDelimiter(char c) { return c == ' ' || c == '\t' || c == '\r' || c ==
 
 const String LineBreak = "\r\n";
 
+// Case-insensitive comparison in the 1252 code page, for sorting and
+// searching lists.
+int CompareText(const String& a, const String& b)
+{
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        const auto ca = static_cast<unsigned char>(UpperChar(a[i]));
+        const auto cb = static_cast<unsigned char>(UpperChar(b[i]));
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+bool StartsWithText(const String& text, const String& prefix)
+{
+    return text.size() >= prefix.size() && CompareText(text.substr(0, prefix.size()), prefix) == 0;
+}
+
 }  // namespace
 
 TEditModel::TEditModel(Host& host, bool multiLine)
@@ -443,6 +462,106 @@ size_t TEditModel::VerticalMove(size_t pos, bool down) const
     if (start == String::npos)
         return pos;
     return start + std::min(column, LineLength(target));
+}
+
+// ---------------------------------------------------------------- lists
+
+int32_t TListModel::Add(const String& text)
+{
+    int32_t index = Count();
+    if (FSorted) {
+        auto it = std::upper_bound(FItems.begin(), FItems.end(), text,
+                                   [](const String& t, const Item& item) { return CompareText(t, item.Text) < 0; });
+        index = static_cast<int32_t>(it - FItems.begin());
+    }
+    return Insert(index, text);
+}
+
+int32_t TListModel::Insert(int32_t index, const String& text)
+{
+    if (index < 0)
+        index = Count();
+    if (index > Count())
+        return -1;
+    FItems.insert(FItems.begin() + index, Item{text});
+    Inserted(index);
+    return index;
+}
+
+void TListModel::Inserted(int32_t index)
+{
+    // The selection stays on the same item.
+    if (FCurSel >= index)
+        ++FCurSel;
+}
+
+bool TListModel::Delete(int32_t index)
+{
+    if (!Valid(index))
+        return false;
+    FItems.erase(FItems.begin() + index);
+    if (FCurSel == index)
+        FCurSel = -1;
+    else if (FCurSel > index)
+        --FCurSel;
+    SetTopIndex(FTopIndex);
+    return true;
+}
+
+void TListModel::Clear()
+{
+    FItems.clear();
+    FCurSel = -1;
+    FTopIndex = 0;
+    FTyped.clear();
+}
+
+int32_t TListModel::Find(int32_t start, const String& text, bool exact) const
+{
+    const int32_t count = Count();
+    if (count == 0)
+        return -1;
+    if (!Valid(start))
+        start = count - 1;  // so the search begins with item 0
+    for (int32_t step = 1; step <= count; ++step) {
+        const int32_t i = (start + step) % count;
+        const String& item = FItems[size_t(i)].Text;
+        if (exact ? CompareText(item, text) == 0 : StartsWithText(item, text))
+            return i;
+    }
+    return -1;
+}
+
+int32_t TListModel::FindString(int32_t start, const String& prefix) const { return Find(start, prefix, false); }
+
+int32_t TListModel::FindStringExact(int32_t start, const String& text) const { return Find(start, text, true); }
+
+bool TListModel::SetCurSel(int32_t index)
+{
+    FCurSel = Valid(index) ? index : -1;
+    return FCurSel == index;
+}
+
+int32_t TListModel::SelectedCount() const
+{
+    return static_cast<int32_t>(std::count_if(FItems.begin(), FItems.end(), [](const Item& i) { return i.Selected; }));
+}
+
+int32_t TListModel::TypeAhead(char c)
+{
+    // Searching from the item before the current one includes the current
+    // item, which still matches while the prefix grows.
+    const int32_t current = FCurSel;
+    int32_t found = FTyped.empty() ? -1 : Find(current - 1, FTyped + c, false);
+    if (found >= 0) {
+        FTyped += c;
+        return found;
+    }
+    FTyped = String(1, c);
+    found = Find(current, FTyped, false);
+    if (found < 0)
+        FTyped.clear();
+    return found;
 }
 
 }  // namespace vcl

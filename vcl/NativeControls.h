@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace vcl {
 
@@ -155,6 +156,77 @@ private:
     char FPasswordChar = '\0';
     TCase FCase = TCase::Normal;
     UndoRecord FUndo;
+};
+
+// The items of a list box or of a combo box's list: strings with their item
+// data and heights, the current selection, the per-item selection of a
+// multiple-selection list box, and the type-ahead search. Indexes are
+// 0-based; -1 stands for "none" as in the LB_/CB_ messages.
+class TListModel {
+public:
+    static constexpr int32_t DefaultItemHeight = 16;
+
+    explicit TListModel(bool sorted = false) : FSorted(sorted) {}
+
+    bool GetSorted() const { return FSorted; }
+    int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
+    bool Valid(int32_t index) const { return index >= 0 && index < Count(); }
+    const String& GetString(int32_t index) const { return FItems.at(size_t(index)).Text; }
+    intptr_t GetData(int32_t index) const { return FItems.at(size_t(index)).Data; }
+    void SetData(int32_t index, intptr_t data) { FItems.at(size_t(index)).Data = data; }
+    int32_t GetItemHeight(int32_t index) const { return FItems.at(size_t(index)).Height; }
+    void SetItemHeight(int32_t index, int32_t height) { FItems.at(size_t(index)).Height = height; }
+
+    // LB_ADDSTRING/CB_ADDSTRING: the sorted place (after equal items) when
+    // sorted, else the end. Returns the new index.
+    int32_t Add(const String& text);
+    // LB_INSERTSTRING/CB_INSERTSTRING: at `index` (-1 = the end), never
+    // sorted. Returns the new index, or -1 when `index` is past the end.
+    int32_t Insert(int32_t index, const String& text);
+    // Returns false when the index does not exist.
+    bool Delete(int32_t index);
+    void Clear();
+
+    // Case-insensitive searches that start after `start` (-1 = from the top)
+    // and wrap around; -1 when nothing matches.
+    int32_t FindString(int32_t start, const String& prefix) const;
+    int32_t FindStringExact(int32_t start, const String& text) const;
+
+    int32_t GetCurSel() const { return FCurSel; }
+    // -1 removes the selection; an index that does not exist removes it too
+    // and returns false.
+    bool SetCurSel(int32_t index);
+
+    bool GetSelected(int32_t index) const { return Valid(index) && FItems[size_t(index)].Selected; }
+    void SetSelected(int32_t index, bool value) { FItems.at(size_t(index)).Selected = value; }
+    int32_t SelectedCount() const;
+
+    int32_t GetTopIndex() const { return FTopIndex; }
+    void SetTopIndex(int32_t index) { FTopIndex = std::clamp(index, 0, std::max(Count() - 1, 0)); }
+
+    // Type-ahead: the typed characters so far plus `c` form a prefix looked
+    // up from the current item on; when nothing starts with it, `c` alone is
+    // looked up after the current item, so repeating a letter cycles through
+    // the items starting with it. Returns the item to select, or -1.
+    int32_t TypeAhead(char c);
+    void ResetTypeAhead() { FTyped.clear(); }
+
+private:
+    struct Item {
+        String Text;
+        intptr_t Data = 0;
+        int32_t Height = DefaultItemHeight;
+        bool Selected = false;
+    };
+    // The one search loop behind FindString, FindStringExact and TypeAhead.
+    int32_t Find(int32_t start, const String& text, bool exact) const;
+    void Inserted(int32_t index);
+
+    const bool FSorted;
+    std::vector<Item> FItems;
+    int32_t FCurSel = -1;
+    int32_t FTopIndex = 0;
+    String FTyped;
 };
 
 }  // namespace vcl

@@ -380,3 +380,99 @@ TEST_F(EditModelTest, MultiLineCaretSkipsLineBreaksAndKeepsTheColumn)
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> Items(const TListModel& list)
+{
+    std::vector<std::string> out;
+    for (int32_t i = 0; i < list.Count(); ++i)
+        out.push_back(list.GetString(i));
+    return out;
+}
+
+TEST(ListModelTest, SortedAddIgnoresCaseAndInsertDoesNotSort)
+{
+    TListModel list(true);
+    for (const char* s : {"pear", "Apple", "banana", "apple"})
+        list.Add(s);
+    EXPECT_EQ(Items(list), (std::vector<std::string>{"Apple", "apple", "banana", "pear"}));
+    EXPECT_EQ(list.Insert(0, "zebra"), 0);
+    EXPECT_EQ(list.Insert(-1, "aa"), 5);
+    EXPECT_EQ(list.Insert(9, "lost"), -1);
+    EXPECT_EQ(list.GetString(0), "zebra");
+}
+
+TEST(ListModelTest, SelectionFollowsItsItemAcrossInsertAndDelete)
+{
+    TListModel list;
+    for (const char* s : {"a", "b", "c"})
+        list.Add(s);
+    list.SetCurSel(1);
+    list.Insert(0, "first");
+    EXPECT_EQ(list.GetCurSel(), 2);
+    list.Delete(0);
+    EXPECT_EQ(list.GetCurSel(), 1);
+    EXPECT_FALSE(list.Delete(7));
+    list.Delete(1);
+    EXPECT_EQ(list.GetCurSel(), -1);
+    EXPECT_FALSE(list.SetCurSel(5));
+    EXPECT_EQ(list.GetCurSel(), -1);
+}
+
+TEST(ListModelTest, FindSearchesCaseInsensitivelyAfterStartAndWraps)
+{
+    TListModel list;
+    for (const char* s : {"Alpha", "beta", "alphabet", "Gamma"})
+        list.Add(s);
+    struct Case {
+        const char* Name;
+        bool Exact;
+        int32_t Start;
+        const char* Text;
+        int32_t Found;
+    };
+    const Case cases[] = {
+        {"PrefixFromTop", false, -1, "ALP", 0},
+        {"PrefixAfterStart", false, 0, "alp", 2},
+        {"PrefixWrapsAround", false, 2, "alp", 0},
+        {"ExactIgnoresCase", true, -1, "GAMMA", 3},
+        {"ExactNeedsWholeText", true, -1, "gam", -1},
+        {"AbsentPrefix", false, -1, "x", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(c.Exact ? list.FindStringExact(c.Start, c.Text) : list.FindString(c.Start, c.Text), c.Found);
+    }
+}
+
+TEST(ListModelTest, TypeAheadExtendsThePrefixOrCyclesOnARepeatedLetter)
+{
+    struct Case {
+        const char* Name;
+        const char* Typed;
+        std::vector<int32_t> Selected;  // after each character
+    };
+    const Case cases[] = {
+        {"GrowingPrefix", "bro", {1, 3, 3}},
+        {"PrefixKeepsAMatchingCurrentItem", "ber", {1, 2, 2}},
+        {"RepeatedLetterCycles", "bbbb", {1, 2, 3, 1}},
+        {"NoMatchKeepsNothing", "z", {-1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TListModel list;
+        for (const char* s : {"apple", "Banana", "berry", "brown"})
+            list.Add(s);
+        std::vector<int32_t> got;
+        for (const char* p = c.Typed; *p; ++p) {
+            const int32_t found = list.TypeAhead(*p);
+            if (found >= 0)
+                list.SetCurSel(found);
+            got.push_back(found);
+        }
+        EXPECT_EQ(got, c.Selected);
+    }
+}
+
+}  // namespace

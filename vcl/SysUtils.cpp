@@ -620,16 +620,6 @@ String AdjustLineBreaks(const String& s)
     return r;
 }
 
-bool IsValidIdent(const String& ident)
-{
-    if (ident.empty())
-        return false;
-    auto alpha = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
-    if (!alpha(ident[0]))
-        return false;
-    return std::all_of(ident.begin() + 1, ident.end(), [&](char c) { return alpha(c) || (c >= '0' && c <= '9'); });
-}
-
 Integer LastDelimiter(const String& delimiters, const String& s)
 {
     const size_t at = s.find_last_of(delimiters);

@@ -200,7 +200,6 @@ String StringReplace(const String& s, const String& oldPattern, const String& ne
 // Turns every CR, LF and LF CR into CR LF.
 String AdjustLineBreaks(const String& s);
 
-bool IsValidIdent(const String& ident);
 Integer LastDelimiter(const String& delimiters, const String& s);
 bool IsDelimiter(const String& delimiters, const String& s, Integer index);
 

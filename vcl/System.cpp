@@ -30,6 +30,24 @@ String TObject::ClassName() const
     return scope == String::npos ? name : name.substr(scope + 2);
 }
 
+namespace {
+
+Int64 CheckedToInt64(Extended value)
+{
+    // 2^63 is exactly representable; everything in [-2^63, 2^63) fits.
+    constexpr Extended limit = 9223372036854775808.0L;
+    if (!std::isfinite(value) || value >= limit || value < -limit)
+        throw EInvalidOp("Invalid floating point operation");
+    return static_cast<Int64>(value);
+}
+
+}  // namespace
+
+Int64 Round(Extended value) { return CheckedToInt64(std::nearbyint(value)); }
+Int64 Trunc(Extended value) { return CheckedToInt64(std::trunc(value)); }
+Extended Int(Extended value) { return std::trunc(value); }
+Extended Frac(Extended value) { return value - std::trunc(value); }
+
 namespace detail {
 uint64_t NextCallableId()
 {

@@ -42,6 +42,17 @@ using TDateTime = double;
 using TDate = double;
 using TTime = double;
 
+// ---------------------------------------------------------------- rounding
+
+// Round goes to the nearest integer and an exact half to the even neighbour
+// (banker's rounding, the x87 default): Round(2.5) = 2, Round(3.5) = 4.
+// Trunc goes toward zero. Both raise EInvalidOp for NaN, infinity or a result
+// outside Int64. Int is the integer part as a float; Frac is X - Int(X).
+Int64 Round(Extended value);
+Int64 Trunc(Extended value);
+Extended Int(Extended value);
+Extended Frac(Extended value);
+
 // ---------------------------------------------------------------- TObject
 
 class TObject;

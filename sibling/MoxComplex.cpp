@@ -1,0 +1,69 @@
+#include "sibling/MoxComplex.h"
+
+#include "sibling/MoxMath.h"
+#include "vcl/SysUtils.h"
+
+#include <cmath>
+
+namespace moxlyr {
+
+using vcl::Extended;
+
+Extended ComplexAbs(const TMoxComplex& C)
+{
+    return std::hypot(C.Real, C.Imaginary);
+}
+
+Extended ComplexAmp(const TMoxComplex& C)
+{
+    return std::atan2(C.Imaginary, C.Real);
+}
+
+TMoxComplex Polar2Complex(Extended Modulus, Extended Amplitude)
+{
+    return {Modulus * std::cos(Amplitude), Modulus * std::sin(Amplitude)};
+}
+
+bool ComplexEqual(const TMoxComplex& A, const TMoxComplex& B)
+{
+    return SameFloat(A.Real, B.Real) && SameFloat(A.Imaginary, B.Imaginary);
+}
+
+TMoxComplex ComplexAdd(const TMoxComplex& A, const TMoxComplex& B)
+{
+    return {A.Real + B.Real, A.Imaginary + B.Imaginary};
+}
+
+TMoxComplex ComplexSubtract(const TMoxComplex& A, const TMoxComplex& B)
+{
+    return {A.Real - B.Real, A.Imaginary - B.Imaginary};
+}
+
+TMoxComplex ComplexMultiply(const TMoxComplex& A, const TMoxComplex& B)
+{
+    return {A.Real * B.Real - A.Imaginary * B.Imaginary,
+            A.Real * B.Imaginary + A.Imaginary * B.Real};
+}
+
+TMoxComplex ComplexDivide(const TMoxComplex& A, const TMoxComplex& B)
+{
+    if (B.Real == 0 && B.Imaginary == 0)
+        throw vcl::EZeroDivide("Floating point division by zero");
+    // Smith's method: divide through by the larger part of B first, so that
+    // neither |B|² nor the products overflow or underflow needlessly.
+    if (std::fabs(B.Real) >= std::fabs(B.Imaginary)) {
+        const Extended r = B.Imaginary / B.Real;
+        const Extended d = B.Real + B.Imaginary * r;
+        return {(A.Real + A.Imaginary * r) / d, (A.Imaginary - A.Real * r) / d};
+    }
+    const Extended r = B.Real / B.Imaginary;
+    const Extended d = B.Real * r + B.Imaginary;
+    return {(A.Real * r + A.Imaginary) / d, (A.Imaginary * r - A.Real) / d};
+}
+
+TMoxComplex ComplexConjugate(const TMoxComplex& C)
+{
+    return {C.Real, -C.Imaginary};
+}
+
+}  // namespace moxlyr

@@ -281,12 +281,13 @@ TEST_F(TypInfoTest, DefaultsAndStoredRulesDecideWhatIsWritten)
         bool Stored;
         bool Default;
     };
-    // A fresh widget: ordinals equal to their declared default, a float and a
-    // string at zero/empty, an event unassigned count as default.
+    // A fresh widget: ordinals at their declared default, a string empty, a
+    // reference nil and an event unassigned count as default; an ordinal
+    // without a declared default (Small) never does.
     const Case fresh[] = {
         {"Width", true, true}, {"Shape", true, true}, {"Edges", true, true}, {"Ratio", false, false},
         {"Caption", true, true}, {"Big", true, true}, {"Enabled", true, true}, {"Letter", true, true},
-        {"Small", true, true}, {"Buddy", true, true}, {"OnChange", true, true}, {"Version", false, false},
+        {"Small", true, false}, {"Buddy", true, true}, {"OnChange", true, true}, {"Version", false, false},
         {"Name", false, true},
     };
     for (const Case& c : fresh) {

@@ -1,6 +1,6 @@
-#include "sibling/MoxTypes.h"
+// Through the umbrella header, which must compile on its own.
+#include "sibling/Moxlyr.h"
 
-#include "sibling/MoxCurrency.h"
 #include "vcl/TypInfo.h"
 
 #include <gtest/gtest.h>

@@ -16,6 +16,7 @@
 
 #include "sibling/MoxTypes.h"
 #include "vcl/System.h"
+#include "vcl/TypInfo.h"
 
 namespace moxlyr {
 
@@ -93,3 +94,31 @@ void GetCurrencySettings(vcl::String& CurrencyStr, TCurrencyFormatType& Currency
                          TNegativeFormatType& NegativeFormat);
 
 }  // namespace moxlyr
+
+// Published properties of the fixed-point types are ordinals carrying the
+// scaled value, under their own type names so that a property editor can be
+// chosen for them.
+template <>
+struct vcl::TypInfo::ValueTraits<moxlyr::TMoxCurrency> {
+    static const TTypeInfo& Info()
+    {
+        static const TTypeInfo& info = AliasType(IntegerType(otSLong), "TMoxCurrency");
+        return info;
+    }
+    static int64_t To(moxlyr::TMoxCurrency v) { return v.Scaled(); }
+    static moxlyr::TMoxCurrency From(int64_t v)
+    {
+        return moxlyr::TMoxCurrency::FromScaled(static_cast<vcl::Integer>(v));
+    }
+};
+
+template <>
+struct vcl::TypInfo::ValueTraits<moxlyr::TMoxLongCurrency> {
+    static const TTypeInfo& Info()
+    {
+        static const TTypeInfo& info = AliasType(Int64Type(), "TMoxLongCurrency");
+        return info;
+    }
+    static int64_t To(moxlyr::TMoxLongCurrency v) { return v.Scaled(); }
+    static moxlyr::TMoxLongCurrency From(int64_t v) { return moxlyr::TMoxLongCurrency::FromScaled(v); }
+};

@@ -1,5 +1,6 @@
-// Types shared by the suite: its exception class, the event types of the typed controls, and the enumerations of their
-// properties (ordinals as the controls publish them).
+// Types shared by the suite: its exception class, the event types of the
+// typed controls, and the enumerations of their properties (ordinals as the
+// controls publish them).
 #pragma once
 
 #include "vcl/SysUtils.h"

@@ -1,7 +1,12 @@
 // Everything the sibling run-time package offers, in one include.
 #pragma once
 
+#include "sibling/MoxComplex.h"
+#include "sibling/MoxCountry.h"
 #include "sibling/MoxCurrency.h"
+#include "sibling/MoxFraction.h"
+#include "sibling/MoxLaunch.h"
+#include "sibling/MoxMath.h"
 #include "sibling/MoxNumStr.h"
 #include "sibling/MoxSettings.h"
 #include "sibling/MoxText.h"
@@ -13,5 +18,3 @@
 #include "sibling/Moxlyr_rs_financials.h"
 #include "sibling/Moxlyr_rs_globals.h"
 #include "sibling/Moxlyr_rs_math.h"
-#include "sibling/MoxComplex.h"
-#include "sibling/MoxMath.h"

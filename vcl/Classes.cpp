@@ -1,11 +1,14 @@
 #include "vcl/Classes.h"
 
 #include "vcl/SysUtils.h"
+#include "vcl/TypInfo.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <limits>
+#include <map>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -107,6 +110,8 @@ String TPersistent::GetNamePath() const
 {
     return ClassName();
 }
+
+void TPersistent::RegisterProperties(TypInfo::ClassBuilder<TPersistent>&) {}
 
 // ---------------------------------------------------------------- TComponent
 
@@ -336,6 +341,13 @@ void TComponent::GetChildren(const std::function<void(TComponent*)>& Proc, TComp
 void TComponent::Loaded()
 {
     FComponentState.Exclude(csLoading);
+}
+
+void TComponent::RegisterProperties(TypInfo::ClassBuilder<TComponent>& c)
+{
+    // The form writer puts the name into the object header instead.
+    c.Property("Name", &TComponent::GetName, &TComponent::SetName).NotStored();
+    c.Property("Tag", &TComponent::GetTag, &TComponent::SetTag, 0);
 }
 
 void TComponent::UpdateState(TComponentStateItem Item, bool Value)
@@ -666,7 +678,13 @@ void TStrings::SaveToFile(const String& FileName) const
     SaveToStream(stream.get());
 }
 
+// The lines are streamed as the Strings list of the owning property
+// ("Items.Strings = (...)"); nothing is published.
+void TStrings::RegisterProperties(TypInfo::ClassBuilder<TStrings>&) {}
+
 // ---------------------------------------------------------------- TStringList
+
+void TStringList::RegisterProperties(TypInfo::ClassBuilder<TStringList>&) {}
 
 void TStringList::CheckIndex(int32_t Index) const
 {
@@ -1143,5 +1161,71 @@ void TFileStream::SetSize(int64_t NewSize)
     if (GetPosition() > NewSize)
         Seek(NewSize, soBeginning);
 }
+
+// ---------------------------------------------------------------- class registry
+
+namespace {
+
+struct ClassRegistry {
+    std::mutex Lock;
+    std::map<String, const TypInfo::TClassInfo*, bool (*)(const String&, const String&)> ByName{
+        [](const String& a, const String& b) { return CompareFolded(a, b) < 0; }};
+};
+
+ClassRegistry& Registry()
+{
+    static ClassRegistry registry;
+    return registry;
+}
+
+}  // namespace
+
+void RegisterClass(const TypInfo::TClassInfo& Class)
+{
+    ClassRegistry& r = Registry();
+    std::lock_guard guard(r.Lock);
+    for (const TypInfo::TClassInfo* c = &Class; c; c = c->GetParent()) {
+        auto [it, inserted] = r.ByName.emplace(c->GetClassName(), c);
+        if (it->second == c)
+            continue;
+        throw EFilerError("A class named " + c->GetClassName() + " already exists");
+    }
+}
+
+void UnRegisterClass(const TypInfo::TClassInfo& Class)
+{
+    ClassRegistry& r = Registry();
+    std::lock_guard guard(r.Lock);
+    const auto it = r.ByName.find(Class.GetClassName());
+    if (it != r.ByName.end() && it->second == &Class)
+        r.ByName.erase(it);
+}
+
+const TypInfo::TClassInfo* GetClass(const String& ClassName)
+{
+    ClassRegistry& r = Registry();
+    std::lock_guard guard(r.Lock);
+    const auto it = r.ByName.find(ClassName);
+    return it == r.ByName.end() ? nullptr : it->second;
+}
+
+const TypInfo::TClassInfo& FindClass(const String& ClassName)
+{
+    const TypInfo::TClassInfo* c = GetClass(ClassName);
+    if (!c)
+        throw EClassNotFound("Class " + ClassName + " not found");
+    return *c;
+}
+
+namespace {
+
+// The unit's own classes are known to the streaming system from the start.
+const bool kClassesRegistered = [] {
+    RegisterClass<TComponent>();
+    RegisterClass<TStringList>();
+    return true;
+}();
+
+}  // namespace
 
 }  // namespace vcl

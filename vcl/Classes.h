@@ -14,6 +14,12 @@ namespace vcl {
 class TComponent;
 class TStream;
 
+namespace TypInfo {
+class TClassInfo;
+template <class T>
+class ClassBuilder;
+}  // namespace TypInfo
+
 // ---------------------------------------------------------------- TPersistent
 
 // An object that can copy itself from another one (Assign) and that the
@@ -33,6 +39,8 @@ public:
 
     // "Owner.Name.Sub" path used in messages and by the object inspector.
     virtual String GetNamePath() const;
+
+    static void RegisterProperties(TypInfo::ClassBuilder<TPersistent>& c);
 
 protected:
     virtual void AssignTo(TPersistent* Dest);
@@ -117,6 +125,8 @@ public:
     // csLoading.
     virtual void Loaded();
 
+    static void RegisterProperties(TypInfo::ClassBuilder<TComponent>& c);
+
 protected:
     ~TComponent() override;
 
@@ -157,8 +167,8 @@ private:
     TComponentState FComponentState;
 };
 
-// Identifier rule of the language: a letter or '_' followed by letters,
-// digits and '_'.
+// The language's identifier rule: a letter or '_' followed by letters,
+// digits and '_'. Component names must follow it.
 bool IsValidIdent(const String& Ident);
 
 // ---------------------------------------------------------------- TStrings
@@ -225,6 +235,8 @@ public:
     void LoadFromFile(const String& FileName);
     void SaveToFile(const String& FileName) const;
 
+    static void RegisterProperties(TypInfo::ClassBuilder<TStrings>& c);
+
 protected:
     virtual String Get(int32_t Index) const = 0;
     virtual void Put(int32_t Index, const String& S);
@@ -275,6 +287,8 @@ public:
     bool Find(const String& S, int32_t& Index) const;
     void Sort();
     void CustomSort(const TStringListSortCompare& Compare);
+
+    static void RegisterProperties(TypInfo::ClassBuilder<TStringList>& c);
 
 protected:
     ~TStringList() override = default;
@@ -419,5 +433,17 @@ private:
     String FFileName;
     int FHandle = -1;
 };
+
+// ---------------------------------------------------------------- class registry
+
+// The classes the form reader can create by name. Registering a class
+// registers its registered ancestors too; registering another class under a
+// taken name raises EFilerError "A class named %s already exists".
+void RegisterClass(const TypInfo::TClassInfo& Class);
+void UnRegisterClass(const TypInfo::TClassInfo& Class);
+// Raises EClassNotFound "Class %s not found".
+const TypInfo::TClassInfo& FindClass(const String& ClassName);
+// nullptr when no class of that name is registered.
+const TypInfo::TClassInfo* GetClass(const String& ClassName);
 
 }  // namespace vcl

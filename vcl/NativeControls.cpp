@@ -112,6 +112,26 @@ void TEditModel::SetSel(int64_t start, int64_t end)
     FHost.Invalidate();
 }
 
+void TEditModel::MoveTo(size_t pos, bool extend)
+{
+    pos = std::min(pos, FText.size());
+    if (FMultiLine && pos > 0 && pos < FText.size() && FText[pos - 1] == '\r' && FText[pos] == '\n')
+        --pos;
+    MoveCaret(pos, extend);
+}
+
+std::pair<size_t, size_t> TEditModel::WordAt(size_t pos) const
+{
+    pos = std::min(pos, FText.size());
+    size_t start = pos;
+    size_t end = pos;
+    while (start > 0 && !IsWordDelimiter(FText[start - 1]))
+        --start;
+    while (end < FText.size() && !IsWordDelimiter(FText[end]))
+        ++end;
+    return {start, end};
+}
+
 void TEditModel::SetLimit(size_t limit)
 {
     if (limit == 0)

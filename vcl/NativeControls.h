@@ -4,6 +4,7 @@
 #pragma once
 
 #include "vcl/System.h"
+#include "vcl/WinTypes.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -11,6 +12,64 @@
 #include <vector>
 
 namespace vcl {
+
+// ---------------------------------------------------------------- owner draw
+
+// What an owner-drawn list box or combo box asks its parent through
+// WM_MEASUREITEM and WM_DRAWITEM (the VCL reflects both to the control as
+// CN_MEASUREITEM and CN_DRAWITEM). Values are Win32's.
+constexpr UINT ODT_LISTBOX = 2;
+constexpr UINT ODT_COMBOBOX = 3;
+constexpr UINT ODT_BUTTON = 4;
+constexpr UINT ODT_STATIC = 5;
+
+constexpr UINT ODA_DRAWENTIRE = 0x0001;
+constexpr UINT ODA_SELECT = 0x0002;
+constexpr UINT ODA_FOCUS = 0x0004;
+
+constexpr UINT ODS_SELECTED = 0x0001;
+constexpr UINT ODS_GRAYED = 0x0002;
+constexpr UINT ODS_DISABLED = 0x0004;
+constexpr UINT ODS_CHECKED = 0x0008;
+constexpr UINT ODS_FOCUS = 0x0010;
+constexpr UINT ODS_DEFAULT = 0x0020;
+constexpr UINT ODS_HOTLIGHT = 0x0040;
+constexpr UINT ODS_INACTIVE = 0x0080;
+constexpr UINT ODS_NOACCEL = 0x0100;
+constexpr UINT ODS_NOFOCUSRECT = 0x0200;
+constexpr UINT ODS_COMBOBOXEDIT = 0x1000;
+
+struct MEASUREITEMSTRUCT {
+    UINT CtlType = 0;
+    UINT CtlID = 0;
+    UINT itemID = 0;
+    UINT itemWidth = 0;
+    UINT itemHeight = 0;
+    uintptr_t itemData = 0;
+};
+
+struct DRAWITEMSTRUCT {
+    UINT CtlType = 0;
+    UINT CtlID = 0;
+    UINT itemID = 0;  // (UINT)-1 for an empty selection field
+    UINT itemAction = 0;
+    UINT itemState = 0;
+    HWND hwndItem = nullptr;
+    HDC hDC = nullptr;
+    TRect rcItem;
+    uintptr_t itemData = 0;
+};
+
+// Notifications of the STATIC class (with SS_NOTIFY).
+constexpr uint16_t STN_CLICKED = 0;
+constexpr uint16_t STN_DBLCLK = 1;
+
+// ---------------------------------------------------------------- classes
+
+// Registers the window classes "EDIT", "BUTTON", "STATIC", "COMBOBOX" and
+// "LISTBOX" with the window manager. Idempotent; the StdCtrls controls call
+// it before they create their windows.
+void RegisterNativeClasses();
 
 // The text, selection, undo record and input rules of a Win32 edit control,
 // without any window: the "EDIT" class procedure owns one per window and
@@ -69,6 +128,12 @@ public:
     // and keeps the caret, other values are clamped to the text. The caret
     // goes to `end`; single-line edits order the pair.
     void SetSel(int64_t start, int64_t end);
+
+    // Moves the caret as a mouse click does; with `extend` the anchor stays
+    // (Shift+click, dragging).
+    void MoveTo(size_t pos, bool extend);
+    // The word around `pos`, as a double click selects it.
+    std::pair<size_t, size_t> WordAt(size_t pos) const;
 
     bool GetModified() const { return FModified; }
     void SetModified(bool value) { FModified = value; }

@@ -1292,10 +1292,12 @@ String ApplyPattern(const FloatPattern& p, const TFloatRec& rec)
     String intDigits, fracDigits;
     int shownExponent = 0;
     if (p.Scientific) {
-        // The first IntPlaces digits stand before the point.
+        // The first IntPlaces digits stand before the point; zero has none.
         const String& d = rec.Digits;
-        intDigits = d.substr(0, std::min(d.size(), size_t(p.IntPlaces)));
-        intDigits.append(size_t(p.IntPlaces) - intDigits.size(), '0');
+        if (!d.empty()) {
+            intDigits = d.substr(0, std::min(d.size(), size_t(p.IntPlaces)));
+            intDigits.append(size_t(p.IntPlaces) - intDigits.size(), '0');
+        }
         if (d.size() > size_t(p.IntPlaces))
             fracDigits = d.substr(size_t(p.IntPlaces));
         shownExponent = d.empty() ? 0 : rec.Exponent - p.IntPlaces;
@@ -1737,7 +1739,13 @@ TDateTime IncMonth(TDateTime date, Integer months)
 
 namespace {
 
-String TwoDigits(Word v) { return v < 10 ? '0' + std::to_string(v) : std::to_string(v); }
+String PadNumber(Word v, size_t digits)
+{
+    String r = std::to_string(v);
+    return r.size() < digits ? String(digits - r.size(), '0') + r : r;
+}
+
+String TwoDigits(Word v) { return PadNumber(v, 2); }
 
 class DateTimeFormatter {
 public:
@@ -1762,7 +1770,7 @@ public:
             const size_t count = RunLength(format, i);
             switch (u) {
             case 'Y':
-                FOut += count <= 2 ? TwoDigits(FYear % 100) : std::to_string(FYear);
+                FOut += count <= 2 ? TwoDigits(FYear % 100) : PadNumber(FYear, 4);
                 i += count;
                 break;
             case 'M':
@@ -1808,7 +1816,7 @@ public:
                 i += std::min<size_t>(count, 2);
                 break;
             case 'Z':
-                FOut += count == 1 ? std::to_string(FMSec) : (FMSec < 100 ? (FMSec < 10 ? "00" : "0") : "") + std::to_string(FMSec);
+                FOut += count == 1 ? std::to_string(FMSec) : PadNumber(FMSec, 3);
                 i += std::min<size_t>(count, 3);
                 break;
             case 'T':

@@ -1,5 +1,7 @@
 #include "vcl/NativeControls.h"
 
+#include "vcl/WinApi.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -473,6 +475,479 @@ TEST(ListModelTest, TypeAheadExtendsThePrefixOrCyclesOnARepeatedLetter)
         }
         EXPECT_EQ(got, c.Selected);
     }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- windows
+
+namespace {
+
+// What the parent of a native control hears: (code, sender) of WM_COMMAND,
+// plus the messages a test routes through a subclassed control.
+std::vector<std::pair<WORD, HWND>> gNotes;
+std::vector<UINT> gSubclassed;
+WNDPROC gClassProc = nullptr;
+int32_t gMeasuredHeight = 20;
+
+LRESULT ParentProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_COMMAND)
+        gNotes.emplace_back(HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+    if (msg == WM_MEASUREITEM) {
+        auto* mis = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+        mis->itemHeight = static_cast<UINT>(gMeasuredHeight + int32_t(mis->itemID));
+        return true;
+    }
+    return DefWindowProc(hwnd, msg, wParam, lParam);
+}
+
+// A subclass that records the clipboard and undo messages before passing
+// them on, as a VCL control's window procedure does.
+LRESULT SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_CUT || msg == WM_COPY || msg == WM_PASTE || msg == WM_UNDO)
+        gSubclassed.push_back(msg);
+    return CallWindowProc(gClassProc, hwnd, msg, wParam, lParam);
+}
+
+constexpr const char* kParentClass = "NativeControlsTestParent";
+
+using Codes = std::vector<WORD>;
+
+class NativeWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterNativeClasses();
+        WNDCLASS wc;
+        wc.lpfnWndProc = ParentProc;
+        wc.lpszClassName = kParentClass;
+        RegisterClass(&wc);
+        FParent = CreateWindowEx(0, kParentClass, "parent", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 400, 300, nullptr, 0);
+        SetClipboardText("");
+        gNotes.clear();
+        gSubclassed.clear();
+    }
+    void TearDown() override
+    {
+        SetShift(false, false);
+        DestroyWindow(FParent);
+        UnregisterClass(kParentClass);
+    }
+    HWND Make(const char* cls, DWORD style, const char* text = "", int height = 24)
+    {
+        HWND hwnd = CreateWindowEx(0, cls, text, WS_CHILD | WS_VISIBLE | style, 10, 10, 120, height, FParent, 7);
+        gNotes.clear();
+        return hwnd;
+    }
+    std::vector<WORD> NotesFrom(HWND from) const
+    {
+        std::vector<WORD> codes;
+        for (const auto& [code, sender] : gNotes)
+            if (sender == from)
+                codes.push_back(code);
+        return codes;
+    }
+    static void Type(HWND hwnd, const char* chars)
+    {
+        for (const char* p = chars; *p; ++p)
+            SendMessage(hwnd, WM_CHAR, static_cast<unsigned char>(*p), 0);
+    }
+    static void SetShift(bool shift, bool ctrl)
+    {
+        BYTE state[256] = {};
+        state[VK_SHIFT] = shift ? 0x80 : 0;
+        state[VK_CONTROL] = ctrl ? 0x80 : 0;
+        SetKeyboardState(state);
+    }
+    static std::pair<DWORD, DWORD> EditSel(HWND hwnd)
+    {
+        DWORD start = 0, end = 0;
+        SendMessage(hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        return {start, end};
+    }
+
+    HWND FParent = nullptr;
+};
+
+
+TEST_F(NativeWindowTest, EditReportsUserChangesAndSingleLineProgramWrites)
+{
+    HWND edit = Make("EDIT", ES_AUTOHSCROLL, "start");
+    EXPECT_EQ(GetWindowText(edit), "start");
+    EXPECT_EQ(SendMessage(edit, EM_GETMODIFY), 0);
+    SendMessage(edit, EM_SETSEL, 5, 5);
+    Type(edit, "!");
+    EXPECT_EQ(NotesFrom(edit), (Codes{EN_UPDATE, EN_CHANGE}));
+    EXPECT_EQ(SendMessage(edit, EM_GETMODIFY), 1);
+    gNotes.clear();
+    SetWindowText(edit, "new");
+    EXPECT_EQ(NotesFrom(edit), (Codes{EN_UPDATE, EN_CHANGE}));
+    EXPECT_EQ(SendMessage(edit, EM_GETMODIFY), 0);
+    EXPECT_EQ(SendMessage(edit, EM_CANUNDO), 0);
+
+    HWND memo = Make("EDIT", ES_MULTILINE, "a");
+    SetWindowText(memo, "b\r\nc");
+    EXPECT_TRUE(NotesFrom(memo).empty());
+    EXPECT_EQ(SendMessage(memo, EM_GETLINECOUNT), 2);
+    EXPECT_EQ(SendMessage(memo, EM_LINEINDEX, 1), 3);
+    EXPECT_EQ(SendMessage(memo, EM_LINELENGTH, 3), 1);
+}
+
+TEST_F(NativeWindowTest, EditSelectionLimitAndUndoThroughMessages)
+{
+    HWND edit = Make("EDIT", 0, "abcdef");
+    SendMessage(edit, EM_SETSEL, 4, 1);
+    EXPECT_EQ(EditSel(edit), std::make_pair(DWORD(1), DWORD(4)));
+    SendMessage(edit, EM_SETSEL, 0, static_cast<LPARAM>(-1));
+    EXPECT_EQ(EditSel(edit), std::make_pair(DWORD(0), DWORD(6)));
+    SendMessage(edit, EM_REPLACESEL, true, reinterpret_cast<LPARAM>("xy"));
+    EXPECT_EQ(GetWindowText(edit), "xy");
+    EXPECT_EQ(SendMessage(edit, EM_CANUNDO), 1);
+    SendMessage(edit, WM_UNDO);
+    EXPECT_EQ(GetWindowText(edit), "abcdef");
+    SendMessage(edit, EM_EMPTYUNDOBUFFER);
+    EXPECT_EQ(SendMessage(edit, EM_CANUNDO), 0);
+
+    SendMessage(edit, EM_LIMITTEXT, 7);
+    EXPECT_EQ(SendMessage(edit, EM_GETLIMITTEXT), 7);
+    SendMessage(edit, EM_SETSEL, 6, 6);
+    gNotes.clear();
+    Type(edit, "123");
+    EXPECT_EQ(GetWindowText(edit), "abcdef1");
+    EXPECT_EQ(NotesFrom(edit), (Codes{EN_UPDATE, EN_CHANGE, EN_MAXTEXT, EN_MAXTEXT}));
+}
+
+TEST_F(NativeWindowTest, EditKeyFormsOfClipboardReachTheWindowProcedure)
+{
+    HWND edit = Make("EDIT", 0, "word");
+    gClassProc = reinterpret_cast<WNDPROC>(SetWindowLongPtr(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SubclassProc)));
+    SendMessage(edit, EM_SETSEL, 0, 2);
+    Type(edit, "\x03\x18");  // Ctrl+C, Ctrl+X
+    SetShift(true, false);
+    SendMessage(edit, WM_KEYDOWN, VK_INSERT, 0);  // Shift+Insert
+    SetShift(false, false);
+    Type(edit, "\x1a");  // Ctrl+Z
+    EXPECT_EQ(gSubclassed, (std::vector<UINT>{WM_COPY, WM_CUT, WM_PASTE, WM_UNDO}));
+    EXPECT_EQ(GetClipboardText(), "wo");
+    EXPECT_EQ(GetWindowText(edit), "rd");  // the paste was undone
+}
+
+TEST_F(NativeWindowTest, EditReadOnlyAndPasswordFollowTheirMessages)
+{
+    HWND edit = Make("EDIT", ES_PASSWORD, "pw");
+    EXPECT_EQ(SendMessage(edit, EM_GETPASSWORDCHAR), '*');
+    SendMessage(edit, EM_SETREADONLY, true);
+    EXPECT_TRUE(GetWindowLongPtr(edit, GWL_STYLE) & ES_READONLY);
+    Type(edit, "x\b");
+    SendMessage(edit, WM_KEYDOWN, VK_DELETE, 0);
+    EXPECT_EQ(GetWindowText(edit), "pw");
+    SendMessage(edit, EM_SETREADONLY, false);
+    Type(edit, "x");
+    EXPECT_EQ(GetWindowText(edit), "xpw");
+}
+
+TEST_F(NativeWindowTest, EditShiftArrowsExtendTheSelection)
+{
+    HWND edit = Make("EDIT", 0, "hello");
+    SendMessage(edit, EM_SETSEL, 5, 5);
+    SetShift(true, false);
+    SendMessage(edit, WM_KEYDOWN, VK_LEFT, 0);
+    SendMessage(edit, WM_KEYDOWN, VK_LEFT, 0);
+    EXPECT_EQ(EditSel(edit), std::make_pair(DWORD(3), DWORD(5)));
+    SetShift(true, true);
+    SendMessage(edit, WM_KEYDOWN, VK_HOME, 0);
+    EXPECT_EQ(EditSel(edit), std::make_pair(DWORD(0), DWORD(5)));
+    EXPECT_TRUE(gNotes.empty());
+}
+
+TEST_F(NativeWindowTest, DialogCodesFollowTheControlKind)
+{
+    struct Case {
+        const char* Name;
+        const char* Class;
+        DWORD Style;
+        LRESULT Code;
+    };
+    const Case cases[] = {
+        {"SingleLineEdit", "EDIT", 0, DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS},
+        {"MultiLineEditWantsAllKeys", "EDIT", ES_MULTILINE, DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS | DLGC_WANTALLKEYS},
+        {"PushButton", "BUTTON", BS_PUSHBUTTON, DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON},
+        {"DefaultButton", "BUTTON", BS_DEFPUSHBUTTON, DLGC_BUTTON | DLGC_DEFPUSHBUTTON},
+        {"RadioButton", "BUTTON", BS_RADIOBUTTON, DLGC_BUTTON | DLGC_RADIOBUTTON},
+        {"Static", "STATIC", SS_LEFT, DLGC_STATIC},
+        {"DropDownList", "COMBOBOX", CBS_DROPDOWNLIST, DLGC_WANTCHARS | DLGC_WANTARROWS},
+        {"ListBox", "LISTBOX", 0, DLGC_WANTARROWS | DLGC_WANTCHARS},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(SendMessage(Make(c.Class, c.Style), WM_GETDLGCODE), c.Code);
+    }
+}
+
+TEST_F(NativeWindowTest, ButtonClickChangesAutoStylesBeforeNotifying)
+{
+    struct Case {
+        const char* Name;
+        DWORD Style;
+        std::vector<LRESULT> Checks;  // after each of three clicks
+    };
+    const Case cases[] = {
+        {"AutoCheckBoxToggles", BS_AUTOCHECKBOX, {1, 0, 1}},
+        {"AutoThreeStateCycles", BS_AUTO3STATE, {1, 2, 0}},
+        {"PlainCheckBoxLeavesItToTheParent", BS_3STATE, {0, 0, 0}},
+        {"AutoRadioStaysChecked", BS_AUTORADIOBUTTON, {1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        HWND button = Make("BUTTON", c.Style, "check");
+        std::vector<LRESULT> checks;
+        for (int i = 0; i < 3; ++i) {
+            SendMessage(button, BM_CLICK);
+            checks.push_back(SendMessage(button, BM_GETCHECK));
+        }
+        EXPECT_EQ(checks, c.Checks);
+        EXPECT_EQ(NotesFrom(button), (Codes{BN_CLICKED, BN_CLICKED, BN_CLICKED}));
+    }
+}
+
+TEST_F(NativeWindowTest, ButtonSetCheckIsSilentAndSpaceClicks)
+{
+    HWND box = Make("BUTTON", BS_CHECKBOX, "two states");
+    SendMessage(box, BM_SETCHECK, BST_INDETERMINATE);
+    EXPECT_EQ(SendMessage(box, BM_GETCHECK), BST_CHECKED);
+    EXPECT_TRUE(gNotes.empty());
+    SendMessage(box, WM_KEYDOWN, VK_SPACE, 0);
+    EXPECT_EQ(SendMessage(box, BM_GETSTATE) & BST_PUSHED, BST_PUSHED);
+    SendMessage(box, WM_KEYUP, VK_SPACE, 0);
+    EXPECT_EQ(NotesFrom(box), (Codes{BN_CLICKED}));
+
+    HWND push = Make("BUTTON", BS_PUSHBUTTON, "OK");
+    SendMessage(push, BM_SETSTYLE, BS_DEFPUSHBUTTON, true);
+    EXPECT_EQ(GetWindowLongPtr(push, GWL_STYLE) & BS_TYPEMASK, LONG_PTR(BS_DEFPUSHBUTTON));
+    SendMessage(push, BM_SETCHECK, BST_CHECKED);
+    EXPECT_EQ(SendMessage(push, BM_GETCHECK), BST_UNCHECKED);
+}
+
+TEST_F(NativeWindowTest, AutoRadioButtonClearsTheOthersOfItsGroupOnly)
+{
+    HWND a = Make("BUTTON", BS_AUTORADIOBUTTON | WS_GROUP, "a");
+    HWND b = Make("BUTTON", BS_AUTORADIOBUTTON, "b");
+    HWND c = Make("BUTTON", BS_AUTORADIOBUTTON | WS_GROUP, "c");
+    // Groups run in z-order; put the three in a, b, c order.
+    for (HWND h : {a, b, c})
+        SetWindowPos(h, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SendMessage(a, BM_CLICK);
+    SendMessage(c, BM_CLICK);
+    SendMessage(b, BM_CLICK);
+    EXPECT_EQ(SendMessage(a, BM_GETCHECK), BST_UNCHECKED);
+    EXPECT_EQ(SendMessage(b, BM_GETCHECK), BST_CHECKED);
+    EXPECT_EQ(SendMessage(c, BM_GETCHECK), BST_CHECKED);
+}
+
+TEST_F(NativeWindowTest, StaticIsTransparentToTheMouseUnlessItNotifies)
+{
+    EXPECT_EQ(SendMessage(Make("STATIC", SS_LEFT, "label"), WM_NCHITTEST), HTTRANSPARENT);
+    HWND notify = Make("STATIC", SS_NOTIFY, "link");
+    EXPECT_NE(SendMessage(notify, WM_NCHITTEST), HTTRANSPARENT);
+    SendMessage(notify, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    EXPECT_EQ(NotesFrom(notify), (Codes{STN_CLICKED}));
+}
+
+LRESULT AddString(HWND combo, const char* text) { return SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)); }
+
+TEST_F(NativeWindowTest, ComboProgramSelectionIsSilentAndDrivesTheText)
+{
+    HWND combo = Make("COMBOBOX", CBS_DROPDOWN | CBS_SORT | CBS_HASSTRINGS);
+    for (const char* s : {"pear", "apple", "fig"})
+        AddString(combo, s);
+    EXPECT_EQ(SendMessage(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("FIG")), 1);
+    EXPECT_EQ(SendMessage(combo, CB_SETCURSEL, 2), 2);
+    EXPECT_EQ(GetWindowText(combo), "pear");
+    char buffer[16];
+    EXPECT_EQ(SendMessage(combo, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(buffer)), 5);
+    EXPECT_STREQ(buffer, "apple");
+    SetWindowText(combo, "free text");
+    EXPECT_EQ(GetWindowText(combo), "free text");
+    EXPECT_EQ(SendMessage(combo, CB_GETCURSEL), 2);
+    EXPECT_EQ(SendMessage(combo, CB_SETCURSEL, static_cast<WPARAM>(-1)), CB_ERR);
+    EXPECT_EQ(GetWindowText(combo), "");
+    EXPECT_TRUE(gNotes.empty());
+}
+
+TEST_F(NativeWindowTest, DropDownListHasNoSettableTextAndSelectsByPrefix)
+{
+    HWND combo = Make("COMBOBOX", CBS_DROPDOWNLIST | CBS_HASSTRINGS);
+    for (const char* s : {"April", "August", "May"})
+        AddString(combo, s);
+    EXPECT_EQ(SendMessage(combo, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("May")), CB_ERR);
+    EXPECT_EQ(GetWindowText(combo), "");
+    Type(combo, "au");
+    EXPECT_EQ(GetWindowText(combo), "August");
+    EXPECT_EQ(NotesFrom(combo), (Codes{CBN_SELCHANGE, CBN_SELCHANGE}));
+    gNotes.clear();
+    SendMessage(combo, WM_KEYDOWN, VK_DOWN, 0);
+    SendMessage(combo, WM_KEYDOWN, VK_DOWN, 0);  // already the last item
+    EXPECT_EQ(GetWindowText(combo), "May");
+    EXPECT_EQ(NotesFrom(combo), (Codes{CBN_SELCHANGE}));
+}
+
+TEST_F(NativeWindowTest, ComboDropsDownAndClosesUpWithNotifications)
+{
+    HWND combo = Make("COMBOBOX", CBS_DROPDOWN | CBS_HASSTRINGS);
+    AddString(combo, "one");
+    SendMessage(combo, WM_KEYDOWN, VK_F4, 0);
+    EXPECT_EQ(SendMessage(combo, CB_GETDROPPEDSTATE), 1);
+    EXPECT_EQ(SendMessage(combo, WM_GETDLGCODE) & DLGC_WANTALLKEYS, DLGC_WANTALLKEYS);
+    SendMessage(combo, WM_KEYDOWN, VK_DOWN, 0);
+    SendMessage(combo, WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_EQ(SendMessage(combo, CB_GETDROPPEDSTATE), 0);
+    SendMessage(combo, CB_SHOWDROPDOWN, true);
+    SendMessage(combo, CB_SHOWDROPDOWN, false);
+    EXPECT_EQ(NotesFrom(combo), (Codes{CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP, CBN_DROPDOWN,
+                                   CBN_SELENDOK, CBN_CLOSEUP}));
+    EXPECT_EQ(GetWindowText(combo), "one");
+}
+
+TEST_F(NativeWindowTest, ComboEditPartReportsOnlyUserEdits)
+{
+    HWND combo = Make("COMBOBOX", CBS_DROPDOWN | CBS_HASSTRINGS, "ab");
+    SendMessage(combo, CB_SETEDITSEL, 0, MAKELPARAM(2, 2));
+    Type(combo, "c");
+    EXPECT_EQ(GetWindowText(combo), "abc");
+    EXPECT_EQ(NotesFrom(combo), (Codes{CBN_EDITUPDATE, CBN_EDITCHANGE}));
+    gNotes.clear();
+    SendMessage(combo, CB_LIMITTEXT, 3);
+    Type(combo, "d");
+    SetWindowText(combo, "program");
+    AddString(combo, "x");
+    SendMessage(combo, CB_SETCURSEL, 0);
+    EXPECT_EQ(GetWindowText(combo), "x");
+    EXPECT_TRUE(gNotes.empty());
+}
+
+TEST_F(NativeWindowTest, OwnerDrawVariableComboMeasuresEachAddedItem)
+{
+    HWND combo = Make("COMBOBOX", CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS);
+    AddString(combo, "a");
+    AddString(combo, "b");
+    EXPECT_EQ(SendMessage(combo, CB_GETITEMHEIGHT, 0), gMeasuredHeight);
+    EXPECT_EQ(SendMessage(combo, CB_GETITEMHEIGHT, 1), gMeasuredHeight + 1);
+}
+
+TEST_F(NativeWindowTest, ListBoxSelectsByKeyAndClickAndNotifies)
+{
+    HWND list = Make("LISTBOX", LBS_NOTIFY | LBS_HASSTRINGS, "", 100);
+    for (const char* s : {"a", "b", "c", "d"})
+        SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
+    SendMessage(list, WM_KEYDOWN, VK_DOWN, 0);
+    EXPECT_EQ(SendMessage(list, LB_GETCURSEL), 0);
+    SendMessage(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 2 * TListModel::DefaultItemHeight + 3));
+    EXPECT_EQ(SendMessage(list, LB_GETCURSEL), 2);
+    SendMessage(list, LB_SETCURSEL, 3);
+    // The click also focused the list; LB_SETCURSEL is silent.
+    EXPECT_EQ(NotesFrom(list), (Codes{LBN_SELCHANGE, LBN_SETFOCUS, LBN_SELCHANGE}));
+    RECT r;
+    ASSERT_EQ(SendMessage(list, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&r)), 1);
+    EXPECT_EQ(r.Top, TListModel::DefaultItemHeight);
+}
+
+TEST_F(NativeWindowTest, ExtendedListBoxSelectsRangesWithShiftAndTogglesWithCtrl)
+{
+    HWND list = Make("LISTBOX", LBS_EXTENDEDSEL | LBS_HASSTRINGS, "", 100);
+    for (const char* s : {"a", "b", "c", "d", "e"})
+        SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
+    auto click = [&](int item, WPARAM keys) {
+        SendMessage(list, WM_LBUTTONDOWN, MK_LBUTTON | keys, MAKELPARAM(5, item * TListModel::DefaultItemHeight + 1));
+    };
+    click(1, 0);
+    click(3, MK_SHIFT);
+    click(0, MK_CONTROL);
+    int items[8] = {};
+    const LRESULT n = SendMessage(list, LB_GETSELITEMS, 8, reinterpret_cast<LPARAM>(items));
+    EXPECT_EQ(std::vector<int>(items, items + n), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(SendMessage(list, LB_SETCURSEL, 1), LB_ERR);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- painting
+
+#include "vcl/WinGdi.h"
+
+namespace {
+
+int CountPixels(HWND top, COLORREF color)
+{
+    const uint32_t wanted = (uint32_t(GetRValue(color)) << 16) | (uint32_t(GetGValue(color)) << 8) | GetBValue(color);
+    const TSurfaceView view = GdiWindowSurface(top);
+    int count = 0;
+    for (int32_t i = 0; i < view.Width * view.Height; ++i)
+        if ((view.Pixels[i] & 0xFFFFFF) == wanted)
+            ++count;
+    return count;
+}
+
+std::vector<UINT> gDrawn;  // CtlType of each WM_DRAWITEM
+
+LRESULT DrawRecordingParent(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_DRAWITEM)
+        gDrawn.push_back(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->CtlType);
+    return ParentProc(hwnd, msg, wParam, lParam);
+}
+
+TEST_F(NativeWindowTest, EditShowsItsSelectionOnlyWhileFocusedAndReleasesGdiObjects)
+{
+    HWND edit = Make("EDIT", 0, "selected text");
+    SendMessage(edit, EM_SETSEL, 0, -1);
+    const int objects = GdiLiveObjectCount();
+    PaintWindowTree(FParent);
+    EXPECT_EQ(CountPixels(FParent, GetSysColor(COLOR_HIGHLIGHT)), 0);
+    SetFocus(edit);
+    PaintWindowTree(FParent);
+    EXPECT_GT(CountPixels(FParent, GetSysColor(COLOR_HIGHLIGHT)), 20);
+    EXPECT_EQ(GdiLiveObjectCount(), objects);
+}
+
+TEST_F(NativeWindowTest, EditClickPlacesTheCaretAndShiftClickExtends)
+{
+    HWND edit = Make("EDIT", 0, "abcdefgh");
+    SendMessage(edit, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(0, 5));
+    SendMessage(edit, WM_LBUTTONUP, 0, MAKELPARAM(0, 5));
+    EXPECT_EQ(GetFocus(), edit);
+    EXPECT_EQ(EditSel(edit), std::make_pair(DWORD(0), DWORD(0)));
+    SendMessage(edit, WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, MAKELPARAM(115, 5));
+    SendMessage(edit, WM_LBUTTONUP, 0, MAKELPARAM(115, 5));
+    EXPECT_EQ(EditSel(edit), std::make_pair(DWORD(0), DWORD(8)));
+    // A click between the two halves of the text lands inside it.
+    const LRESULT middle = SendMessage(edit, EM_POSFROMCHAR, 4);
+    SendMessage(edit, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(LOWORD(uintptr_t(middle)), 5));
+    EXPECT_EQ(EditSel(edit), std::make_pair(DWORD(4), DWORD(4)));
+}
+
+TEST_F(NativeWindowTest, CheckedBoxPaintsDifferentlyFromUnchecked)
+{
+    HWND box = Make("BUTTON", BS_AUTOCHECKBOX, "");
+    PaintWindowTree(FParent);
+    const int dark = CountPixels(FParent, RGB(0, 0, 0));
+    SendMessage(box, BM_SETCHECK, BST_CHECKED);
+    PaintWindowTree(FParent);
+    EXPECT_GT(CountPixels(FParent, RGB(0, 0, 0)), dark);
+}
+
+TEST_F(NativeWindowTest, OwnerDrawnControlsAskTheirParentToDraw)
+{
+    SetWindowLongPtr(FParent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DrawRecordingParent));
+    gDrawn.clear();
+    Make("BUTTON", BS_OWNERDRAW, "bitmap button");
+    HWND combo = Make("COMBOBOX", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS);
+    AddString(combo, "item");
+    SendMessage(combo, CB_SETCURSEL, 0);
+    PaintWindowTree(FParent);
+    std::sort(gDrawn.begin(), gDrawn.end());
+    EXPECT_EQ(gDrawn, (std::vector<UINT>{ODT_COMBOBOX, ODT_BUTTON}));
 }
 
 }  // namespace

@@ -223,6 +223,7 @@ TEST(Floats, FormatFloatSectionsAndPlaceholders)
         {"0.0E-0", 0.00012, "1.2E-4"},
         {"0.0E-0", 1200, "1.2E3"},
         {"00E+0", 1, "10E-1"},
+        {"#0.0E+0", 0, "0.0E+0"},
         {"\"x\"0", 5, "x5"},
         {"", 1.5, "1.5"},
     };
@@ -482,6 +483,7 @@ TEST(Dates, FormatDateTimeSpecifiers)
     EXPECT_EQ(FormatDateTime("h am/pm", At(2002, 3, 5, 0, 30)), "12 am");
     EXPECT_EQ(FormatDateTime("h am/pm", At(2002, 3, 5, 12, 30)), "12 pm");
     EXPECT_EQ(DateTimeToStr(EncodeDate(2002, 3, 5)), "3/5/2002");  // midnight: no time
+    EXPECT_EQ(FormatDateTime("yyyy-mm-dd", EncodeDate(1, 1, 1)), "0001-01-01");
     EXPECT_EQ(TimeToStr(EncodeTime(9, 5, 0, 0)), "9:05:00 AM");
 }
 

@@ -1,6 +1,8 @@
 #include "sibling/MoxComplex.h"
 
 #include "sibling/MoxMath.h"
+#include "sibling/MoxNumStr.h"
+#include "sibling/MoxSettings.h"
 #include "vcl/SysUtils.h"
 
 #include <cmath>
@@ -8,6 +10,26 @@
 namespace moxlyr {
 
 using vcl::Extended;
+using vcl::String;
+
+namespace {
+
+// A number for the text forms: the package's fixed notation with the
+// blank-zero and plus-sign switches off, so that a part never vanishes.
+String Number(Extended x, vcl::Byte decimals)
+{
+    const SettingGuard noBlank(MoxBlankWhenZero, false);
+    const SettingGuard noPlus(MoxNumPosSign, false);
+    return Float2EStr(x, decimals);
+}
+
+String Pair(Extended a, Extended b, vcl::Byte decimals)
+{
+    const char* separator = vcl::DecimalSeparator == ',' ? "; " : ", ";
+    return "(" + Number(a, decimals) + separator + Number(b, decimals) + ")";
+}
+
+}  // namespace
 
 Extended ComplexAbs(const TMoxComplex& C)
 {
@@ -64,6 +86,24 @@ TMoxComplex ComplexDivide(const TMoxComplex& A, const TMoxComplex& B)
 TMoxComplex ComplexConjugate(const TMoxComplex& C)
 {
     return {C.Real, -C.Imaginary};
+}
+
+String Complex2XYStr(const TMoxComplex& C, vcl::Byte Decimals)
+{
+    const String imaginary = Number(C.Imaginary, Decimals);
+    const bool negative = !imaginary.empty() && imaginary[0] == '-';
+    return Number(C.Real, Decimals) + (negative ? " - " : " + ")
+           + (negative ? imaginary.substr(1) : imaginary) + "i";
+}
+
+String Complex2PairStr(const TMoxComplex& C, vcl::Byte Decimals)
+{
+    return Pair(C.Real, C.Imaginary, Decimals);
+}
+
+String Complex2PolarStr(const TMoxComplex& C, vcl::Byte Decimals)
+{
+    return Pair(ComplexAbs(C), ComplexAmp(C), Decimals);
 }
 
 }  // namespace moxlyr

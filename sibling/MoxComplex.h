@@ -1,4 +1,5 @@
-// Complex numbers in extended precision: arithmetic and polar form.
+// Complex numbers in extended precision: arithmetic, polar form and the
+// package's three text renderings.
 #pragma once
 
 #include "vcl/System.h"
@@ -26,5 +27,15 @@ TMoxComplex ComplexMultiply(const TMoxComplex& A, const TMoxComplex& B);
 // Division by zero raises EZeroDivide.
 TMoxComplex ComplexDivide(const TMoxComplex& A, const TMoxComplex& B);
 TMoxComplex ComplexConjugate(const TMoxComplex& C);
+
+// The text forms show each number with Decimals decimals in the locale's
+// DecimalSeparator, whatever MoxBlankWhenZero and MoxNumPosSign say; a pair
+// is parted by ", " (by "; " where the DecimalSeparator is a comma).
+// "3.0000 + 4.0000i" ("3.0000 - 4.0000i" for a negative imaginary part).
+vcl::String Complex2XYStr(const TMoxComplex& C, vcl::Byte Decimals);
+// "(3.0000, 4.0000)": the real and imaginary parts.
+vcl::String Complex2PairStr(const TMoxComplex& C, vcl::Byte Decimals);
+// "(5.0000, 0.9273)": the modulus and the amplitude in radians.
+vcl::String Complex2PolarStr(const TMoxComplex& C, vcl::Byte Decimals);
 
 }  // namespace moxlyr

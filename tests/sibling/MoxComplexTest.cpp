@@ -1,5 +1,6 @@
 #include "sibling/MoxComplex.h"
 
+#include "sibling/MoxSettings.h"
 #include "vcl/SysUtils.h"
 
 #include <gtest/gtest.h>
@@ -60,4 +61,27 @@ TEST(MoxComplexTest, EqualityUsesThePackageTolerance)
 {
     EXPECT_TRUE(ComplexEqual({0.1L + 0.2L, 1}, {0.3L, 1}));
     EXPECT_FALSE(ComplexEqual({1, 1}, {1, 1.001L}));
+}
+
+TEST(MoxComplexTest, TextForms)
+{
+    struct Case { const char* Name; TMoxComplex Value; int Decimals; const char* XY; const char* Pair; const char* Polar; };
+    const Case cases[] = {
+        {"ThreeFour", {3, 4}, 4, "3.0000 + 4.0000i", "(3.0000, 4.0000)", "(5.0000, 0.9273)"},
+        {"NegativeImaginary", {1.5L, -2}, 1, "1.5 - 2.0i", "(1.5, -2.0)", "(2.5, -0.9)"},
+        {"Zero", {0, 0}, 2, "0.00 + 0.00i", "(0.00, 0.00)", "(0.00, 0.00)"},
+        {"NoDecimals", {-1, 1}, 0, "-1 + 1i", "(-1, 1)", "(1, 2)"},
+    };
+    // The blank-zero and plus-sign switches do not reach the text forms.
+    const SettingGuard blank(MoxBlankWhenZero, true);
+    const SettingGuard plus(MoxNumPosSign, true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(Complex2XYStr(c.Value, vcl::Byte(c.Decimals)), c.XY);
+        EXPECT_EQ(Complex2PairStr(c.Value, vcl::Byte(c.Decimals)), c.Pair);
+        EXPECT_EQ(Complex2PolarStr(c.Value, vcl::Byte(c.Decimals)), c.Polar);
+    }
+    EXPECT_TRUE(MoxBlankWhenZero);
+    const vcl::LocaleGuard german("de-DE");
+    EXPECT_EQ(Complex2PairStr({3, 4}, 1), "(3,0; 4,0)");
 }

@@ -1,0 +1,76 @@
+// The decimal engine under the number and currency routines: a value as its
+// decimal digits, rounded and laid out in the locale's separators, and text
+// read back into extended precision or fixed point without a detour through
+// binary floating point.
+#pragma once
+
+#include "vcl/System.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace moxlyr::decimal {
+
+// Decimals a rendering takes: below 0 counts as 0, above 255 (the range of a
+// DecimalPlaces property) as 255.
+int ClampDecimals(int decimals);
+
+// The text without the blanks and control characters (up to #32) around it.
+std::string_view TrimBlanks(std::string_view text);
+
+// value = (Negative ? -1 : 1) * Digits * 10^Exponent. Digits has neither
+// leading nor trailing zeros; zero has no digits.
+struct TDecimal {
+    bool Negative = false;
+    std::string Digits;
+    int64_t Exponent = 0;
+
+    bool IsZero() const { return Digits.empty(); }
+};
+
+// The decimal a float stands for: the shortest decimal that reads back as the
+// same double when the value is exactly a double (so a double field holding
+// 2.675 is 2.675), else the value to 18 significant digits, the precision the
+// extended type keeps, unless those digits read back as a double, whose
+// shortest decimal is taken then. Rendering a value read from a rendering
+// thus gives the same text. The value must be finite.
+TDecimal FromExtended(long double value);
+
+// The decimal of a fixed-point amount: scaled / 10^scaleDigits.
+TDecimal FromScaled(int64_t scaled, int scaleDigits);
+
+// Rounds to the given number of decimals (negative: to tens, hundreds ...),
+// halves away from zero.
+void RoundToDecimals(TDecimal& d, int64_t decimals);
+
+// Rounds to the given number of significant digits (at least 1).
+void RoundToSignificant(TDecimal& d, int digits);
+
+// Power of ten of the leading digit (0 for zero).
+int64_t LeadingExponent(const TDecimal& d);
+
+// The magnitude of an already rounded decimal in fixed notation: the integer
+// part (grouped by groupSeparator unless it is '\0'), then, when there are
+// decimals, the decimal separator and either exactly `decimals` digits or,
+// with trimZeros, the digits up to the last non-zero one (no separator when
+// none is left).
+std::string FixedText(const TDecimal& d, int decimals, char decimalSeparator, char groupSeparator,
+                      bool trimZeros);
+
+// Reads an unsigned number: digits, group separators anywhere among the
+// integer digits, at most one decimal separator followed by digits, and,
+// when allowExponent, an exponent "E" or "e" with an optional sign and
+// digits. Parts still being typed read as absent: no digits at all is zero,
+// an exponent without digits is 10^0. Returns false for anything else.
+bool ParseUnsigned(std::string_view text, char decimalSeparator, char groupSeparator,
+                   bool allowExponent, TDecimal& out);
+
+// The extended value nearest to the decimal; ±infinity when it is too large.
+long double ToExtended(const TDecimal& d);
+
+// The decimal times 10^scaleDigits, rounded half away from zero to an
+// integer, when it lies in [min, max]; false otherwise.
+bool ToScaled(const TDecimal& d, int scaleDigits, int64_t min, int64_t max, int64_t& out);
+
+}  // namespace moxlyr::decimal

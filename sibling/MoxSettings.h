@@ -1,0 +1,90 @@
+// The suite-wide settings: look and feel of every control, navigation keys,
+// two-digit years, and the formatting switches that the typed controls set
+// for the length of one formatting or parsing call.
+#pragma once
+
+#include "sibling/MoxTypes.h"
+#include "vcl/Graphics.h"
+#include "vcl/System.h"
+
+#include <utility>
+
+namespace moxlyr {
+
+// Text a control shows for a null field: "(null)".
+extern vcl::String MoxNullStr;
+
+// Colours. Read-only and disabled controls clBtnFace, writable clWindow,
+// focused clInfoBk; borders clHighlight with the focus, clBtnShadow without;
+// font clWindowText for positive values, clRed for negative ones; combo-box
+// lists clWindow/clWindowText with the highlight clHighlight/clHighlightText.
+extern vcl::TColor MoxROColor;
+extern vcl::TColor MoxRWColor;
+extern vcl::TColor MoxFocusColor;
+extern vcl::TColor MoxDisabledColor;
+extern vcl::TColor MoxBorderFocusColor;
+extern vcl::TColor MoxBorderNonFocusColor;
+extern vcl::TColor MoxPosFontColor;
+extern vcl::TColor MoxNegFontColor;
+extern vcl::TColor MoxCBListColor;
+extern vcl::TColor MoxCBListFontColor;
+extern vcl::TColor MoxCBHighColor;
+extern vcl::TColor MoxCBHighFontColor;
+
+// Width of a flat border in pixels: 2.
+extern vcl::Integer MoxBorderSize;
+
+// Navigation: Enter moves to the next control (False); Esc undoes the last
+// change of the window instead of restoring the field (True); Up/Down move
+// between controls (False); read-only controls leave the tab order (False).
+extern bool MoxEnterAsTab;
+extern bool MoxESCAsUndo;
+extern bool MoxArrowsAsTab;
+extern bool MoxNoTabStopOnReadOnly;
+
+// Two-digit years: expanded with the cut-off rule (dyCutOff); an expanded
+// year below 1950 goes into the 2000s.
+extern TMox2DigitYr Mox2DigitYr;
+extern vcl::Word Mox2DigitCutOff;
+
+// Formatting and parsing switches, read by the conversion routines. Callers
+// set them around one call with a SettingGuard.
+//   MoxBlankWhenZero      a value that shows as zero renders as "" (False)
+//   MoxNumPosSign         positive numbers get a leading "+" (False)
+//   MoxUseCurrencySymbol  currency amounts carry the symbol in the locale's
+//                         layouts (True)
+//   MoxCurrencyFormatType layout of positive amounts (cfLocale: the locale's)
+//   MoxNegativeFormatType layout of negative amounts (nfLocale: the locale's)
+//   MoxRaiseDateError     unreadable date or time text raises (False)
+//   MoxRaiseIPError       an unreadable IP address raises (False)
+extern bool MoxBlankWhenZero;
+extern bool MoxNumPosSign;
+extern bool MoxUseCurrencySymbol;
+extern TCurrencyFormatType MoxCurrencyFormatType;
+extern TNegativeFormatType MoxNegativeFormatType;
+extern bool MoxRaiseDateError;
+extern bool MoxRaiseIPError;
+
+// Saves a setting, sets it for the guard's lifetime and restores the saved
+// value when the scope ends, also when an exception leaves it:
+//     SettingGuard g(MoxBlankWhenZero, true);
+template <class T>
+class SettingGuard {
+public:
+    SettingGuard(T& setting, T value)
+        : FSetting(setting), FSaved(std::exchange(setting, std::move(value)))
+    {
+    }
+    ~SettingGuard() { FSetting = std::move(FSaved); }
+    SettingGuard(const SettingGuard&) = delete;
+    SettingGuard& operator=(const SettingGuard&) = delete;
+
+private:
+    T& FSetting;
+    T FSaved;
+};
+
+template <class T, class V>
+SettingGuard(T&, V) -> SettingGuard<T>;
+
+}  // namespace moxlyr

@@ -1,0 +1,7 @@
+#include "sibling/Moxlyr_rs_cal.h"
+
+namespace moxlyr {
+
+const vcl::String rsDefCalCaption = "Select a date";
+
+}  // namespace moxlyr

@@ -1,0 +1,10 @@
+// Texts of the pop-up calendar.
+#pragma once
+
+#include "vcl/System.h"
+
+namespace moxlyr {
+
+extern const vcl::String rsDefCalCaption;
+
+}  // namespace moxlyr

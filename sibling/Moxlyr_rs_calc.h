@@ -1,0 +1,10 @@
+// Texts of the pop-up calculators.
+#pragma once
+
+#include "vcl/System.h"
+
+namespace moxlyr {
+
+extern const vcl::String rsCalculator;
+
+}  // namespace moxlyr

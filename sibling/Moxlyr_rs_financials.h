@@ -1,0 +1,14 @@
+// Messages of the currency routines and the currency controls.
+#pragma once
+
+#include "vcl/System.h"
+
+namespace moxlyr {
+
+extern const vcl::String rsCurrencyFormat1;
+extern const vcl::String rsCurrencyFormat2;
+extern const vcl::String rsCurrencyFormat3;
+extern const vcl::String rsNotACurrency;
+extern const vcl::String rsCurrencyRange;
+
+}  // namespace moxlyr

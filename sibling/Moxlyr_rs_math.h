@@ -1,0 +1,16 @@
+// Messages of the mathematical and statistical routines.
+#pragma once
+
+#include "vcl/System.h"
+
+namespace moxlyr {
+
+extern const vcl::String rsAtLeastOne;
+extern const vcl::String rsAtLeastTwo;
+extern const vcl::String rsAtLeastThree;
+extern const vcl::String rsAtLeastFour;
+extern const vcl::String rsVectorIsEmpty;
+extern const vcl::String rsVectorNotPos;
+extern const vcl::String rsStdDev;
+
+}  // namespace moxlyr

@@ -1,6 +1,6 @@
 #include "sibling/MoxDecimal.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <clocale>
@@ -71,6 +71,8 @@ TDecimal ShortestOfDouble(double magnitude, bool negative)
 }
 
 }  // namespace
+
+int ClampDecimals(int decimals) { return std::clamp(decimals, 0, 255); }
 
 std::string_view TrimBlanks(std::string_view text)
 {

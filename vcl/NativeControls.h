@@ -129,6 +129,12 @@ public:
     // goes to `end`; single-line edits order the pair.
     void SetSel(int64_t start, int64_t end);
 
+    // Moves the caret as a mouse click does; with `extend` the anchor stays
+    // (Shift+click, dragging).
+    void MoveTo(size_t pos, bool extend);
+    // The word around `pos`, as a double click selects it.
+    std::pair<size_t, size_t> WordAt(size_t pos) const;
+
     bool GetModified() const { return FModified; }
     void SetModified(bool value) { FModified = value; }
 

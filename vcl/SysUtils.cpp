@@ -376,26 +376,33 @@ CollationKey Collate(unsigned char c)
     return {0x100 + c, 0, 0};
 }
 
+// The weights of one comparison level over a whole string. The hyphen and
+// the apostrophe carry no weight in the first three levels (Windows' word
+// sort), so "co-op" sorts beside "coop".
+std::vector<int> LevelWeights(const String& s, int level)
+{
+    std::vector<int> w;
+    w.reserve(s.size());
+    for (char ch : s) {
+        if (ch == '-' || ch == '\'')
+            continue;
+        const CollationKey k = Collate(static_cast<unsigned char>(ch));
+        w.push_back(level == 0 ? k.Primary : level == 1 ? k.Secondary : k.Tertiary);
+    }
+    return w;
+}
+
 Integer CollateCompare(const String& a, const String& b, bool ignoreCase)
 {
-    // Compare primary weights over the whole strings first, then accents,
-    // then case, as a linguistic comparison does.
-    for (int level = 0; level < 3; ++level) {
-        if (level == 2 && ignoreCase)
-            break;
-        const size_t n = std::min(a.size(), b.size());
-        for (size_t i = 0; i < n; ++i) {
-            const CollationKey ka = Collate(static_cast<unsigned char>(a[i]));
-            const CollationKey kb = Collate(static_cast<unsigned char>(b[i]));
-            const int wa = level == 0 ? ka.Primary : level == 1 ? ka.Secondary : ka.Tertiary;
-            const int wb = level == 0 ? kb.Primary : level == 1 ? kb.Secondary : kb.Tertiary;
-            if (wa != wb)
-                return wa < wb ? -1 : 1;
-        }
-        if (level == 0 && a.size() != b.size())
-            return a.size() < b.size() ? -1 : 1;
+    // Base letters over the whole strings first, then accents, then case;
+    // the plain bytes (case-folded when ignoring case) break a last tie.
+    for (int level = 0; level < (ignoreCase ? 2 : 3); ++level) {
+        const std::vector<int> wa = LevelWeights(a, level), wb = LevelWeights(b, level);
+        if (wa != wb)
+            return wa < wb ? -1 : 1;
     }
-    return 0;
+    const int last = ignoreCase ? AnsiLowerCase(a).compare(AnsiLowerCase(b)) : a.compare(b);
+    return last < 0 ? -1 : last > 0 ? 1 : 0;
 }
 
 }  // namespace
@@ -1976,9 +1983,15 @@ public:
         return Number(value, digits);
     }
 
-    // The character after optional blanks.
+    // The character after optional blanks; a blank separator needs at least
+    // one blank.
     bool Char(char c)
     {
+        if (c == ' ') {
+            const size_t start = FPos;
+            SkipBlanks();
+            return FPos > start;
+        }
         SkipBlanks();
         if (FPos < FText.size() && FText[FPos] == c) {
             ++FPos;

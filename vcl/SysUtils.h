@@ -207,6 +207,13 @@ bool IsDelimiter(const String& delimiters, const String& s, Integer index);
 
 String IntToStr(Integer value);
 String IntToStr(Int64 value);
+// Any other integer type (size_t, unsigned, long long ...) without ambiguity.
+template <class T>
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
+String IntToStr(T value)
+{
+    return std::to_string(value);
+}
 // Upper-case hex with at least `digits` digits.
 String IntToHex(Int64 value, Integer digits);
 

@@ -81,6 +81,8 @@ TEST(MoxNumStrTest, FixedFormsRoundHalvesAwayFromZeroAndGroupThousands)
         SCOPED_TRACE(c.Name);
         EXPECT_EQ(c.Format(c.Value, c.Decimals), c.Expected);
     }
+    EXPECT_EQ(Float2EStr(1.5L, 1'000'000'000).size(), 2u + 255u);  // at most 255 decimals
+    EXPECT_EQ(Int2ZHex(1, 1'000'000'000).size(), 255u);
 }
 
 TEST(MoxNumStrTest, ScientificFormShowsOneDigitAndASignedExponent)

@@ -871,3 +871,83 @@ TEST_F(NativeWindowTest, ExtendedListBoxSelectsRangesWithShiftAndTogglesWithCtrl
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- painting
+
+#include "vcl/WinGdi.h"
+
+namespace {
+
+int CountPixels(HWND top, COLORREF color)
+{
+    const uint32_t wanted = (uint32_t(GetRValue(color)) << 16) | (uint32_t(GetGValue(color)) << 8) | GetBValue(color);
+    const TSurfaceView view = GdiWindowSurface(top);
+    int count = 0;
+    for (int32_t i = 0; i < view.Width * view.Height; ++i)
+        if ((view.Pixels[i] & 0xFFFFFF) == wanted)
+            ++count;
+    return count;
+}
+
+std::vector<UINT> gDrawn;  // CtlType of each WM_DRAWITEM
+
+LRESULT DrawRecordingParent(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_DRAWITEM)
+        gDrawn.push_back(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->CtlType);
+    return ParentProc(hwnd, msg, wParam, lParam);
+}
+
+TEST_F(NativeWindowTest, EditShowsItsSelectionOnlyWhileFocusedAndReleasesGdiObjects)
+{
+    HWND edit = Make("EDIT", 0, "selected text");
+    SendMessage(edit, EM_SETSEL, 0, -1);
+    const int objects = GdiLiveObjectCount();
+    PaintWindowTree(FParent);
+    EXPECT_EQ(CountPixels(FParent, GetSysColor(COLOR_HIGHLIGHT)), 0);
+    SetFocus(edit);
+    PaintWindowTree(FParent);
+    EXPECT_GT(CountPixels(FParent, GetSysColor(COLOR_HIGHLIGHT)), 20);
+    EXPECT_EQ(GdiLiveObjectCount(), objects);
+}
+
+TEST_F(NativeWindowTest, EditClickPlacesTheCaretAndShiftClickExtends)
+{
+    HWND edit = Make("EDIT", 0, "abcdefgh");
+    SendMessage(edit, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(0, 5));
+    SendMessage(edit, WM_LBUTTONUP, 0, MAKELPARAM(0, 5));
+    EXPECT_EQ(GetFocus(), edit);
+    EXPECT_EQ(EditSel(edit), std::make_pair(DWORD(0), DWORD(0)));
+    SendMessage(edit, WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, MAKELPARAM(115, 5));
+    SendMessage(edit, WM_LBUTTONUP, 0, MAKELPARAM(115, 5));
+    EXPECT_EQ(EditSel(edit), std::make_pair(DWORD(0), DWORD(8)));
+    // A click between the two halves of the text lands inside it.
+    const LRESULT middle = SendMessage(edit, EM_POSFROMCHAR, 4);
+    SendMessage(edit, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(LOWORD(uintptr_t(middle)), 5));
+    EXPECT_EQ(EditSel(edit), std::make_pair(DWORD(4), DWORD(4)));
+}
+
+TEST_F(NativeWindowTest, CheckedBoxPaintsDifferentlyFromUnchecked)
+{
+    HWND box = Make("BUTTON", BS_AUTOCHECKBOX, "");
+    PaintWindowTree(FParent);
+    const int dark = CountPixels(FParent, RGB(0, 0, 0));
+    SendMessage(box, BM_SETCHECK, BST_CHECKED);
+    PaintWindowTree(FParent);
+    EXPECT_GT(CountPixels(FParent, RGB(0, 0, 0)), dark);
+}
+
+TEST_F(NativeWindowTest, OwnerDrawnControlsAskTheirParentToDraw)
+{
+    SetWindowLongPtr(FParent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DrawRecordingParent));
+    gDrawn.clear();
+    Make("BUTTON", BS_OWNERDRAW, "bitmap button");
+    HWND combo = Make("COMBOBOX", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS);
+    AddString(combo, "item");
+    SendMessage(combo, CB_SETCURSEL, 0);
+    PaintWindowTree(FParent);
+    std::sort(gDrawn.begin(), gDrawn.end());
+    EXPECT_EQ(gDrawn, (std::vector<UINT>{ODT_COMBOBOX, ODT_BUTTON}));
+}
+
+}  // namespace

@@ -60,6 +60,11 @@ TEST(Strings, ComparisonsByCaseRule)
     EXPECT_LT(AnsiCompareText("\xE9t\xE9", "f"), 0);
     EXPECT_LT(AnsiCompareStr("a", "A"), 0);
     EXPECT_LT(AnsiCompareStr("A", "b"), 0);
+    EXPECT_GT(AnsiCompareText("co-op", "coo"), 0);  // the hyphen has no weight first
+    EXPECT_LT(AnsiCompareText("co-op", "cop"), 0);
+    EXPECT_NE(AnsiCompareText("co-op", "coop"), 0);
+    EXPECT_LT(AnsiCompareText("10", "9"), 0);
+    EXPECT_LT(AnsiCompareText("!", "1"), 0);
 }
 
 TEST(Strings, PascalPositionsAndCopy)
@@ -121,6 +126,8 @@ TEST(Integers, ToText)
 {
     EXPECT_EQ(IntToStr(-42), "-42");
     EXPECT_EQ(IntToStr(Int64(INT64_MIN)), "-9223372036854775808");
+    EXPECT_EQ(IntToStr(size_t(18446744073709551615u)), "18446744073709551615");
+    EXPECT_EQ(IntToStr(Word(65535)), "65535");
     EXPECT_EQ(IntToHex(255, 4), "00FF");
     EXPECT_EQ(IntToHex(-1, 2), "FFFFFFFFFFFFFFFF");
 }
@@ -563,4 +570,15 @@ TEST(Dates, StrToTimeAndDateTime)
     // Round trip through the display form.
     const TDateTime moment = At(1969, 7, 20, 20, 17, 40);
     EXPECT_NEAR(StrToDateTime(DateTimeToStr(moment)), moment, 1e-9);
+}
+
+TEST(Dates, BlankDateSeparator)
+{
+    LocaleGuard guard;
+    DateSeparator = ' ';
+    ShortDateFormat = "d/m/yyyy";
+    EXPECT_EQ(DateToStr(EncodeDate(2002, 3, 5)), "5 3 2002");
+    EXPECT_EQ(StrToDate("5  3 2002"), EncodeDate(2002, 3, 5));
+    TDateTime d;
+    EXPECT_FALSE(TryStrToDate("532002", d));
 }

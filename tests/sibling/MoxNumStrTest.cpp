@@ -181,6 +181,19 @@ TEST(MoxNumStrTest, Str2FloatRejectsMalformedTextNamingIt)
     EXPECT_EQ(Str2Float("1e-5000"), 0);
 }
 
+TEST(MoxNumStrTest, ParsersFollowTheLocaleSeparators)
+{
+    vcl::LocaleGuard locale("de-DE");
+    EXPECT_EQ(Str2Float("-1.234,5"), -1234.5L);
+    EXPECT_EQ(Str2Float("1,5E3"), 1500);
+    EXPECT_EQ(Str2Int64("1.000.000"), 1000000);
+    ExpectConvertError([] { Str2Float("1,234.5"); }, "'1,234.5' is not a valid floating point value");
+    ExpectConvertError([] { Str2Int("1,0"); }, "'1,0' is not a valid integer value");
+    vcl::LoadLocale("fr-FR");
+    EXPECT_EQ(Str2Float("1\xA0" "234,5"), 1234.5L);
+    ExpectConvertError([] { Str2Float("1 234,5"); }, "'1 234,5' is not a valid floating point value");
+}
+
 TEST(MoxNumStrTest, IntegerParsersCheckTheirRange)
 {
     vcl::LocaleGuard locale("en-US");

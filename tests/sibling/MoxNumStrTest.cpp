@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <random>
+#include <string>
 
 using namespace moxlyr;
 
@@ -250,6 +252,22 @@ TEST(MoxNumStrTest, IPAddressesRaiseOnlyWhenAsked)
         SettingGuard raise(MoxRaiseIPError, true);
         ExpectConvertError([&] { IPStr2LWord(text); },
                            "'" + vcl::String(text) + "' is not a valid IP address");
+    }
+}
+
+// The text is read correctly rounded into extended precision, on the fast
+// path (up to 19 digits, small exponents) as on the general one.
+TEST(MoxNumStrTest, Str2FloatRoundsLikeTheCLibrary)
+{
+    vcl::LocaleGuard locale("en-US");
+    std::mt19937_64 rng(7);
+    for (int i = 0; i < 4000; ++i) {
+        std::string text = std::to_string(rng() % 10) + '.';
+        for (int n = static_cast<int>(rng() % 22); n > 0; --n)
+            text += static_cast<char>('0' + rng() % 10);
+        text += 'e' + std::to_string(static_cast<int>(rng() % 90) - 45);
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Str2Float(text), std::strtold(text.c_str(), nullptr));
     }
 }
 

@@ -245,9 +245,10 @@ struct TFloatRec {
     String Digits;
 };
 
-// Rounds to at most `precision` significant digits and at most `decimals`
-// digits after the decimal point, half away from zero on the value's 18-digit
-// decimal form (the x87 BCD path).
+// Rounds to at most `precision` (1..18) significant digits and at most
+// `decimals` digits after the decimal point, half away from zero on the
+// value's decimal form: the shortest one for a value that is exactly a
+// double, 18 digits otherwise.
 TFloatRec FloatToDecimal(Extended value, Integer precision, Integer decimals);
 TFloatRec CurrToDecimal(Currency value, Integer decimals);
 

@@ -174,7 +174,10 @@ TEST(Floats, FloatToStrFFormats)
         {0, ffExponent, 3, 1, "0.00E+0"},
         {2.5, ffFixed, 15, 0, "3"},
         {-0.004, ffFixed, 15, 2, "0.00"},
-        {1.005, ffFixed, 15, 2, "1.00"},  // the double lies below the tie
+        {1.005, ffFixed, 15, 2, "1.01"},  // as written, though the double lies below the tie
+        {0.1, ffGeneral, 18, 0, "0.1"},
+        {0.1L, ffGeneral, 18, 0, "0.1"},
+        {1.0L / 3, ffGeneral, 18, 0, "0.333333333333333333"},  // a true Extended
         {1e20, ffFixed, 15, 2, "1E20"},   // too many integer digits
         {123456.0, ffGeneral, 4, 0, "1.235E5"},
     };
@@ -215,6 +218,8 @@ TEST(Floats, FormatFloatSectionsAndPlaceholders)
         {"0", 2.5, "3"},        // half away from zero, unlike Round
         {"0", -2.5, "-3"},
         {"0.0", 0.25, "0.3"},
+        {"0.0", 0.15, "0.2"},   // the decimal as written, not its binary neighbour
+        {"0.00", 2.675, "2.68"},
         {"#.##", 1, "1"},
         {"0.##", 1.5, "1.5"},
         {"#.##", 0, ""},

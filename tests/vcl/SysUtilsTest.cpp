@@ -321,6 +321,8 @@ TEST(FormatRoutine, Specifiers)
         {Format("%*d|%-*d", {4, 1, 3, 2}), "   1|2  "},
         {Format("100%%", {}), "100%"},
         {Format("%d", {Int64(1) << 40}), "1099511627776"},
+        {Format("%s|%d|%.1f|%m|%s", {Variant("x"), Variant("12"), Variant(2.25), Variant(Currency(1.5)), Variant::Null()}),
+         "x|12|2.3|$1.50|"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.Result, c.Expected);
@@ -334,6 +336,7 @@ TEST(FormatRoutine, MismatchesRaise)
     ExpectError<EConvertError>([] { Format("%d %d", {1}); }, "No argument for format '%d %d'");
     ExpectError<EConvertError>([] { Format("%", {1}); }, "Format '%' invalid or incompatible with argument");
     ExpectError<EConvertError>([] { Format("%k", {1}); }, "Format '%k' invalid or incompatible with argument");
+    EXPECT_THROW(Format("%d", {Variant::Null()}), EVariantError);
 }
 
 // ---------------------------------------------------------------- locales

@@ -21,9 +21,9 @@ namespace {
 vcl::String WithSign(std::string magnitude, bool negative, bool zero)
 {
     if (negative)
-        return '-' + magnitude;
-    if (MoxNumPosSign && !zero)
-        return '+' + magnitude;
+        magnitude.insert(magnitude.begin(), '-');
+    else if (MoxNumPosSign && !zero)
+        magnitude.insert(magnitude.begin(), '+');
     return magnitude;
 }
 

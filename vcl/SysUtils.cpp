@@ -801,7 +801,7 @@ bool StrToBoolDef(const String& s, bool defaultValue)
 namespace {
 
 constexpr SmallInt kSpecialExponent = 0x7FFF;
-// The x87 stores 18 BCD digits; Delphi rounds every float from that form.
+// The x87 stores 18 BCD digits; no float shows more.
 constexpr int kExtendedDigits = 18;
 
 // Rounds a digit string (value 0.digits * 10^exponent) to at most
@@ -849,13 +849,25 @@ TFloatRec FloatToDecimal(Extended value, Integer precision, Integer decimals)
     }
     if (value == 0)
         return rec;
+    // The digits to round from: a value that is exactly a double (as every
+    // field value and literal here is) is taken at its shortest decimal form,
+    // so that 1.005 rounds as the decimal a user wrote, to 1.01; a true
+    // Extended is taken at 18 digits, as the x87's BCD store gives them.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*Le", kExtendedDigits - 1, std::fabs(value));
-    // buf is d.ddddddddddddddddde[+-]x
+    const long double magnitude = std::fabs(value);
+    const double asDouble = static_cast<double>(magnitude);
+    if (static_cast<long double>(asDouble) == magnitude) {
+        const auto res = std::to_chars(buf, buf + sizeof buf - 1, asDouble, std::chars_format::scientific);
+        *res.ptr = '\0';
+    } else {
+        std::snprintf(buf, sizeof buf, "%.*Le", kExtendedDigits - 1, magnitude);
+    }
+    // buf is d[.ddd]e[+-]x
     const char* e = std::strchr(buf, 'e');
     rec.Negative = value < 0;
     rec.Digits += buf[0];
-    rec.Digits.append(buf + 2, size_t(e - (buf + 2)));
+    if (buf[1] == '.')
+        rec.Digits.append(buf + 2, size_t(e - (buf + 2)));
     rec.Exponent = SmallInt(std::atoi(e + 1) + 1);
     return RoundDigits(rec, std::clamp<Integer>(precision, 1, kExtendedDigits), decimals);
 }
@@ -1445,10 +1457,31 @@ String PadDigits(String digits, int minDigits)
     return digits;
 }
 
+// A variant argument as the plain argument its conversion asks for.
+TVarRec VariantArg(const String& format, char type, const Variant& v, String& text)
+{
+    switch (type) {
+    case 'd': case 'u': case 'x':
+        return TVarRec(v.AsInt64());
+    case 'e': case 'f': case 'g': case 'n': case 'm':
+        if (v.Type() == varCurrency)
+            return TVarRec(v.AsCurrency());
+        return TVarRec(v.AsExtended());
+    case 's':
+        text = VarToStr(v);
+        return TVarRec(text);
+    default:
+        RaiseFormat(format);
+    }
+}
+
 // One conversion of Format, without width padding.
-String ConvertArg(const String& format, char type, int precision, const TVarRec& arg)
+String ConvertArg(const String& format, char type, int precision, const TVarRec& given)
 {
     using Kind = TVarRec::Kind;
+    String variantText;
+    const TVarRec& arg =
+        given.GetKind() == Kind::Variant ? VariantArg(format, type, given.AsVariant(), variantText) : given;
     const Kind kind = arg.GetKind();
     const bool integral = kind == Kind::Integer || kind == Kind::Int64;
     const bool number = kind == Kind::Extended || kind == Kind::Currency;

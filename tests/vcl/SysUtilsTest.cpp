@@ -174,7 +174,10 @@ TEST(Floats, FloatToStrFFormats)
         {0, ffExponent, 3, 1, "0.00E+0"},
         {2.5, ffFixed, 15, 0, "3"},
         {-0.004, ffFixed, 15, 2, "0.00"},
-        {1.005, ffFixed, 15, 2, "1.00"},  // the double lies below the tie
+        {1.005, ffFixed, 15, 2, "1.01"},  // as written, though the double lies below the tie
+        {0.1, ffGeneral, 18, 0, "0.1"},
+        {0.1L, ffGeneral, 18, 0, "0.1"},
+        {1.0L / 3, ffGeneral, 18, 0, "0.333333333333333333"},  // a true Extended
         {1e20, ffFixed, 15, 2, "1E20"},   // too many integer digits
         {123456.0, ffGeneral, 4, 0, "1.235E5"},
     };
@@ -215,6 +218,8 @@ TEST(Floats, FormatFloatSectionsAndPlaceholders)
         {"0", 2.5, "3"},        // half away from zero, unlike Round
         {"0", -2.5, "-3"},
         {"0.0", 0.25, "0.3"},
+        {"0.0", 0.15, "0.2"},   // the decimal as written, not its binary neighbour
+        {"0.00", 2.675, "2.68"},
         {"#.##", 1, "1"},
         {"0.##", 1.5, "1.5"},
         {"#.##", 0, ""},
@@ -316,6 +321,8 @@ TEST(FormatRoutine, Specifiers)
         {Format("%*d|%-*d", {4, 1, 3, 2}), "   1|2  "},
         {Format("100%%", {}), "100%"},
         {Format("%d", {Int64(1) << 40}), "1099511627776"},
+        {Format("%s|%d|%.1f|%m|%s", {Variant("x"), Variant("12"), Variant(2.25), Variant(Currency(1.5)), Variant::Null()}),
+         "x|12|2.3|$1.50|"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.Result, c.Expected);
@@ -329,6 +336,7 @@ TEST(FormatRoutine, MismatchesRaise)
     ExpectError<EConvertError>([] { Format("%d %d", {1}); }, "No argument for format '%d %d'");
     ExpectError<EConvertError>([] { Format("%", {1}); }, "Format '%' invalid or incompatible with argument");
     ExpectError<EConvertError>([] { Format("%k", {1}); }, "Format '%k' invalid or incompatible with argument");
+    EXPECT_THROW(Format("%d", {Variant::Null()}), EVariantError);
 }
 
 // ---------------------------------------------------------------- locales

@@ -593,3 +593,24 @@ TEST(Dates, BlankDateSeparator)
     TDateTime d;
     EXPECT_FALSE(TryStrToDate("532002", d));
 }
+
+TEST(Clock, FixedClocksNestAndRestore)
+{
+    const TDateTime outer = At(2001, 1, 1, 12), inner = At(1999, 12, 31, 23, 59);
+    {
+        FixedClock a(outer);
+        {
+            FixedClock b(inner);
+            EXPECT_EQ(Now(), inner);
+            EXPECT_EQ(CurrentYear(), 1999);
+        }
+        EXPECT_EQ(Now(), outer);
+        SetClock([] { return 42.5; });
+        EXPECT_EQ(Date(), 42);
+        EXPECT_EQ(Time(), 0.5);
+    }
+    // Back on the system clock: some moment after this code was written.
+    EXPECT_GT(Now(), EncodeDate(2020, 1, 1));
+    SetClock(nullptr);
+    EXPECT_GT(Now(), EncodeDate(2020, 1, 1));
+}

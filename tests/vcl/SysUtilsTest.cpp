@@ -87,6 +87,8 @@ TEST(Strings, QuotingAndReplacing)
     EXPECT_EQ(AnsiExtractQuotedStr(rest, '\''), "it's");
     EXPECT_EQ(rest, " tail");
     EXPECT_EQ(AnsiDequotedStr("plain", '\''), "plain");
+    EXPECT_EQ(AnsiDequotedStr("''", '\''), "");
+    EXPECT_EQ(AnsiDequotedStr("'a''b' c", '\''), "a'b");
 
     EXPECT_EQ(StringReplace("aAaA", "a", "x", {}), "xAaA");
     EXPECT_EQ(StringReplace("aAaA", "a", "x", {rfReplaceAll}), "xAxA");

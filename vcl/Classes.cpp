@@ -1173,6 +1173,16 @@ const TypInfo::TClassInfo* GetClass(const String& ClassName)
     return it == r.ByName.end() ? nullptr : it->second;
 }
 
+std::vector<const TypInfo::TClassInfo*> GetRegisteredClasses()
+{
+    ClassRegistry& r = Registry();
+    std::lock_guard guard(r.Lock);
+    std::vector<const TypInfo::TClassInfo*> result;
+    for (const auto& [name, info] : r.ByName)
+        result.push_back(info);
+    return result;
+}
+
 const TypInfo::TClassInfo& FindClass(const String& ClassName)
 {
     const TypInfo::TClassInfo* c = GetClass(ClassName);

@@ -1457,10 +1457,31 @@ String PadDigits(String digits, int minDigits)
     return digits;
 }
 
+// A variant argument as the plain argument its conversion asks for.
+TVarRec VariantArg(const String& format, char type, const Variant& v, String& text)
+{
+    switch (type) {
+    case 'd': case 'u': case 'x':
+        return TVarRec(v.AsInt64());
+    case 'e': case 'f': case 'g': case 'n': case 'm':
+        if (v.Type() == varCurrency)
+            return TVarRec(v.AsCurrency());
+        return TVarRec(v.AsExtended());
+    case 's':
+        text = VarToStr(v);
+        return TVarRec(text);
+    default:
+        RaiseFormat(format);
+    }
+}
+
 // One conversion of Format, without width padding.
-String ConvertArg(const String& format, char type, int precision, const TVarRec& arg)
+String ConvertArg(const String& format, char type, int precision, const TVarRec& given)
 {
     using Kind = TVarRec::Kind;
+    String variantText;
+    const TVarRec& arg =
+        given.GetKind() == Kind::Variant ? VariantArg(format, type, given.AsVariant(), variantText) : given;
     const Kind kind = arg.GetKind();
     const bool integral = kind == Kind::Integer || kind == Kind::Int64;
     const bool number = kind == Kind::Extended || kind == Kind::Currency;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "vcl/System.h"
+#include "vcl/Variants.h"
 
 #include <exception>
 #include <functional>
@@ -276,7 +277,7 @@ bool TryStrToCurr(const String& s, Currency& value);
 // One argument of Format, as an element of Delphi's `array of const`.
 class TVarRec {
 public:
-    enum class Kind { Integer, Int64, Extended, Currency, Char, String, Boolean, Pointer };
+    enum class Kind { Integer, Int64, Extended, Currency, Char, String, Boolean, Pointer, Variant };
 
     template <class T>
         requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
@@ -299,6 +300,9 @@ public:
     TVarRec(const char* value) : FKind(Kind::String), FStr(value ? value : "") {}
     TVarRec(const String& value) : FKind(Kind::String), FStr(value) {}
     TVarRec(const void* value) : FKind(Kind::Pointer), FPtr(value) {}
+    // A variant formats by its value's conversions (%s its text, %d its
+    // integer, %f its float), as Delphi's vtVariant does.
+    TVarRec(const Variant& value) : FKind(Kind::Variant), FPtr(&value) {}
 
     Kind GetKind() const { return FKind; }
     Int64 AsInt64() const { return FInt; }
@@ -308,6 +312,7 @@ public:
     std::string_view AsString() const { return FStr; }
     bool AsBoolean() const { return FInt != 0; }
     const void* AsPointer() const { return FPtr; }
+    const Variant& AsVariant() const { return *static_cast<const Variant*>(FPtr); }
 
 private:
     Kind FKind;

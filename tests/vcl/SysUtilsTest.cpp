@@ -111,8 +111,9 @@ TEST(Integers, StrToIntFollowsValRules)
         SCOPED_TRACE(c.Text);
         Integer v = 99;
         EXPECT_EQ(TryStrToInt(c.Text, v), c.Ok);
-        if (c.Ok)
+        if (c.Ok) {
             EXPECT_EQ(v, c.Value);
+        }
         EXPECT_EQ(StrToIntDef(c.Text, -9), c.Ok ? c.Value : -9);
     }
     Int64 big;
@@ -201,8 +202,9 @@ TEST(Floats, StrToFloatSyntax)
         SCOPED_TRACE(c.Text);
         Extended v = 0;
         EXPECT_EQ(TryStrToFloat(c.Text, v), c.Ok);
-        if (c.Ok)
+        if (c.Ok) {
             EXPECT_DOUBLE_EQ(double(v), double(c.Value));
+        }
     }
     EXPECT_EQ(StrToFloat("0.1"), 0.1L);
     ExpectError<EConvertError>([] { StrToFloat("abc"); }, "'abc' is not a valid floating point value");
@@ -321,6 +323,8 @@ TEST(FormatRoutine, Specifiers)
         {Format("%*d|%-*d", {4, 1, 3, 2}), "   1|2  "},
         {Format("100%%", {}), "100%"},
         {Format("%d", {Int64(1) << 40}), "1099511627776"},
+        {Format("%s|%d|%.1f|%m|%s", {Variant("x"), Variant("12"), Variant(2.25), Variant(Currency(1.5)), Variant::Null()}),
+         "x|12|2.3|$1.50|"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.Result, c.Expected);
@@ -334,6 +338,7 @@ TEST(FormatRoutine, MismatchesRaise)
     ExpectError<EConvertError>([] { Format("%d %d", {1}); }, "No argument for format '%d %d'");
     ExpectError<EConvertError>([] { Format("%", {1}); }, "Format '%' invalid or incompatible with argument");
     ExpectError<EConvertError>([] { Format("%k", {1}); }, "Format '%k' invalid or incompatible with argument");
+    EXPECT_THROW(Format("%d", {Variant::Null()}), EVariantError);
 }
 
 // ---------------------------------------------------------------- locales
@@ -562,8 +567,9 @@ TEST(Dates, StrToTimeAndDateTime)
         SCOPED_TRACE(c.Text);
         TDateTime t;
         ASSERT_EQ(TryStrToTime(c.Text, t), c.Ok);
-        if (c.Ok)
+        if (c.Ok) {
             EXPECT_NEAR(t, EncodeTime(c.H, c.N, c.S, c.MS), 1e-12);
+        }
     }
     ExpectError<EConvertError>([] { StrToTime("x"); }, "'x' is not a valid time");
     EXPECT_NEAR(StrToDateTime("3/5/2002 2:07:09 PM"), At(2002, 3, 5, 14, 7, 9), 1e-9);

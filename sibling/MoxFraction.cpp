@@ -181,6 +181,9 @@ public:
         bool negative = false;
         if (Peek() == '+' || Peek() == '-')
             negative = Next() == '-';
+        SkipBlanksAfterSign();
+        if (AtEnd())
+            return {};  // a sign alone, as while typing "-3/4", reads as zero
         TMoxMixedFraction f = FText.find(vcl::DecimalSeparator) != String::npos ? ReadDecimal()
                                                                                 : ReadMixed();
         SkipBlanks();
@@ -311,6 +314,16 @@ private:
         return FPos + ahead < FText.size() ? FText[FPos + ahead] : '\0';
     }
     char Next() { return FText[FPos++]; }
+    // Only trailing blanks may follow a lone sign: "- 1" stays an error.
+    void SkipBlanksAfterSign()
+    {
+        size_t p = FPos;
+        while (p < FText.size() && IsBlank(FText[p]))
+            ++p;
+        if (p == FText.size())
+            FPos = p;
+    }
+
     void SkipBlanks()
     {
         while (!AtEnd() && IsBlank(Peek()))

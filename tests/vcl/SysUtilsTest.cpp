@@ -87,6 +87,8 @@ TEST(Strings, QuotingAndReplacing)
     EXPECT_EQ(AnsiExtractQuotedStr(rest, '\''), "it's");
     EXPECT_EQ(rest, " tail");
     EXPECT_EQ(AnsiDequotedStr("plain", '\''), "plain");
+    EXPECT_EQ(AnsiDequotedStr("''", '\''), "");
+    EXPECT_EQ(AnsiDequotedStr("'a''b' c", '\''), "a'b");
 
     EXPECT_EQ(StringReplace("aAaA", "a", "x", {}), "xAaA");
     EXPECT_EQ(StringReplace("aAaA", "a", "x", {rfReplaceAll}), "xAxA");
@@ -592,4 +594,25 @@ TEST(Dates, BlankDateSeparator)
     EXPECT_EQ(StrToDate("5  3 2002"), EncodeDate(2002, 3, 5));
     TDateTime d;
     EXPECT_FALSE(TryStrToDate("532002", d));
+}
+
+TEST(Clock, FixedClocksNestAndRestore)
+{
+    const TDateTime outer = At(2001, 1, 1, 12), inner = At(1999, 12, 31, 23, 59);
+    {
+        FixedClock a(outer);
+        {
+            FixedClock b(inner);
+            EXPECT_EQ(Now(), inner);
+            EXPECT_EQ(CurrentYear(), 1999);
+        }
+        EXPECT_EQ(Now(), outer);
+        SetClock([] { return 42.5; });
+        EXPECT_EQ(Date(), 42);
+        EXPECT_EQ(Time(), 0.5);
+    }
+    // Back on the system clock: some moment after this code was written.
+    EXPECT_GT(Now(), EncodeDate(2020, 1, 1));
+    SetClock(nullptr);
+    EXPECT_GT(Now(), EncodeDate(2020, 1, 1));
 }

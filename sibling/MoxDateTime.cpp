@@ -213,8 +213,10 @@ public:
         if (!Walk(FFormat, 0))
             return std::nullopt;
         SkipBlanks();
-        if (FPos != FText.size() || FMonth == 0 || FDay == 0 || !FHasYear)
+        if (FPos != FText.size() || FMonth == 0 || FDay == 0)
             return std::nullopt;
+        if (!FHasYear)  // a format without a year means this year, as "3/5" does
+            return Compose(vcl::CurrentYear(), 4, FMonth, FDay);
         return Compose(FYear, FYearDigits, FMonth, FDay);
     }
 

@@ -55,7 +55,8 @@ vcl::TDateTime Str2Time(const vcl::String& S);
 // yyyy (years, expanded as in Str2Date when typed short), ddddd/dddddd (the
 // locale's date formats), "/" (the DateSeparator), quoted or other literal
 // text (case-insensitive) and time specifiers (read and ignored). Blanks in
-// the text match any run of blanks. Errors as in Str2Date.
+// the text match any run of blanks; a format without a year reads a date of
+// the current year. Errors as in Str2Date.
 vcl::TDateTime StrFormat2Date(const vcl::String& S, const vcl::String& Format);
 
 // A year below 100 expanded by the given rule: dyAsTyped keeps it;

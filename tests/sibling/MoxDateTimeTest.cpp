@@ -223,6 +223,7 @@ TEST_F(MoxDateTimeTest, DatesReadAlongAFormat)
         {"QuotedLiteral", "day 5 of 3, 2002", "'day' d 'of' m, yyyy", D(2002, 3, 5)},
         {"EmptyFormatMeansShortDate", "3/5/2002", "", D(2002, 3, 5)},
         {"JuneNotJun", "June 1 2002", "mmmm d yyyy", D(2002, 6, 1)},
+        {"NoYearMeansThisYear", "5 Mar", "d mmm", D(2026, 3, 5)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -105,9 +105,11 @@ public:
     void Destroying();
 
     // Asks AComponent to call Notification(AComponent, opRemove) on this
-    // component when it dies (and the other way round). Components with the
-    // same owner learn that through the owner's broadcast, as in the VCL, so
-    // no registration is made between them.
+    // component when it dies (and the other way round). The VCL skips the
+    // registration between components of the same owner and relies on the
+    // owner's broadcast, which misses a component that later moves to
+    // another owner; here the registration is always made, so a sibling may
+    // hear of a death twice.
     void FreeNotification(TComponent* AComponent);
     void RemoveFreeNotification(TComponent* AComponent);
 
@@ -186,9 +188,10 @@ class TStrings : public TPersistent {
 public:
     using inherited = TPersistent;
 
-    // Published: the list as its lines (the form file's "Strings" property).
-    String GetText() const;
-    void SetText(const String& Value);
+    // The list as its lines. Virtual, as the VCL's GetTextStr/SetTextStr: a
+    // memo's lines give and take the window text as it stands.
+    virtual String GetText() const;
+    virtual void SetText(const String& Value);
 
     virtual int32_t GetCount() const = 0;
     String GetStrings(int32_t Index) const { return Get(Index); }

@@ -375,6 +375,35 @@ TEST_F(StreamingTest, ReaderAcceptsTheFormatsVariants)
     EXPECT_EQ(p->GetHint().AsString(), "text");
 }
 
+TEST_F(StreamingTest, ReferencesReachOtherFormsOfTheSameOwner)
+{
+    // Form2 (owned by the application) holds Shared; the form read next to
+    // it points at Shared by "Form2.Shared", and at nothing by nil.
+    auto* form2 = new TTestForm(Application.get());
+    form2->SetName("Form2");
+    TPanel* shared = AddPanel(form2, "Shared", form2);
+    Owned<TComponent> form(ReadComponentText(Lines({
+        "object Form1: TTestForm",
+        "  object A: TPanel",
+        "    Buddy = Form2.Shared",
+        "    Hint = Null",
+        "  end",
+        "  object B: TPanel",
+        "    Buddy = nil",
+        "    Hint = 12.5c",
+        "  end",
+        "end",
+    }), Application.get()));
+    auto* a = static_cast<TPanel*>(form->FindComponent("A"));
+    auto* b = static_cast<TPanel*>(form->FindComponent("B"));
+    EXPECT_EQ(a->GetBuddy(), shared);
+    EXPECT_EQ(b->GetBuddy(), nullptr);
+    EXPECT_TRUE(VarIsNull(a->GetHint()));
+    EXPECT_EQ(VarType(b->GetHint()), varCurrency);
+    // The writer spells the foreign reference the same way.
+    EXPECT_NE(WriteComponentText(form.get()).find("    Buddy = Form2.Shared\r\n"), String::npos);
+}
+
 TEST_F(StreamingTest, ReadingMarksLoadingAndCallsLoadedAfterEverything)
 {
     const String text = Lines({
@@ -413,6 +442,26 @@ TEST_F(StreamingTest, ReadIntoAnExistingRoot)
 
     ExpectError<EReadError>([&] { ReadComponentTextInto(Form.get(), "object X: TPanel\nend\n"); },
         "Class TPanel does not match TTestForm on line 1");
+}
+
+TEST_F(StreamingTest, InheritedChildrenAreTheRootsExistingComponents)
+{
+    TPanel* made = AddPanel(Form.get(), "Made", Form.get());
+    ReadComponentTextInto(Form.get(), Lines({
+        "inherited Form1: TTestForm",
+        "  inherited Made: TPanel",
+        "    Width = 7",
+        "  end",
+        "end",
+    }));
+    EXPECT_EQ(Form->GetComponentCount(), 1);
+    EXPECT_EQ(made->GetWidth(), 7);
+    EXPECT_EQ(gLog, (Log{"Form1 loaded", "Made loaded"}));
+
+    ExpectError<EReadError>(
+        [&] { ReadComponentTextInto(Form.get(), "object Form1: TTestForm\n  inherited Gone: TPanel\n  end\nend\n"); },
+        "Ancestor for 'Gone' not found on line 2");
+    EXPECT_FALSE(made->GetComponentState().Contains(csLoading));
 }
 
 TEST_F(StreamingTest, MalformedTextRaisesReadErrorWithTheLineAndLeavesNothing)

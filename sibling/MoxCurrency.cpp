@@ -33,7 +33,7 @@ const char* Layout(bool negative)
 
 vcl::String AmountText(TDecimal d, vcl::Integer decimals, bool grouped)
 {
-    decimals = std::max<vcl::Integer>(decimals, 0);
+    decimals = ClampDecimals(decimals);
     RoundToDecimals(d, decimals);
     if (d.IsZero() && MoxBlankWhenZero)
         return "";

@@ -1,6 +1,6 @@
 #include "sibling/MoxDecimal.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <clocale>
@@ -32,13 +32,14 @@ TDecimal FromScientific(const char* first, const char* last, bool negative)
 {
     TDecimal d;
     d.Negative = negative;
-    const char* p = first;
-    for (; p != last && *p != 'e'; ++p)
-        if (IsDigit(*p))
-            d.Digits += *p;
+    const char* e = std::find(first, last, 'e');
+    d.Digits.reserve(static_cast<size_t>(e - first));
+    d.Digits.push_back(*first);
+    if (first + 1 < e)  // the digits after the point
+        d.Digits.append(first + 2, e);
     int exponent = 0;
-    if (p != last)
-        std::from_chars(p + 1 + (p[1] == '+'), last, exponent);
+    if (e != last)
+        std::from_chars(e + 1 + (e[1] == '+'), last, exponent);
     d.Exponent = exponent - static_cast<int64_t>(d.Digits.size()) + 1;
     StripTrailingZeros(d);
     return d;
@@ -71,6 +72,8 @@ TDecimal ShortestOfDouble(double magnitude, bool negative)
 }
 
 }  // namespace
+
+int ClampDecimals(int decimals) { return std::clamp(decimals, 0, 255); }
 
 std::string_view TrimBlanks(std::string_view text)
 {
@@ -163,25 +166,32 @@ std::string FixedText(const TDecimal& d, int decimals, char decimalSeparator, ch
 {
     const int64_t lead = LeadingExponent(d);
     const int64_t count = static_cast<int64_t>(d.Digits.size());
+    // The digit of 10^power: digit i has the power lead - i.
     auto digitAt = [&](int64_t power) {
         const int64_t i = lead - power;
-        return !d.IsZero() && i >= 0 && i < count ? d.Digits[static_cast<size_t>(i)] : '0';
+        return i >= 0 && i < count ? d.Digits[static_cast<size_t>(i)] : '0';
     };
-    std::string out;
     const int64_t top = d.IsZero() || lead < 0 ? 0 : lead;
-    out.reserve(static_cast<size_t>(top + top / 3 + decimals + 3));
-    for (int64_t p = top; p >= 0; --p) {
-        if (groupSeparator && p != top && (p + 1) % 3 == 0)
-            out += groupSeparator;
-        out += digitAt(p);
-    }
     int64_t shown = decimals;
     if (trimZeros)
         shown = d.IsZero() || d.Exponent >= 0 ? 0 : std::min<int64_t>(decimals, -d.Exponent);
+    const int64_t groups = groupSeparator ? top / 3 : 0;
+    std::string out(static_cast<size_t>(top + 1 + groups + (shown > 0 ? shown + 1 : 0)), '0');
+    char* w = out.data();
+    if (!d.IsZero()) {
+        for (int64_t p = top; p >= 0; --p) {
+            if (groups && p != top && (p + 1) % 3 == 0)
+                *w++ = groupSeparator;
+            *w++ = digitAt(p);
+        }
+    } else {
+        ++w;
+    }
     if (shown > 0) {
-        out += decimalSeparator;
-        for (int64_t p = -1; p >= -shown; --p)
-            out += digitAt(p);
+        *w++ = decimalSeparator;
+        if (!d.IsZero())
+            for (int64_t p = -1; p >= -shown; --p)
+                *w++ = digitAt(p);
     }
     return out;
 }

@@ -12,6 +12,10 @@
 
 namespace moxlyr::decimal {
 
+// Decimals a rendering takes: below 0 counts as 0, above 255 (the range of a
+// DecimalPlaces property) as 255.
+int ClampDecimals(int decimals);
+
 // The text without the blanks and control characters (up to #32) around it.
 std::string_view TrimBlanks(std::string_view text);
 

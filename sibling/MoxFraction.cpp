@@ -226,7 +226,8 @@ private:
     TMoxMixedFraction Compose(Int64 whole, Int64 numerator, Int64 denominator)
     {
         TMoxMixedFraction f = FromRatio({Wide(numerator), Wide(denominator)});
-        f.WholePart += whole;  // both below 10^18, so the sum fits
+        if (__builtin_add_overflow(f.WholePart, whole, &f.WholePart))
+            Fail();
         return f;
     }
 
@@ -260,27 +261,27 @@ private:
             Fail();
         if (roundUp && ++fraction == scale) {
             fraction = 0;
-            ++whole;
+            if (__builtin_add_overflow(whole, 1, &whole))
+                Fail();
         }
         TMoxMixedFraction f = FromRatio(Reduced({Wide(fraction), Wide(scale)}));
         f.WholePart = whole;
         return f;
     }
 
-    // A run of up to 18 digits; with Grouping, thousands separators before
-    // each group of three digits are skipped (not a blank one, which parts
-    // the number).
+    // A run of digits whose value fits a 64-bit integer; with Grouping,
+    // thousands separators before each group of three digits are skipped
+    // (not a blank one, which parts the number).
     Int64 ReadNumber(bool grouping, bool& grouped)
     {
         if (!IsDigit(Peek()))
             Fail();
         Int64 value = 0;
-        int digits = 0;
         for (;;) {
             if (IsDigit(Peek())) {
-                if (++digits > 18)
+                if (__builtin_mul_overflow(value, 10, &value)
+                    || __builtin_add_overflow(value, Next() - '0', &value))
                     Fail();
-                value = value * 10 + (Next() - '0');
             } else if (grouping && IsGroupSeparator(Peek()) && IsGroupOfThree()) {
                 Next();
                 grouped = true;

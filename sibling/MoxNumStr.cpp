@@ -5,6 +5,7 @@
 #include "sibling/Moxlyr_rs_globals.h"
 #include "vcl/SysUtils.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -20,9 +21,9 @@ namespace {
 vcl::String WithSign(std::string magnitude, bool negative, bool zero)
 {
     if (negative)
-        return '-' + magnitude;
-    if (MoxNumPosSign && !zero)
-        return '+' + magnitude;
+        magnitude.insert(magnitude.begin(), '-');
+    else if (MoxNumPosSign && !zero)
+        magnitude.insert(magnitude.begin(), '+');
     return magnitude;
 }
 
@@ -47,7 +48,7 @@ vcl::String FixedFloatText(long double value, vcl::Integer decimals, bool groupe
 {
     if (!std::isfinite(value))
         return NonFinite(value);
-    decimals = std::max<vcl::Integer>(decimals, 0);
+    decimals = ClampDecimals(decimals);
     TDecimal d = FromExtended(value);
     RoundToDecimals(d, decimals);
     if (d.IsZero() && MoxBlankWhenZero)
@@ -61,7 +62,7 @@ vcl::String SciText(long double value, vcl::Integer decimals, bool trimZeros)
 {
     if (!std::isfinite(value))
         return NonFinite(value);
-    decimals = std::max<vcl::Integer>(decimals, 0);
+    decimals = ClampDecimals(decimals);
     TDecimal d = FromExtended(value);
     RoundToSignificant(d, decimals + 1);
     if (d.IsZero() && MoxBlankWhenZero)
@@ -136,6 +137,7 @@ vcl::String HexText(vcl::Cardinal value, vcl::Integer digits)
     std::string text(buf, r.ptr);
     for (char& c : text)
         c = static_cast<char>(c >= 'a' ? c - 'a' + 'A' : c);
+    digits = std::clamp<vcl::Integer>(digits, 0, 255);  // as the decimals of a rendering
     if (digits > static_cast<vcl::Integer>(text.size()))
         text.insert(0, static_cast<size_t>(digits) - text.size(), '0');
     return text;

@@ -21,44 +21,8 @@ String ListIndexMessage(int32_t Index)
     return "List index out of bounds (" + std::to_string(Index) + ")";
 }
 
-// Windows-1252 letters fold as the system's case-insensitive comparison
-// folds them: ASCII, the Latin-1 letters (except the multiplication and
-// division signs) and the letter pairs 0x8A/0x9A, 0x8C/0x9C, 0x8E/0x9E,
-// 0x9F/0xFF.
-unsigned char FoldCase(unsigned char c)
-{
-    if (c >= 'a' && c <= 'z')
-        return static_cast<unsigned char>(c - 32);
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
-        return static_cast<unsigned char>(c - 32);
-    switch (c) {
-    case 0x9A: return 0x8A;
-    case 0x9C: return 0x8C;
-    case 0x9E: return 0x8E;
-    case 0xFF: return 0x9F;
-    default: return c;
-    }
-}
-
-int32_t CompareFolded(const String& a, const String& b)
-{
-    const size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
-        const unsigned char x = FoldCase(static_cast<unsigned char>(a[i]));
-        const unsigned char y = FoldCase(static_cast<unsigned char>(b[i]));
-        if (x != y)
-            return x < y ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
-
-int32_t CompareOrdinal(const String& a, const String& b)
-{
-    const int c = a.compare(b);
-    return c < 0 ? -1 : (c > 0 ? 1 : 0);
-}
-
-bool SameName(const String& a, const String& b) { return CompareFolded(a, b) == 0; }
+// Component and class names are identifiers, compared ignoring case.
+bool SameName(const String& a, const String& b) { return SameText(a, b); }
 
 // Runs Action between BeginUpdate and EndUpdate. EndUpdate also runs when
 // Action throws (and may itself raise from an OnChange handler, replacing
@@ -379,7 +343,7 @@ void TStrings::IndexError(int32_t Index)
 
 int32_t TStrings::CompareStrings(const String& S1, const String& S2) const
 {
-    return CompareFolded(S1, S2);
+    return AnsiCompareText(S1, S2);
 }
 
 String TStrings::GetText() const
@@ -716,7 +680,7 @@ void TStringList::SetUpdateState(bool Updating)
 
 int32_t TStringList::CompareStrings(const String& S1, const String& S2) const
 {
-    return FCaseSensitive ? CompareOrdinal(S1, S2) : CompareFolded(S1, S2);
+    return FCaseSensitive ? AnsiCompareStr(S1, S2) : AnsiCompareText(S1, S2);
 }
 
 String TStringList::Get(int32_t Index) const
@@ -1169,7 +1133,7 @@ namespace {
 struct ClassRegistry {
     std::mutex Lock;
     std::map<String, const TypInfo::TClassInfo*, bool (*)(const String&, const String&)> ByName{
-        [](const String& a, const String& b) { return CompareFolded(a, b) < 0; }};
+        [](const String& a, const String& b) { return CompareText(a, b) < 0; }};
 };
 
 ClassRegistry& Registry()
@@ -1207,6 +1171,16 @@ const TypInfo::TClassInfo* GetClass(const String& ClassName)
     std::lock_guard guard(r.Lock);
     const auto it = r.ByName.find(ClassName);
     return it == r.ByName.end() ? nullptr : it->second;
+}
+
+std::vector<const TypInfo::TClassInfo*> GetRegisteredClasses()
+{
+    ClassRegistry& r = Registry();
+    std::lock_guard guard(r.Lock);
+    std::vector<const TypInfo::TClassInfo*> result;
+    for (const auto& [name, info] : r.ByName)
+        result.push_back(info);
+    return result;
 }
 
 const TypInfo::TClassInfo& FindClass(const String& ClassName)

@@ -113,6 +113,11 @@ public:
 
     void BeforeDestruction() override;
 
+    // Sets or clears csDesigning (on the owned components too). Protected in
+    // the VCL, where the designer reaches it through a descendant; public
+    // here so the designer host can call it.
+    void SetDesigning(bool Value, bool SetChildren = true);
+
     // Streaming hooks. GetChildren lists the components the form writer
     // nests inside this one: by default the components owned by Root whose
     // parent component is this one (or that have none, when this is Root).
@@ -143,7 +148,6 @@ protected:
     virtual void ValidateContainer(TComponent* /*AComponent*/) {}
     virtual void SetChildOrder(TComponent* /*Child*/, int32_t /*Order*/) {}
 
-    void SetDesigning(bool Value, bool SetChildren = true);
     void SetLoading(bool Value);
     void SetReading(bool Value);
     void SetWriting(bool Value);
@@ -445,5 +449,7 @@ void UnRegisterClass(const TypInfo::TClassInfo& Class);
 const TypInfo::TClassInfo& FindClass(const String& ClassName);
 // nullptr when no class of that name is registered.
 const TypInfo::TClassInfo* GetClass(const String& ClassName);
+// Every registered class, ordered by name.
+std::vector<const TypInfo::TClassInfo*> GetRegisteredClasses();
 
 }  // namespace vcl

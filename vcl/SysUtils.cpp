@@ -376,26 +376,33 @@ CollationKey Collate(unsigned char c)
     return {0x100 + c, 0, 0};
 }
 
+// The weights of one comparison level over a whole string. The hyphen and
+// the apostrophe carry no weight in the first three levels (Windows' word
+// sort), so "co-op" sorts beside "coop".
+std::vector<int> LevelWeights(const String& s, int level)
+{
+    std::vector<int> w;
+    w.reserve(s.size());
+    for (char ch : s) {
+        if (ch == '-' || ch == '\'')
+            continue;
+        const CollationKey k = Collate(static_cast<unsigned char>(ch));
+        w.push_back(level == 0 ? k.Primary : level == 1 ? k.Secondary : k.Tertiary);
+    }
+    return w;
+}
+
 Integer CollateCompare(const String& a, const String& b, bool ignoreCase)
 {
-    // Compare primary weights over the whole strings first, then accents,
-    // then case, as a linguistic comparison does.
-    for (int level = 0; level < 3; ++level) {
-        if (level == 2 && ignoreCase)
-            break;
-        const size_t n = std::min(a.size(), b.size());
-        for (size_t i = 0; i < n; ++i) {
-            const CollationKey ka = Collate(static_cast<unsigned char>(a[i]));
-            const CollationKey kb = Collate(static_cast<unsigned char>(b[i]));
-            const int wa = level == 0 ? ka.Primary : level == 1 ? ka.Secondary : ka.Tertiary;
-            const int wb = level == 0 ? kb.Primary : level == 1 ? kb.Secondary : kb.Tertiary;
-            if (wa != wb)
-                return wa < wb ? -1 : 1;
-        }
-        if (level == 0 && a.size() != b.size())
-            return a.size() < b.size() ? -1 : 1;
+    // Base letters over the whole strings first, then accents, then case;
+    // the plain bytes (case-folded when ignoring case) break a last tie.
+    for (int level = 0; level < (ignoreCase ? 2 : 3); ++level) {
+        const std::vector<int> wa = LevelWeights(a, level), wb = LevelWeights(b, level);
+        if (wa != wb)
+            return wa < wb ? -1 : 1;
     }
-    return 0;
+    const int last = ignoreCase ? AnsiLowerCase(a).compare(AnsiLowerCase(b)) : a.compare(b);
+    return last < 0 ? -1 : last > 0 ? 1 : 0;
 }
 
 }  // namespace
@@ -794,7 +801,7 @@ bool StrToBoolDef(const String& s, bool defaultValue)
 namespace {
 
 constexpr SmallInt kSpecialExponent = 0x7FFF;
-// The x87 stores 18 BCD digits; Delphi rounds every float from that form.
+// The x87 stores 18 BCD digits; no float shows more.
 constexpr int kExtendedDigits = 18;
 
 // Rounds a digit string (value 0.digits * 10^exponent) to at most
@@ -842,13 +849,25 @@ TFloatRec FloatToDecimal(Extended value, Integer precision, Integer decimals)
     }
     if (value == 0)
         return rec;
+    // The digits to round from: a value that is exactly a double (as every
+    // field value and literal here is) is taken at its shortest decimal form,
+    // so that 1.005 rounds as the decimal a user wrote, to 1.01; a true
+    // Extended is taken at 18 digits, as the x87's BCD store gives them.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*Le", kExtendedDigits - 1, std::fabs(value));
-    // buf is d.ddddddddddddddddde[+-]x
+    const long double magnitude = std::fabs(value);
+    const double asDouble = static_cast<double>(magnitude);
+    if (static_cast<long double>(asDouble) == magnitude) {
+        const auto res = std::to_chars(buf, buf + sizeof buf - 1, asDouble, std::chars_format::scientific);
+        *res.ptr = '\0';
+    } else {
+        std::snprintf(buf, sizeof buf, "%.*Le", kExtendedDigits - 1, magnitude);
+    }
+    // buf is d[.ddd]e[+-]x
     const char* e = std::strchr(buf, 'e');
     rec.Negative = value < 0;
     rec.Digits += buf[0];
-    rec.Digits.append(buf + 2, size_t(e - (buf + 2)));
+    if (buf[1] == '.')
+        rec.Digits.append(buf + 2, size_t(e - (buf + 2)));
     rec.Exponent = SmallInt(std::atoi(e + 1) + 1);
     return RoundDigits(rec, std::clamp<Integer>(precision, 1, kExtendedDigits), decimals);
 }
@@ -1438,10 +1457,31 @@ String PadDigits(String digits, int minDigits)
     return digits;
 }
 
+// A variant argument as the plain argument its conversion asks for.
+TVarRec VariantArg(const String& format, char type, const Variant& v, String& text)
+{
+    switch (type) {
+    case 'd': case 'u': case 'x':
+        return TVarRec(v.AsInt64());
+    case 'e': case 'f': case 'g': case 'n': case 'm':
+        if (v.Type() == varCurrency)
+            return TVarRec(v.AsCurrency());
+        return TVarRec(v.AsExtended());
+    case 's':
+        text = VarToStr(v);
+        return TVarRec(text);
+    default:
+        RaiseFormat(format);
+    }
+}
+
 // One conversion of Format, without width padding.
-String ConvertArg(const String& format, char type, int precision, const TVarRec& arg)
+String ConvertArg(const String& format, char type, int precision, const TVarRec& given)
 {
     using Kind = TVarRec::Kind;
+    String variantText;
+    const TVarRec& arg =
+        given.GetKind() == Kind::Variant ? VariantArg(format, type, given.AsVariant(), variantText) : given;
     const Kind kind = arg.GetKind();
     const bool integral = kind == Kind::Integer || kind == Kind::Int64;
     const bool number = kind == Kind::Extended || kind == Kind::Currency;
@@ -1976,9 +2016,15 @@ public:
         return Number(value, digits);
     }
 
-    // The character after optional blanks.
+    // The character after optional blanks; a blank separator needs at least
+    // one blank.
     bool Char(char c)
     {
+        if (c == ' ') {
+            const size_t start = FPos;
+            SkipBlanks();
+            return FPos > start;
+        }
         SkipBlanks();
         if (FPos < FText.size() && FText[FPos] == c) {
             ++FPos;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "vcl/System.h"
+#include "vcl/Variants.h"
 
 #include <exception>
 #include <functional>
@@ -207,6 +208,13 @@ bool IsDelimiter(const String& delimiters, const String& s, Integer index);
 
 String IntToStr(Integer value);
 String IntToStr(Int64 value);
+// Any other integer type (size_t, unsigned, long long ...) without ambiguity.
+template <class T>
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
+String IntToStr(T value)
+{
+    return std::to_string(value);
+}
 // Upper-case hex with at least `digits` digits.
 String IntToHex(Int64 value, Integer digits);
 
@@ -238,9 +246,10 @@ struct TFloatRec {
     String Digits;
 };
 
-// Rounds to at most `precision` significant digits and at most `decimals`
-// digits after the decimal point, half away from zero on the value's 18-digit
-// decimal form (the x87 BCD path).
+// Rounds to at most `precision` (1..18) significant digits and at most
+// `decimals` digits after the decimal point, half away from zero on the
+// value's decimal form: the shortest one for a value that is exactly a
+// double, 18 digits otherwise.
 TFloatRec FloatToDecimal(Extended value, Integer precision, Integer decimals);
 TFloatRec CurrToDecimal(Currency value, Integer decimals);
 
@@ -268,7 +277,7 @@ bool TryStrToCurr(const String& s, Currency& value);
 // One argument of Format, as an element of Delphi's `array of const`.
 class TVarRec {
 public:
-    enum class Kind { Integer, Int64, Extended, Currency, Char, String, Boolean, Pointer };
+    enum class Kind { Integer, Int64, Extended, Currency, Char, String, Boolean, Pointer, Variant };
 
     template <class T>
         requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
@@ -291,6 +300,9 @@ public:
     TVarRec(const char* value) : FKind(Kind::String), FStr(value ? value : "") {}
     TVarRec(const String& value) : FKind(Kind::String), FStr(value) {}
     TVarRec(const void* value) : FKind(Kind::Pointer), FPtr(value) {}
+    // A variant formats by its value's conversions (%s its text, %d its
+    // integer, %f its float), as Delphi's vtVariant does.
+    TVarRec(const Variant& value) : FKind(Kind::Variant), FPtr(&value) {}
 
     Kind GetKind() const { return FKind; }
     Int64 AsInt64() const { return FInt; }
@@ -300,6 +312,7 @@ public:
     std::string_view AsString() const { return FStr; }
     bool AsBoolean() const { return FInt != 0; }
     const void* AsPointer() const { return FPtr; }
+    const Variant& AsVariant() const { return *static_cast<const Variant*>(FPtr); }
 
 private:
     Kind FKind;

@@ -124,6 +124,14 @@ Currency::Currency(double value)
 {
 }
 
+int64_t Currency::ScaleInteger(__int128 value)
+{
+    const __int128 scaled = value * Scale;
+    if (scaled > std::numeric_limits<int64_t>::max() || scaled < std::numeric_limits<int64_t>::min())
+        throw EInvalidOp("Invalid floating point operation");
+    return static_cast<int64_t>(scaled);
+}
+
 Currency Currency::operator+(Currency o) const
 {
     int64_t r;

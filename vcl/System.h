@@ -299,6 +299,12 @@ public:
     Currency(long double value);
     Currency(double value);
     constexpr Currency(int value) : FValue(int64_t(value) * Scale) {}
+    // Wider integers are range-checked: beyond the range raises EInvalidOp.
+    template <class T>
+        requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, int>)
+    Currency(T value) : FValue(ScaleInteger(static_cast<__int128>(value)))
+    {
+    }
 
     static constexpr Currency FromScaled(int64_t scaled)
     {
@@ -323,6 +329,8 @@ public:
     friend constexpr auto operator<=>(const Currency&, const Currency&) = default;
 
 private:
+    static int64_t ScaleInteger(__int128 value);
+
     int64_t FValue = 0;
 };
 

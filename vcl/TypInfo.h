@@ -666,6 +666,16 @@ const TClassInfo& ClassInfoOf()
         RegisterClassInfo(*record);
         return *record;
     }();
+    // The classes of its class-typed properties (a font, a string list) are
+    // built next, once this record exists, so that a class may refer to
+    // itself and its sub-objects still have their tables when streamed.
+    static bool resolved = false;
+    if (!resolved) {
+        resolved = true;
+        for (PPropInfo prop : info.GetProperties())
+            if (prop->GetKind() == tkClass)
+                prop->GetPropType()->ClassType();
+    }
     return info;
 }
 

@@ -4,6 +4,7 @@
 
 #include "vcl/System.h"
 
+#include <type_traits>
 #include <variant>
 
 namespace vcl {
@@ -31,10 +32,19 @@ constexpr TVarType varTypeMask = 0x0FFF;
 class Variant {
 public:
     Variant() = default;
-    Variant(SmallInt value) : FType(varSmallint), FValue(Int64(value)) {}
-    Variant(Integer value) : FType(varInteger), FValue(Int64(value)) {}
-    Variant(Int64 value) : FType(varInt64), FValue(value) {}
-    Variant(Cardinal value) : FType(varInt64), FValue(Int64(value)) {}
+    // SmallInt gives varSmallint; the other types that fit Integer give
+    // varInteger; wider ones (Cardinal, Int64, ...) varInt64.
+    template <class T>
+        requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
+    Variant(T value)
+        : FType(std::is_same_v<T, SmallInt>                                       ? varSmallint
+                : sizeof(T) < sizeof(Integer) || std::is_same_v<T, Integer> ? varInteger
+                                                                              : varInt64),
+          FValue(static_cast<Int64>(value))
+    {
+    }
+    // A character is a one-character string, as in Delphi.
+    Variant(char value) : FType(varString), FValue(String(1, value)) {}
     Variant(double value) : FType(varDouble), FValue(value) {}
     Variant(long double value) : FType(varDouble), FValue(static_cast<double>(value)) {}
     Variant(Currency value) : FType(varCurrency), FValue(value) {}

@@ -51,6 +51,8 @@ TEST(MoxFractionTest, ParsesMixedImproperAndDecimalTexts)
         {"Blank", "   ", F(false, 0, 0, 1)},
         {"NegativeZero", "-0", F(false, 0, 0, 1)},
         {"ZeroOverSomething", "0/5", F(false, 0, 0, 5)},
+        {"LargestParts", "9223372036854775806 1/9223372036854775807",
+         F(false, 9223372036854775806, 1, 9223372036854775807)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -62,7 +64,8 @@ TEST(MoxFractionTest, RejectsMalformedTextNamingIt)
 {
     const char* texts[] = {"abc",  "1/0",   "1/",     "/2",        "1 2",   "1 -3/4",
                            "1.2.3", "--1",  "1/2/3",  "3/4 1",     "1.5/2", "1 3/4x",
-                           "1,23/4", ".", "1,2345", "1,23",   "- 1",    "1234567890123456789", "1 3/0",
+                           "1,23/4", ".", "1,2345", "1,23",   "- 1",    "9223372036854775808", "1 3/0",
+                           "9223372036854775807 1/1", "1/99999999999999999999",
                            "1e5",  "0x10", "1,2",    "1 .5"};
     for (const char* text : texts) {
         SCOPED_TRACE(text);

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <random>
+#include <string>
 
 using namespace moxlyr;
 
@@ -81,6 +83,8 @@ TEST(MoxNumStrTest, FixedFormsRoundHalvesAwayFromZeroAndGroupThousands)
         SCOPED_TRACE(c.Name);
         EXPECT_EQ(c.Format(c.Value, c.Decimals), c.Expected);
     }
+    EXPECT_EQ(Float2EStr(1.5L, 1'000'000'000).size(), 2u + 255u);  // at most 255 decimals
+    EXPECT_EQ(Int2ZHex(1, 1'000'000'000).size(), 255u);
 }
 
 TEST(MoxNumStrTest, ScientificFormShowsOneDigitAndASignedExponent)
@@ -179,6 +183,19 @@ TEST(MoxNumStrTest, Str2FloatRejectsMalformedTextNamingIt)
     EXPECT_EQ(Str2Float("1e-5000"), 0);
 }
 
+TEST(MoxNumStrTest, ParsersFollowTheLocaleSeparators)
+{
+    vcl::LocaleGuard locale("de-DE");
+    EXPECT_EQ(Str2Float("-1.234,5"), -1234.5L);
+    EXPECT_EQ(Str2Float("1,5E3"), 1500);
+    EXPECT_EQ(Str2Int64("1.000.000"), 1000000);
+    ExpectConvertError([] { Str2Float("1,234.5"); }, "'1,234.5' is not a valid floating point value");
+    ExpectConvertError([] { Str2Int("1,0"); }, "'1,0' is not a valid integer value");
+    vcl::LoadLocale("fr-FR");
+    EXPECT_EQ(Str2Float("1\xA0" "234,5"), 1234.5L);
+    ExpectConvertError([] { Str2Float("1 234,5"); }, "'1 234,5' is not a valid floating point value");
+}
+
 TEST(MoxNumStrTest, IntegerParsersCheckTheirRange)
 {
     vcl::LocaleGuard locale("en-US");
@@ -235,6 +252,22 @@ TEST(MoxNumStrTest, IPAddressesRaiseOnlyWhenAsked)
         SettingGuard raise(MoxRaiseIPError, true);
         ExpectConvertError([&] { IPStr2LWord(text); },
                            "'" + vcl::String(text) + "' is not a valid IP address");
+    }
+}
+
+// The text is read correctly rounded into extended precision, on the fast
+// path (up to 19 digits, small exponents) as on the general one.
+TEST(MoxNumStrTest, Str2FloatRoundsLikeTheCLibrary)
+{
+    vcl::LocaleGuard locale("en-US");
+    std::mt19937_64 rng(7);
+    for (int i = 0; i < 4000; ++i) {
+        std::string text = std::to_string(rng() % 10) + '.';
+        for (int n = static_cast<int>(rng() % 22); n > 0; --n)
+            text += static_cast<char>('0' + rng() % 10);
+        text += 'e' + std::to_string(static_cast<int>(rng() % 90) - 45);
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Str2Float(text), std::strtold(text.c_str(), nullptr));
     }
 }
 

@@ -260,18 +260,13 @@ TEST(ComponentTest, InsertingANameTakenByTheNewOwnerFails)
 
 TEST(ComponentTest, DesigningSpreadsToOwnedComponents)
 {
-    class TDesignable : public TComponent {
-    public:
-        using TComponent::TComponent;
-        void Design(bool on) { SetDesigning(on); }
-    };
-    Owned<TDesignable> root(new TDesignable(nullptr));
+    Owned<TComponent> root(new TComponent(nullptr));
     auto* before = new TComponent(root.get());
-    root->Design(true);
+    root->SetDesigning(true);
     auto* after = new TComponent(root.get());
     EXPECT_TRUE(before->GetComponentState().Contains(csDesigning));
     EXPECT_TRUE(after->GetComponentState().Contains(csDesigning));
-    root->Design(false);
+    root->SetDesigning(false);
     EXPECT_FALSE(after->GetComponentState().Contains(csDesigning));
 }
 

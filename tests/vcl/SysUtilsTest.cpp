@@ -60,6 +60,11 @@ TEST(Strings, ComparisonsByCaseRule)
     EXPECT_LT(AnsiCompareText("\xE9t\xE9", "f"), 0);
     EXPECT_LT(AnsiCompareStr("a", "A"), 0);
     EXPECT_LT(AnsiCompareStr("A", "b"), 0);
+    EXPECT_GT(AnsiCompareText("co-op", "coo"), 0);  // the hyphen has no weight first
+    EXPECT_LT(AnsiCompareText("co-op", "cop"), 0);
+    EXPECT_NE(AnsiCompareText("co-op", "coop"), 0);
+    EXPECT_LT(AnsiCompareText("10", "9"), 0);
+    EXPECT_LT(AnsiCompareText("!", "1"), 0);
 }
 
 TEST(Strings, PascalPositionsAndCopy)
@@ -121,6 +126,8 @@ TEST(Integers, ToText)
 {
     EXPECT_EQ(IntToStr(-42), "-42");
     EXPECT_EQ(IntToStr(Int64(INT64_MIN)), "-9223372036854775808");
+    EXPECT_EQ(IntToStr(size_t(18446744073709551615u)), "18446744073709551615");
+    EXPECT_EQ(IntToStr(Word(65535)), "65535");
     EXPECT_EQ(IntToHex(255, 4), "00FF");
     EXPECT_EQ(IntToHex(-1, 2), "FFFFFFFFFFFFFFFF");
 }
@@ -167,7 +174,10 @@ TEST(Floats, FloatToStrFFormats)
         {0, ffExponent, 3, 1, "0.00E+0"},
         {2.5, ffFixed, 15, 0, "3"},
         {-0.004, ffFixed, 15, 2, "0.00"},
-        {1.005, ffFixed, 15, 2, "1.00"},  // the double lies below the tie
+        {1.005, ffFixed, 15, 2, "1.01"},  // as written, though the double lies below the tie
+        {0.1, ffGeneral, 18, 0, "0.1"},
+        {0.1L, ffGeneral, 18, 0, "0.1"},
+        {1.0L / 3, ffGeneral, 18, 0, "0.333333333333333333"},  // a true Extended
         {1e20, ffFixed, 15, 2, "1E20"},   // too many integer digits
         {123456.0, ffGeneral, 4, 0, "1.235E5"},
     };
@@ -208,6 +218,8 @@ TEST(Floats, FormatFloatSectionsAndPlaceholders)
         {"0", 2.5, "3"},        // half away from zero, unlike Round
         {"0", -2.5, "-3"},
         {"0.0", 0.25, "0.3"},
+        {"0.0", 0.15, "0.2"},   // the decimal as written, not its binary neighbour
+        {"0.00", 2.675, "2.68"},
         {"#.##", 1, "1"},
         {"0.##", 1.5, "1.5"},
         {"#.##", 0, ""},
@@ -309,6 +321,8 @@ TEST(FormatRoutine, Specifiers)
         {Format("%*d|%-*d", {4, 1, 3, 2}), "   1|2  "},
         {Format("100%%", {}), "100%"},
         {Format("%d", {Int64(1) << 40}), "1099511627776"},
+        {Format("%s|%d|%.1f|%m|%s", {Variant("x"), Variant("12"), Variant(2.25), Variant(Currency(1.5)), Variant::Null()}),
+         "x|12|2.3|$1.50|"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.Result, c.Expected);
@@ -322,6 +336,7 @@ TEST(FormatRoutine, MismatchesRaise)
     ExpectError<EConvertError>([] { Format("%d %d", {1}); }, "No argument for format '%d %d'");
     ExpectError<EConvertError>([] { Format("%", {1}); }, "Format '%' invalid or incompatible with argument");
     ExpectError<EConvertError>([] { Format("%k", {1}); }, "Format '%k' invalid or incompatible with argument");
+    EXPECT_THROW(Format("%d", {Variant::Null()}), EVariantError);
 }
 
 // ---------------------------------------------------------------- locales
@@ -563,4 +578,15 @@ TEST(Dates, StrToTimeAndDateTime)
     // Round trip through the display form.
     const TDateTime moment = At(1969, 7, 20, 20, 17, 40);
     EXPECT_NEAR(StrToDateTime(DateTimeToStr(moment)), moment, 1e-9);
+}
+
+TEST(Dates, BlankDateSeparator)
+{
+    LocaleGuard guard;
+    DateSeparator = ' ';
+    ShortDateFormat = "d/m/yyyy";
+    EXPECT_EQ(DateToStr(EncodeDate(2002, 3, 5)), "5 3 2002");
+    EXPECT_EQ(StrToDate("5  3 2002"), EncodeDate(2002, 3, 5));
+    TDateTime d;
+    EXPECT_FALSE(TryStrToDate("532002", d));
 }

@@ -35,6 +35,10 @@ TEST(Currency, FloatConversionRoundsHalfToEven)
 TEST(Currency, OutOfRangeAndOverflowRaise)
 {
     EXPECT_THROW(Currency(1e19), EInvalidOp);
+    EXPECT_EQ(Currency(Int64(922337203685477)).Scaled(), 9223372036854770000);
+    EXPECT_EQ(Currency(Word(7)).Scaled(), 70000);
+    EXPECT_THROW(Currency(Int64(922337203685478)), EInvalidOp);
+    EXPECT_THROW(Currency(uint64_t(1) << 63), EInvalidOp);
     const Currency max = Currency::FromScaled(INT64_MAX);
     EXPECT_THROW(max + Currency(1), EOverflow);
     EXPECT_THROW(max * Currency(2), EOverflow);

@@ -403,3 +403,40 @@ TEST_F(TypInfoTest, UnregisteredSubclassShowsItsAncestorsProperties)
     SetOrdProp(plain, "Width", 3);
     EXPECT_EQ(plain->GetWidth(), 3);
 }
+
+namespace {
+
+// Names the properties of Instance (and of the objects it owns through
+// class properties) that declare a default but do not hold it.
+void CollectOffDefault(const TObject* instance, const String& prefix, int depth, std::vector<std::string>& out)
+{
+    for (PPropInfo p : GetPropList(instance)) {
+        if (p->GetKind() == tkClass) {
+            const TObject* sub = GetObjectProp(instance, p);
+            const auto* component = dynamic_cast<const TComponent*>(sub);
+            if (sub && depth < 3 && (!component || component->GetOwner() == instance))
+                CollectOffDefault(sub, prefix + p->GetName() + ".", depth + 1, out);
+            continue;
+        }
+        if (p->GetHasDefault() && !IsDefaultPropValue(instance, p))
+            out.push_back(prefix + p->GetName());
+    }
+}
+
+}  // namespace
+
+// The constructor and the registration each state a default; a fresh object
+// of every registered class must agree with its registration, or form files
+// would silently lose (or carry) values.
+TEST_F(TypInfoTest, FreshInstanceOfEveryRegisteredClassHoldsItsDeclaredDefaults)
+{
+    for (const TClassInfo* info : GetRegisteredClasses()) {
+        if (!info->GetCanCreate())
+            continue;
+        SCOPED_TRACE(info->GetClassName());
+        Owned<TObject> object(info->GetIsComponent() ? info->CreateComponent(nullptr) : info->CreateInstance());
+        std::vector<std::string> off;
+        CollectOffDefault(object.get(), String(), 0, off);
+        EXPECT_EQ(off, std::vector<std::string>{});
+    }
+}

@@ -35,6 +35,11 @@ TEST(Variants, TypeCodesOfConstructedValues)
         {VarFromDateTime(2.5), varDate, "Date"},
         {Variant(true), varBoolean, "Boolean"},
         {Variant("x"), varString, "String"},
+        {Variant('c'), varString, "String"},
+        {Variant(Word(7)), varInteger, "Integer"},
+        {Variant(Cardinal(7)), varInt64, "Int64"},
+        {Variant(size_t(7)), varInt64, "Int64"},
+        {Variant(7LL), varInt64, "Int64"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -66,8 +66,34 @@ String ItemText(HWND handle, UINT getLength, UINT getText, int32_t index)
 
 // ---------------------------------------------------------------- Lines of a memo
 
-// A memo's lines read and written through the window's EM_ messages, so the
-// window text is the only copy.
+// The lines of a text: CR LF separated, an empty last line not counted.
+std::vector<String> SplitLines(const String& text)
+{
+    std::vector<String> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t brk = text.find("\r\n", start);
+        if (brk == String::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, brk - start));
+        start = brk + 2;
+    }
+    return lines;
+}
+
+String JoinLines(const std::vector<String>& lines)
+{
+    String text;
+    for (const String& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+// A memo's lines. With a window they are read and written through its EM_
+// messages, so the window text is the only copy; a memo without a window
+// (not yet placed on a form, or being streamed) edits its saved text.
 class TMemoStrings : public TStrings {
 public:
     using inherited = TStrings;
@@ -76,6 +102,8 @@ public:
 
     int32_t GetCount() const override
     {
+        if (!FMemo->HandleAllocated())
+            return static_cast<int32_t>(SplitLines(FMemo->GetText()).size());
         const HWND h = FMemo->GetHandle();
         auto count = static_cast<int32_t>(SendMessage(h, EM_GETLINECOUNT));
         // An empty last line (the text ends with a line break) is no line.
@@ -85,8 +113,13 @@ public:
     }
     void Insert(int32_t Index, const String& S) override
     {
-        if (Index < 0 || Index > GetCount())
-            IndexError(Index);
+        CheckIndex(Index, GetCount() + 1);
+        if (!FMemo->HandleAllocated()) {
+            std::vector<String> lines = SplitLines(FMemo->GetText());
+            lines.insert(lines.begin() + Index, S);
+            FMemo->SetText(JoinLines(lines));
+            return;
+        }
         const HWND h = FMemo->GetHandle();
         LRESULT start = SendMessage(h, EM_LINEINDEX, WPARAM(Index));
         String line = S + "\r\n";
@@ -101,8 +134,13 @@ public:
     }
     void Delete(int32_t Index) override
     {
-        if (Index < 0 || Index >= GetCount())
-            IndexError(Index);
+        CheckIndex(Index, GetCount());
+        if (!FMemo->HandleAllocated()) {
+            std::vector<String> lines = SplitLines(FMemo->GetText());
+            lines.erase(lines.begin() + Index);
+            FMemo->SetText(JoinLines(lines));
+            return;
+        }
         const HWND h = FMemo->GetHandle();
         const LRESULT start = SendMessage(h, EM_LINEINDEX, WPARAM(Index));
         LRESULT end = SendMessage(h, EM_LINEINDEX, WPARAM(Index + 1));
@@ -118,8 +156,9 @@ protected:
 
     String Get(int32_t Index) const override
     {
-        if (Index < 0 || Index >= GetCount())
-            IndexError(Index);
+        CheckIndex(Index, GetCount());
+        if (!FMemo->HandleAllocated())
+            return SplitLines(FMemo->GetText())[size_t(Index)];
         const HWND h = FMemo->GetHandle();
         const LRESULT length = SendMessage(h, EM_LINELENGTH, SendMessage(h, EM_LINEINDEX, WPARAM(Index)));
         String line(static_cast<size_t>(std::max<LRESULT>(length, 0)) + sizeof(WORD), '\0');
@@ -130,8 +169,13 @@ protected:
     }
     void Put(int32_t Index, const String& S) override
     {
-        if (Index < 0 || Index >= GetCount())
-            IndexError(Index);
+        CheckIndex(Index, GetCount());
+        if (!FMemo->HandleAllocated()) {
+            std::vector<String> lines = SplitLines(FMemo->GetText());
+            lines[size_t(Index)] = S;
+            FMemo->SetText(JoinLines(lines));
+            return;
+        }
         const HWND h = FMemo->GetHandle();
         const LRESULT start = SendMessage(h, EM_LINEINDEX, WPARAM(Index));
         SendMessage(h, EM_SETSEL, WPARAM(start), start + SendMessage(h, EM_LINELENGTH, WPARAM(start)));
@@ -139,6 +183,12 @@ protected:
     }
 
 private:
+    static void CheckIndex(int32_t Index, int32_t Limit)
+    {
+        if (Index < 0 || Index >= Limit)
+            IndexError(Index);
+    }
+
     TCustomMemo* FMemo;
 };
 
@@ -161,16 +211,28 @@ constexpr ListMessages ListBoxMessages{LB_GETCOUNT,     LB_GETTEXTLEN,   LB_GETT
                                        LB_GETITEMDATA,  LB_SETITEMDATA,  LB_GETCURSEL,    LB_SETCURSEL,
                                        false};
 
-// A list control's Items, kept by the window itself.
+// A list control's Items. With a window the window keeps them; without one
+// (not yet placed, being streamed, between DestroyWnd and CreateWnd) they
+// wait in the control's store, which CreateWnd moves into the new window.
 class TListStrings : public TStrings {
 public:
     using inherited = TStrings;
-    TListStrings(TWinControl* Control, const ListMessages& Messages) : FControl(Control), FMsg(Messages) {}
+    TListStrings(TWinControl* Control, const ListMessages& Messages, TStringList*& Store, const bool& Sorted)
+        : FControl(Control), FMsg(Messages), FStore(Store), FSorted(Sorted)
+    {
+    }
     static void RegisterProperties(TypInfo::ClassBuilder<TListStrings>&) {}
 
-    int32_t GetCount() const override { return static_cast<int32_t>(SendMessage(Handle(), FMsg.GetCount)); }
+    int32_t GetCount() const override
+    {
+        if (!FControl->HandleAllocated())
+            return FStore ? FStore->GetCount() : 0;
+        return static_cast<int32_t>(SendMessage(Handle(), FMsg.GetCount));
+    }
     int32_t Add(const String& S) override
     {
+        if (!FControl->HandleAllocated())
+            return Store()->Add(S);
         const LRESULT index = SendMessage(Handle(), FMsg.AddString, 0, TextArg(S));
         if (index < 0)
             throw EOutOfResources(InsertLineError);
@@ -178,16 +240,36 @@ public:
     }
     void Insert(int32_t Index, const String& S) override
     {
+        if (!FControl->HandleAllocated()) {
+            if (Index < 0 || Index > GetCount())
+                IndexError(Index);
+            // As the window does: an insert is never sorted.
+            TStringList* store = Store();
+            store->SetSorted(false);
+            store->Insert(Index, S);
+            return;
+        }
         if (SendMessage(Handle(), FMsg.InsertString, static_cast<WPARAM>(Index), TextArg(S)) < 0)
             throw EOutOfResources(InsertLineError);
     }
     void Delete(int32_t Index) override
     {
+        if (!FControl->HandleAllocated()) {
+            if (Index < 0 || Index >= GetCount())
+                IndexError(Index);
+            FStore->Delete(Index);
+            return;
+        }
         if (SendMessage(Handle(), FMsg.DeleteString, static_cast<WPARAM>(Index)) < 0)
             IndexError(Index);
     }
     void Clear() override
     {
+        if (!FControl->HandleAllocated()) {
+            if (FStore)
+                FStore->Clear();
+            return;
+        }
         // A combo box keeps its edit text across Clear.
         const String text = FControl->GetText();
         SendMessage(Handle(), FMsg.ResetContent);
@@ -197,6 +279,8 @@ public:
     // Exact and case-insensitive, as the native search.
     int32_t IndexOf(const String& S) const override
     {
+        if (!FControl->HandleAllocated())
+            return FStore ? FStore->IndexOf(S) : -1;
         return static_cast<int32_t>(SendMessage(Handle(), FMsg.FindStringExact, static_cast<WPARAM>(-1), TextArg(S)));
     }
 
@@ -207,10 +291,18 @@ protected:
     {
         if (Index < 0 || Index >= GetCount())
             IndexError(Index);
+        if (!FControl->HandleAllocated())
+            return FStore->GetStrings(Index);
         return ItemText(Handle(), FMsg.GetTextLen, FMsg.GetText, Index);
     }
     void Put(int32_t Index, const String& S) override
     {
+        if (!FControl->HandleAllocated()) {
+            if (Index < 0 || Index >= GetCount())
+                IndexError(Index);
+            FStore->SetStrings(Index, S);
+            return;
+        }
         // Replaces the item in place, keeping its object and the selection.
         TObject* object = GetObject(Index);
         const auto selected = static_cast<int32_t>(SendMessage(Handle(), FMsg.GetCurSel));
@@ -223,20 +315,37 @@ protected:
     {
         if (Index < 0 || Index >= GetCount())
             IndexError(Index);
+        if (!FControl->HandleAllocated())
+            return FStore->GetObjects(Index);
         return reinterpret_cast<TObject*>(SendMessage(Handle(), FMsg.GetItemData, static_cast<WPARAM>(Index)));
     }
     void PutObject(int32_t Index, TObject* AObject) override
     {
         if (Index < 0 || Index >= GetCount())
             IndexError(Index);
+        if (!FControl->HandleAllocated()) {
+            FStore->SetObjects(Index, AObject);
+            return;
+        }
         SendMessage(Handle(), FMsg.SetItemData, static_cast<WPARAM>(Index), reinterpret_cast<LPARAM>(AObject));
     }
 
 private:
     HWND Handle() const { return FControl->GetHandle(); }
+    TStringList* Store()
+    {
+        if (!FStore) {
+            FStore = new TStringList;
+            FStore->SetDuplicates(dupAccept);
+        }
+        FStore->SetSorted(FSorted);
+        return FStore;
+    }
 
     TWinControl* FControl;
     ListMessages FMsg;
+    TStringList*& FStore;
+    const bool& FSorted;
 };
 
 // The owner-draw protocol the VCL wraps around DrawItem (CN_DRAWITEM): the
@@ -275,23 +384,33 @@ void MeasureOwnerItem(const TMessage& message, int32_t defaultHeight, bool varia
     mis->itemHeight = static_cast<UINT>(height);
 }
 
-// Saves a list control's items and selection before its window goes, and
-// puts them back into the new window.
-void SaveItems(TStrings* items, TStringList*& saved, int32_t& savedIndex, int32_t index)
+// Before a list control's window goes, its items move to the store (with
+// the selection); the next window takes them back.
+void SaveItems(TStrings* items, TStringList*& store, int32_t& savedIndex, int32_t index)
 {
     if (items->GetCount() == 0)
         return;
-    saved = new TStringList;
+    auto* saved = new TStringList;
     saved->Assign(items);
+    if (store)
+        store->Free();
+    store = saved;
     savedIndex = index;
 }
 
-void RestoreItems(TStrings* items, TStringList*& saved)
+void RestoreItems(TStrings* items, TStringList*& store)
 {
-    if (!saved)
+    if (!store)
         return;
-    items->Assign(saved);
-    FreeAndNil(saved);
+    TStringList* saved = store;
+    store = nullptr;  // from here on the window keeps the items
+    try {
+        items->Assign(saved);
+    } catch (...) {
+        saved->Free();
+        throw;
+    }
+    saved->Free();
 }
 
 }  // namespace
@@ -1160,7 +1279,7 @@ TCustomComboBox::TCustomComboBox(TComponent* AOwner)
     SetTabStop(true);
     SetParentColor(false);
     SetColor(clWindow);
-    FItems = new TListStrings(this, ComboMessages);
+    FItems = new TListStrings(this, ComboMessages, FSaveItems, FSorted);
     FCanvas = new TCanvas;
 }
 
@@ -1398,7 +1517,7 @@ TCustomListBox::TCustomListBox(TComponent* AOwner)
     SetTabStop(true);
     SetParentColor(false);
     SetColor(clWindow);
-    FItems = new TListStrings(this, ListBoxMessages);
+    FItems = new TListStrings(this, ListBoxMessages, FSaveItems, FSorted);
     FCanvas = new TCanvas;
 }
 
@@ -1687,5 +1806,23 @@ void TListBox::RegisterProperties(TypInfo::ClassBuilder<TListBox>& c)
     c.Property("OnDrawItem", &TListBox::GetOnDrawItem, &TListBox::SetOnDrawItem);
     c.Property("OnMeasureItem", &TListBox::GetOnMeasureItem, &TListBox::SetOnMeasureItem);
 }
+
+namespace {
+
+// The form reader creates these classes by name.
+[[maybe_unused]] const bool kClassesRegistered = [] {
+    RegisterClass<TEdit>();
+    RegisterClass<TMemo>();
+    RegisterClass<TLabel>();
+    RegisterClass<TGroupBox>();
+    RegisterClass<TButton>();
+    RegisterClass<TCheckBox>();
+    RegisterClass<TRadioButton>();
+    RegisterClass<TComboBox>();
+    RegisterClass<TListBox>();
+    return true;
+}();
+
+}  // namespace
 
 }  // namespace vcl

@@ -4,12 +4,14 @@
 #pragma once
 
 #include "vcl/Controls.h"
+// TAlignment is the one the field classes declare (the VCL keeps it in
+// Classes); only the enumeration is taken from there.
+#include "vcl/DB.h"
 #include "vcl/Forms.h"
 #include "vcl/NativeControls.h"
 
 namespace vcl {
 
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 using TLeftRight = TAlignment;  // taLeftJustify or taRightJustify only
 // bsNone or bsSingle: the two border styles a control has.
 using TBorderStyle = TFormBorderStyle;
@@ -531,7 +533,8 @@ private:
     bool FSorted = DefaultSorted;
     TStrings* FItems = nullptr;
     TCanvas* FCanvas = nullptr;
-    // What survives RecreateWnd besides the text.
+    // The items while there is no window (and the selection across
+    // RecreateWnd).
     TStringList* FSaveItems = nullptr;
     int32_t FSaveIndex = -1;
     TNotifyEvent FOnChange;

@@ -38,7 +38,9 @@ Extended ComplexAbs(const TMoxComplex& C)
 
 Extended ComplexAmp(const TMoxComplex& C)
 {
-    return std::atan2(C.Imaginary, C.Real);
+    // Adding zero turns -0 into +0, so that the result stays in (-pi, pi]
+    // for a negative real part with a negative-zero imaginary part.
+    return std::atan2(C.Imaginary + 0.0L, C.Real + 0.0L);
 }
 
 TMoxComplex Polar2Complex(Extended Modulus, Extended Amplitude)

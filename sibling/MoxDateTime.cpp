@@ -26,7 +26,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A date-time as milliseconds on one straight line. TDateTime is not
 // straight before 1899-12-30 (there the fraction counts forward from a
-// day counted backward), so arithmetic goes through this form.
+// day counted backward), so day arithmetic and file times go through this
+// form.
 vcl::Int64 ToLinear(TDateTime dt)
 {
     const vcl::TTimeStamp stamp = vcl::DateTimeToTimeStamp(dt);
@@ -41,11 +42,13 @@ TDateTime FromLinear(vcl::Int64 ms)
     return vcl::TimeStampToDateTime({Integer(ms % kMSecsPerDay), Integer(ms / kMSecsPerDay)});
 }
 
-TDateTime AddMSecs(TDateTime dt, vcl::Extended ms)
+// Whole days on the calendar, keeping the time of day.
+TDateTime ShiftDays(TDateTime dt, vcl::Int64 days)
 {
-    if (!std::isfinite(ms) || std::fabs(ms) > 1e15L)
+    constexpr vcl::Int64 kSpan = 3652059;  // days from 0001-01-01 to 9999-12-31
+    if (days < -kSpan || days > kSpan)
         throw vcl::EConvertError("Invalid argument to date encode");
-    return FromLinear(ToLinear(dt) + vcl::Int64(std::llround(ms)));
+    return FromLinear(ToLinear(dt) + days * kMSecsPerDay);
 }
 
 // IncMonth clamps the day to the month's end and keeps the time of day.
@@ -54,6 +57,17 @@ TDateTime ShiftMonths(TDateTime dt, vcl::Int64 months)
     if (months < -12 * 10000 || months > 12 * 10000)
         throw vcl::EConvertError("Invalid argument to date encode");
     return vcl::IncMonth(dt, Integer(months));
+}
+
+// Plain arithmetic on the date-time number, as the VCL's IncHour does: a
+// time of day stepped back past midnight comes out just below 0, which the
+// time edits wrap to the evening by adding 1 to its fraction.
+TDateTime AddDayFraction(TDateTime dt, vcl::Extended days)
+{
+    const vcl::Extended result = dt + days;
+    if (!std::isfinite(result) || result <= -693594 || result >= 2958466)
+        throw vcl::EConvertError("Invalid argument to date encode");
+    return TDateTime(result);
 }
 
 bool DateInRange(TDateTime dt)
@@ -199,8 +213,10 @@ public:
         if (!Walk(FFormat, 0))
             return std::nullopt;
         SkipBlanks();
-        if (FPos != FText.size() || FMonth == 0 || FDay == 0 || !FHasYear)
+        if (FPos != FText.size() || FMonth == 0 || FDay == 0)
             return std::nullopt;
+        if (!FHasYear)  // a format without a year means this year, as "3/5" does
+            return Compose(vcl::CurrentYear(), 4, FMonth, FDay);
         return Compose(FYear, FYearDigits, FMonth, FDay);
     }
 
@@ -566,10 +582,10 @@ TDateTime FileTime2DateTime(const FILETIME& FT)
 
 // ---------------------------------------------------------------- arithmetic
 
-TDateTime AddDays(TDateTime DT, Integer Days) { return AddMSecs(DT, vcl::Extended(Days) * kMSecsPerDay); }
-TDateTime SubtractDays(TDateTime DT, Integer Days) { return AddMSecs(DT, -vcl::Extended(Days) * kMSecsPerDay); }
-TDateTime AddWeeks(TDateTime DT, Integer Weeks) { return AddMSecs(DT, vcl::Extended(Weeks) * 7 * kMSecsPerDay); }
-TDateTime SubtractWeeks(TDateTime DT, Integer Weeks) { return AddMSecs(DT, -vcl::Extended(Weeks) * 7 * kMSecsPerDay); }
+TDateTime AddDays(TDateTime DT, Integer Days) { return ShiftDays(DT, Days); }
+TDateTime SubtractDays(TDateTime DT, Integer Days) { return ShiftDays(DT, -vcl::Int64(Days)); }
+TDateTime AddWeeks(TDateTime DT, Integer Weeks) { return ShiftDays(DT, vcl::Int64(Weeks) * 7); }
+TDateTime SubtractWeeks(TDateTime DT, Integer Weeks) { return ShiftDays(DT, -vcl::Int64(Weeks) * 7); }
 
 TDateTime AddMonths(TDateTime DT, Integer Months) { return ShiftMonths(DT, Months); }
 TDateTime SubtractMonths(TDateTime DT, Integer Months) { return ShiftMonths(DT, -vcl::Int64(Months)); }
@@ -580,11 +596,11 @@ TDateTime SubtractSemesters(TDateTime DT, Integer Semesters) { return ShiftMonth
 TDateTime AddYrs(TDateTime DT, Integer Years) { return ShiftMonths(DT, vcl::Int64(Years) * 12); }
 TDateTime SubtractYrs(TDateTime DT, Integer Years) { return ShiftMonths(DT, -vcl::Int64(Years) * 12); }
 
-TDateTime AddHrs(TDateTime DT, vcl::Extended Hours) { return AddMSecs(DT, Hours * 3600000); }
-TDateTime SubtractHrs(TDateTime DT, vcl::Extended Hours) { return AddMSecs(DT, -Hours * 3600000); }
-TDateTime AddMins(TDateTime DT, vcl::Extended Minutes) { return AddMSecs(DT, Minutes * 60000); }
-TDateTime SubtractMins(TDateTime DT, vcl::Extended Minutes) { return AddMSecs(DT, -Minutes * 60000); }
-TDateTime AddSecs(TDateTime DT, vcl::Extended Seconds) { return AddMSecs(DT, Seconds * 1000); }
-TDateTime SubtractSecs(TDateTime DT, vcl::Extended Seconds) { return AddMSecs(DT, -Seconds * 1000); }
+TDateTime AddHrs(TDateTime DT, vcl::Extended Hours) { return AddDayFraction(DT, Hours / 24); }
+TDateTime SubtractHrs(TDateTime DT, vcl::Extended Hours) { return AddDayFraction(DT, -Hours / 24); }
+TDateTime AddMins(TDateTime DT, vcl::Extended Minutes) { return AddDayFraction(DT, Minutes / 1440); }
+TDateTime SubtractMins(TDateTime DT, vcl::Extended Minutes) { return AddDayFraction(DT, -Minutes / 1440); }
+TDateTime AddSecs(TDateTime DT, vcl::Extended Seconds) { return AddDayFraction(DT, Seconds / 86400); }
+TDateTime SubtractSecs(TDateTime DT, vcl::Extended Seconds) { return AddDayFraction(DT, -Seconds / 86400); }
 
 }  // namespace moxlyr

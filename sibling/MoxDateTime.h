@@ -55,7 +55,8 @@ vcl::TDateTime Str2Time(const vcl::String& S);
 // yyyy (years, expanded as in Str2Date when typed short), ddddd/dddddd (the
 // locale's date formats), "/" (the DateSeparator), quoted or other literal
 // text (case-insensitive) and time specifiers (read and ignored). Blanks in
-// the text match any run of blanks. Errors as in Str2Date.
+// the text match any run of blanks; a format without a year reads a date of
+// the current year. Errors as in Str2Date.
 vcl::TDateTime StrFormat2Date(const vcl::String& S, const vcl::String& Format);
 
 // A year below 100 expanded by the given rule: dyAsTyped keeps it;
@@ -103,9 +104,9 @@ vcl::TDateTime FileTime2DateTime(const FILETIME& FT);
 
 // Calendar arithmetic. Months, quarters, semesters and years keep the day of
 // the month where it exists and clamp it to the month's end otherwise
-// (31 January + 1 month = 28 or 29 February); all keep the time of day, and
-// they count across the negative date-times before 1899-12-30 correctly. A
-// result outside years 1 to 9999 raises EConvertError.
+// (31 January + 1 month = 28 or 29 February); days and weeks count on the
+// calendar, also across the negative date-times before 1899-12-30; all keep
+// the time of day. A result outside years 1 to 9999 raises EConvertError.
 vcl::TDateTime AddDays(vcl::TDateTime DT, vcl::Integer Days);
 vcl::TDateTime SubtractDays(vcl::TDateTime DT, vcl::Integer Days);
 vcl::TDateTime AddWeeks(vcl::TDateTime DT, vcl::Integer Weeks);
@@ -118,7 +119,9 @@ vcl::TDateTime AddSemesters(vcl::TDateTime DT, vcl::Integer Semesters);
 vcl::TDateTime SubtractSemesters(vcl::TDateTime DT, vcl::Integer Semesters);
 vcl::TDateTime AddYrs(vcl::TDateTime DT, vcl::Integer Years);
 vcl::TDateTime SubtractYrs(vcl::TDateTime DT, vcl::Integer Years);
-// Exact amounts of time, to the millisecond.
+// Amounts of time, added to the date-time number as a fraction of a day, as
+// the VCL's IncHour does: 00:10 less 30 minutes is -0.0139, which a time
+// edit wraps to 23:40 by adding 1 to its fraction.
 vcl::TDateTime AddHrs(vcl::TDateTime DT, vcl::Extended Hours);
 vcl::TDateTime SubtractHrs(vcl::TDateTime DT, vcl::Extended Hours);
 vcl::TDateTime AddMins(vcl::TDateTime DT, vcl::Extended Minutes);

@@ -150,15 +150,21 @@ Ratio SimplestNear(Extended x, Extended tol)
             // Move the left bound right as far as it stays below lo.
             Extended k = std::floor((lo * lq - lp) / (rp - lo * rq));
             k = std::fmax(1, std::fmin(k, (kLimit - lq) / rq));
-            while (k > 1 && lp + k * rp >= lo * (lq + k * rq))
+            // The estimate can be off by a rounding step; k = 1 is always
+            // right, since the mediant itself lies below lo.
+            for (int step = 0; step < 4 && k > 1 && lp + k * rp >= lo * (lq + k * rq); ++step)
                 k -= 1;
+            if (lp + k * rp >= lo * (lq + k * rq))
+                k = 1;
             lp += k * rp;
             lq += k * rq;
         } else if (mp > hi * mq) {
             Extended k = std::floor((rp - hi * rq) / (hi * lq - lp));
             k = std::fmax(1, std::fmin(k, (kLimit - rq) / lq));
-            while (k > 1 && rp + k * lp <= hi * (rq + k * lq))
+            for (int step = 0; step < 4 && k > 1 && rp + k * lp <= hi * (rq + k * lq); ++step)
                 k -= 1;
+            if (rp + k * lp <= hi * (rq + k * lq))
+                k = 1;
             rp += k * lp;
             rq += k * lq;
         } else {
@@ -181,6 +187,9 @@ public:
         bool negative = false;
         if (Peek() == '+' || Peek() == '-')
             negative = Next() == '-';
+        SkipBlanksAfterSign();
+        if (AtEnd())
+            return {};  // a sign alone, as while typing "-3/4", reads as zero
         TMoxMixedFraction f = FText.find(vcl::DecimalSeparator) != String::npos ? ReadDecimal()
                                                                                 : ReadMixed();
         SkipBlanks();
@@ -311,6 +320,16 @@ private:
         return FPos + ahead < FText.size() ? FText[FPos + ahead] : '\0';
     }
     char Next() { return FText[FPos++]; }
+    // Only trailing blanks may follow a lone sign: "- 1" stays an error.
+    void SkipBlanksAfterSign()
+    {
+        size_t p = FPos;
+        while (p < FText.size() && IsBlank(FText[p]))
+            ++p;
+        if (p == FText.size())
+            FPos = p;
+    }
+
     void SkipBlanks()
     {
         while (!AtEnd() && IsBlank(Peek()))

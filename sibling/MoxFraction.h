@@ -34,7 +34,8 @@ vcl::String Fraction2Str(const TMoxMixedFraction& F);
 // parts and "/", improper parts ("7/4" is 1 3/4), thousands separators in the
 // whole number, and decimals written with the locale's DecimalSeparator,
 // taken exactly ("1.75" is 1 3/4; digits past the 18th decimal are
-// rounded). An empty or blank text is 0. Anything else, and parts beyond
+// rounded). An empty or blank text, or a sign alone (as while a negative
+// fraction is being typed), is 0. Anything else, and parts beyond
 // 64-bit integers, raise EConvertError naming the text.
 TMoxMixedFraction Str2MixedFraction(const vcl::String& S);
 

@@ -5,7 +5,9 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <spawn.h>
 #include <string_view>
 #include <sys/wait.h>
@@ -93,6 +95,27 @@ bool RunHandler(const std::string& url)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// A local path as a file URL: made absolute, and every byte that a URL
+// path cannot hold as it stands (blanks, "%", "#", "?", non-ASCII ...)
+// percent-encoded, so that the handler decodes exactly the path.
+std::string FileUrl(const vcl::String& path)
+{
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(vcl::AnsiToUtf8(path), error);
+    const std::string utf8 = error ? vcl::AnsiToUtf8(path) : absolute.string();
+    std::string url = "file://";
+    for (unsigned char c : utf8) {
+        if (std::isalnum(c) || std::string_view("/-._~!$&'()*+,;=:@").find(char(c)) != std::string_view::npos) {
+            url += char(c);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            url += escaped;
+        }
+    }
+    return url;
+}
+
 bool Launch(const Scheme& scheme, const vcl::String& address)
 {
     const vcl::String a = vcl::Trim(address);
@@ -101,8 +124,11 @@ bool Launch(const Scheme& scheme, const vcl::String& address)
     const std::string found = SchemeOf(a);
     if (!found.empty() && found != scheme.Name)
         return false;
-    const vcl::String url = found.empty() ? vcl::String(scheme.Prefix) + a : a;
-    return RunHandler(vcl::AnsiToUtf8(url));
+    if (!found.empty())
+        return RunHandler(vcl::AnsiToUtf8(a));
+    if (scheme.Name == kFile.Name)
+        return RunHandler(FileUrl(a));
+    return RunHandler(vcl::AnsiToUtf8(vcl::String(scheme.Prefix) + a));
 }
 
 }  // namespace

@@ -3,8 +3,9 @@
 //
 // Each takes the address with or without its scheme: "www.example.com" is
 // opened as "http://www.example.com" by ExeHTTP, "someone@example.com" as
-// "mailto:someone@example.com" by ExeMailTo, "/tmp/a.txt" as
-// "file:///tmp/a.txt" by ExeFileURL. An address that carries another scheme
+// "mailto:someone@example.com" by ExeMailTo. ExeFileURL turns a local path
+// into a file URL: made absolute and percent-encoded, "/tmp/a b.txt" opens
+// as "file:///tmp/a%20b.txt". An address that carries another scheme
 // ("ftp://..." given to ExeHTTP, "javascript:...") is refused, as is an
 // empty one or one with control characters.
 //

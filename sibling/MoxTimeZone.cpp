@@ -120,11 +120,15 @@ String ZoneDirectory()
     return dir && *dir ? dir : "/usr/share/zoneinfo";
 }
 
-// The zone names listed in zone.tab (third column), plus UTC.
+// The zone names listed in zone.tab (or, where a system ships only that,
+// zone1970.tab; the third column of both), plus UTC.
 std::vector<String> ZoneNames(const String& dir)
 {
     std::vector<String> names;
-    std::istringstream tab(ReadFile(dir + "/zone.tab"));
+    std::string text = ReadFile(dir + "/zone.tab");
+    if (text.empty())
+        text = ReadFile(dir + "/zone1970.tab");
+    std::istringstream tab(text);
     for (std::string line; std::getline(tab, line);) {
         if (line.empty() || line[0] == '#')
             continue;

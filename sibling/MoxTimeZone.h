@@ -43,10 +43,10 @@ vcl::String LocalRFC822DateTime2Str(vcl::TDateTime DT, vcl::Integer Bias);
 vcl::String LocalRFC822DateTime2LongStr(vcl::TDateTime DT, vcl::Integer Bias);
 
 // The zones of the system's zone database ($TZDIR, else
-// /usr/share/zoneinfo: the zones of zone.tab, with the standard and daylight
-// names and offsets of each zone's current rule), or a built-in table of 55
-// representative zones where no database is found. Ordered west to east
-// (by bias, largest first), then by key name.
+// /usr/share/zoneinfo: the zones of zone.tab or zone1970.tab, with the
+// standard and daylight names and offsets of each zone's current rule), or
+// a built-in table of 55 representative zones where no database is found.
+// Ordered west to east (by bias, largest first), then by key name.
 TMoxTimeZoneArray GetTimeZoneArray();
 
 // Fill List (cleared first) from GetTimeZoneArray: the key names; the

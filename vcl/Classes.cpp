@@ -250,8 +250,11 @@ void TComponent::Remove(TComponent* AComponent)
 
 void TComponent::Notification(TComponent* AComponent, TOperation Operation)
 {
-    if (Operation == opRemove && AComponent)
-        RemoveFreeNotification(AComponent);
+    // The VCL also drops AComponent's free-notification link here. A dying
+    // component has already unlinked itself from both sides (see
+    // NotifyFreeClients), and one that merely leaves its owner is still
+    // alive, so the link stays: the holder must still hear of its death.
+    //
     // Walk from the end and re-check the bound: a component may free others
     // from inside its Notification.
     for (size_t i = FComponents.size(); i-- > 0;) {
@@ -264,8 +267,6 @@ void TComponent::Notification(TComponent* AComponent, TOperation Operation)
 void TComponent::FreeNotification(TComponent* AComponent)
 {
     if (!AComponent || AComponent == this)
-        return;
-    if (FOwner && AComponent->FOwner == FOwner)
         return;
     auto addTo = [](TComponent* list, TComponent* entry) {
         auto& v = list->FFreeNotifies;

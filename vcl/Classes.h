@@ -105,9 +105,11 @@ public:
     void Destroying();
 
     // Asks AComponent to call Notification(AComponent, opRemove) on this
-    // component when it dies (and the other way round). Components with the
-    // same owner learn that through the owner's broadcast, as in the VCL, so
-    // no registration is made between them.
+    // component when it dies (and the other way round). The VCL skips the
+    // registration between components of the same owner and relies on the
+    // owner's broadcast, which misses a component that later moves to
+    // another owner; here the registration is always made, so a sibling may
+    // hear of a death twice.
     void FreeNotification(TComponent* AComponent);
     void RemoveFreeNotification(TComponent* AComponent);
 

@@ -496,6 +496,14 @@ TCanvas::~TCanvas()
 
 HDC TCanvas::GetHandle()
 {
+    // As in the VCL, whoever takes the handle draws with the canvas's
+    // objects, so they are all selected first.
+    RequireState({Part::Handle, Part::Font, Part::Pen, Part::Brush});
+    return FHandle;
+}
+
+HDC TCanvas::RequireHandle()
+{
     RequireState({Part::Handle});
     return FHandle;
 }
@@ -597,7 +605,7 @@ void TCanvas::Changed()
 TPoint TCanvas::GetPenPos()
 {
     TPoint p;
-    GetCurrentPositionEx(GetHandle(), &p);
+    GetCurrentPositionEx(RequireHandle(), &p);
     return p;
 }
 
@@ -608,7 +616,7 @@ void TCanvas::SetPenPos(TPoint value)
 
 TColor TCanvas::GetPixels(int32_t x, int32_t y)
 {
-    const COLORREF c = GetPixel(GetHandle(), x, y);
+    const COLORREF c = GetPixel(RequireHandle(), x, y);
     return c == CLR_INVALID ? TColor(-1) : TColor(int32_t(c));
 }
 
@@ -623,13 +631,13 @@ void TCanvas::SetPixels(int32_t x, int32_t y, TColor value)
 TRect TCanvas::GetClipRect()
 {
     TRect r;
-    GetClipBox(GetHandle(), &r);
+    GetClipBox(RequireHandle(), &r);
     return r;
 }
 
 void TCanvas::MoveTo(int32_t x, int32_t y)
 {
-    MoveToEx(GetHandle(), x, y, nullptr);
+    MoveToEx(RequireHandle(), x, y, nullptr);
 }
 
 void TCanvas::LineTo(int32_t x, int32_t y)
@@ -808,11 +816,16 @@ void TBitmapCanvas::CreateHandle()
     SetHandle(dc);
 }
 
+HDC TBitmapCanvas::GetContext()
+{
+    return RequireHandle();
+}
+
 void TBitmapCanvas::FreeContext()
 {
     if (!HandleAllocated())
         return;
-    HDC dc = GetHandle();
+    HDC dc = RequireHandle();
     SetHandle(nullptr);
     if (FOldBitmap)
         SelectObject(dc, FOldBitmap);
@@ -958,8 +971,8 @@ void TBitmap::SetPixel(int32_t x, int32_t y, COLORREF color)
         return;
     // Through the canvas's DC, so that the pixel lands in the GDI bitmap the
     // canvas draws on.
-    TCanvas* c = GetCanvas();
-    vcl::SetPixel(c->GetHandle(), x, y, color);
+    GetCanvas();
+    vcl::SetPixel(FCanvas->GetContext(), x, y, color);
     Changed();
 }
 
@@ -1348,7 +1361,8 @@ void TBitmap::SaveToStream(TStream* stream)
 
 void TBitmap::Draw(TCanvas* canvas, const TRect& r)
 {
-    HDC src = GetCanvas()->GetHandle();
+    GetCanvas();
+    HDC src = FCanvas->GetContext();
     HDC dest = canvas->GetHandle();
     if (GetTransparent())
         TransparentBlt(dest, r.Left, r.Top, r.Width(), r.Height(), src, 0, 0, FWidth, FHeight,

@@ -292,8 +292,9 @@ class TCanvas : public TPersistent {
 public:
     TCanvas();
 
-    // The DC; a canvas without one asks CreateHandle, and raises
-    // EInvalidOperation "Canvas does not allow drawing" when that gives none.
+    // The DC with the font, pen and brush selected; a canvas without one
+    // asks CreateHandle, and raises EInvalidOperation "Canvas does not allow
+    // drawing" when that gives none.
     HDC GetHandle();
     // Attaches a DC the caller owns (nullptr detaches, deselecting first).
     void SetHandle(HDC value);
@@ -343,6 +344,8 @@ public:
 protected:
     // Gives a canvas without a DC one; the base has none to give.
     virtual void CreateHandle() {}
+    // The DC without selecting the drawing objects.
+    HDC RequireHandle();
     virtual void Changing();
     virtual void Changed();
     ~TCanvas() override;
@@ -414,6 +417,8 @@ class TBitmap;
 class TBitmapCanvas : public TCanvas {
 public:
     explicit TBitmapCanvas(TBitmap* bitmap) : FBitmap(bitmap) {}
+    // The memory DC with the bitmap, without the drawing objects selected.
+    HDC GetContext();
     void FreeContext();
 
 protected:

@@ -3,6 +3,7 @@
 #include "vcl/SysUtils.h"
 #include "vcl/TypInfo.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <climits>
@@ -337,6 +338,7 @@ struct PropNode {
 struct ObjectNode {
     String Name;
     String ClassName;
+    bool Inherited = false;  // `inherited`: the component exists already
     int Line = 0;
     std::vector<PropNode> Props;
     std::vector<ObjectNode> Children;
@@ -551,6 +553,7 @@ private:
         node.Line = Tok().Line;
         if (!IsKeyword("object") && !IsKeyword("inherited") && !IsKeyword("inline"))
             Fail("'object' expected", Tok().Line);
+        node.Inherited = IsKeyword("inherited");
         FLex.Next();
         String first = ExpectIdent("Identifier");
         if (IsSymbol(':')) {
@@ -700,10 +703,15 @@ public:
             ReadObject(FRoot, node);
             ResolveReferences();
         } catch (...) {
-            FRoot->SetLoading(false);
-            FRoot->SetReading(false);
             for (auto it = FCreated.rbegin(); it != FCreated.rend(); ++it)
                 (*it)->Free();
+            // What survives (the root, inherited children) leaves the
+            // loading state it was put in.
+            for (TComponent* c : FLoaded)
+                if (std::find(FCreated.begin(), FCreated.end(), c) == FCreated.end()) {
+                    c->SetLoading(false);
+                    c->SetReading(false);
+                }
             throw;
         }
         // Loaded runs once the whole form is there, in reading order.
@@ -740,14 +748,33 @@ private:
         for (const PropNode& prop : node.Props)
             ReadProperty(instance, prop);
         for (const ObjectNode& childNode : node.Children) {
-            TComponent* child = FindClass(childNode.ClassName).CreateComponent(FRoot);
-            FCreated.push_back(child);
-            BeginLoading(child);
-            SetComponentName(child, childNode.Name, childNode.Line);
+            TComponent* child = childNode.Inherited ? ExistingChild(childNode) : NewChild(childNode);
             child->SetParentComponent(instance);
             ReadObject(child, childNode);
         }
         instance->SetReading(false);
+    }
+
+    TComponent* NewChild(const ObjectNode& node)
+    {
+        TComponent* child = FindClass(node.ClassName).CreateComponent(FRoot);
+        FCreated.push_back(child);
+        BeginLoading(child);
+        SetComponentName(child, node.Name, node.Line);
+        return child;
+    }
+
+    // An `inherited` child is one the root's constructor (or an ancestor's
+    // form) made already; the text only changes its properties.
+    TComponent* ExistingChild(const ObjectNode& node)
+    {
+        TComponent* child = FRoot->FindComponent(node.Name);
+        if (!child)
+            Fail("Ancestor for '" + node.Name + "' not found", node.Line);
+        if (!SameText(child->ClassName(), node.ClassName))
+            Fail("Class " + node.ClassName + " does not match " + child->ClassName(), node.Line);
+        BeginLoading(child);
+        return child;
     }
 
     void ReadProperty(TComponent* component, const PropNode& node)

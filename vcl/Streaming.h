@@ -43,8 +43,11 @@ TComponent* ReadComponentText(const String& Text, TComponent* Owner);
 
 // Reads the text into an existing root (a form whose constructor runs the
 // reader): the header's class must be Root's class. The root's name is
-// taken from the header. On failure the components created so far are
-// freed; properties already applied to Root stay.
+// taken from the header. A child written `inherited Name: TClass` is the
+// root's existing component of that name (EReadError "Ancestor for '%s' not
+// found" when there is none); `object` children are created. On failure the
+// components created so far are freed; properties already applied to
+// existing components stay.
 void ReadComponentTextInto(TComponent* Root, const String& Text);
 
 // Symbolic names of an integer-typed property type (TColor's clWindow), as

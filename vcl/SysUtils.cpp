@@ -576,12 +576,11 @@ String AnsiExtractQuotedStr(String& s, char quote)
 
 String AnsiDequotedStr(const String& s, char quote)
 {
-    String rest = s;
-    String r = AnsiExtractQuotedStr(rest, quote);
-    // Not a complete quoted string: the text stays as it is.
-    if (r.empty() && (s.size() < 2 || s[0] != quote))
+    // Text that does not start with the quote stays as it is.
+    if (s.empty() || s[0] != quote)
         return s;
-    return r;
+    String rest = s;
+    return AnsiExtractQuotedStr(rest, quote);
 }
 
 String StringReplace(const String& s, const String& oldPattern, const String& newPattern,

@@ -45,12 +45,6 @@ void Variant::CastError(TVarType to) const
                         + VarTypeAsText(to) + ")");
 }
 
-bool Variant::IsNumeric() const
-{
-    return IsIntegerType(FType) || FType == varDouble || FType == varCurrency || FType == varDate
-           || FType == varBoolean;
-}
-
 Extended Variant::AsExtended() const
 {
     switch (FType) {
@@ -82,40 +76,40 @@ double Variant::AsDouble() const
     return static_cast<double>(v);
 }
 
-Int64 Variant::AsInt64() const
+Int64 Variant::IntegerValue(TVarType target) const
 {
+    Extended v;
     switch (FType) {
     case varEmpty: return 0;
+    case varNull: CastError(target);
     case varSmallint: case varInteger: case varInt64: return std::get<Int64>(FValue);
     case varBoolean: return std::get<bool>(FValue) ? -1 : 0;
     case varString: {
+        const String& s = std::get<String>(FValue);
         Int64 i;
-        if (TryStrToInt64(std::get<String>(FValue), i))
+        bool b;
+        if (TryStrToInt64(s, i))
             return i;
+        if (TextToBoolean(s, b))
+            return b ? -1 : 0;
+        if (!TryStrToFloat(s, v))
+            CastError(target);
         break;
     }
-    default: break;
+    default: v = AsExtended(); break;
     }
-    if (FType == varNull)
-        CastError(varInt64);
     // Floats, currency, dates and numeric text round to even, as
     // VariantChangeType does.
-    const Extended v = AsExtended();
     if (!std::isfinite(v) || v >= 9223372036854775808.0L || v < -9223372036854775808.0L)
         throw EVariantError("Variant overflow");
     return Round(v);
 }
 
+Int64 Variant::AsInt64() const { return IntegerValue(varInt64); }
+
 Integer Variant::AsInteger() const
 {
-    Int64 v;
-    try {
-        v = AsInt64();
-    } catch (const EVariantError&) {
-        if (FType == varString || FType == varNull)
-            CastError(varInteger);
-        throw;
-    }
+    const Int64 v = IntegerValue(varInteger);
     if (v < std::numeric_limits<Integer>::min() || v > std::numeric_limits<Integer>::max())
         throw EVariantError("Variant overflow");
     return Integer(v);

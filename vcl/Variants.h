@@ -74,7 +74,7 @@ public:
 
 private:
     [[noreturn]] void CastError(TVarType to) const;
-    bool IsNumeric() const;
+    Int64 IntegerValue(TVarType target) const;
 
     TVarType FType = varEmpty;
     std::variant<std::monostate, Int64, double, Currency, bool, String> FValue;

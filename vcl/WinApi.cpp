@@ -242,10 +242,14 @@ HWND NextTopLevelToActivate(HWND except)
     return nullptr;
 }
 
-// A window that is hidden, disabled or destroyed loses the focus and the
-// activation it holds: a child hands the focus to its parent, a top-level
-// window hands the activation to the next visible top-level window.
-void TakeAwayFocusAndActivation(HWND h)
+// A window that is hidden or destroyed loses the focus and the activation
+// it holds. A hidden child hands the focus to its parent; a destroyed one
+// leaves no window focused (so a window recreated in its place can take the
+// focus back without its parent having had it). A top-level window hands the
+// activation to the next visible top-level window.
+enum class Leaving { Hidden, Destroyed };
+
+void TakeAwayFocusAndActivation(HWND h, Leaving how)
 {
     Manager& m = M();
     Window* w = Find(h);
@@ -253,7 +257,7 @@ void TakeAwayFocusAndActivation(HWND h)
         return;
     const bool child = (w->Style & WS_CHILD) && !IsDesktop(w->Parent);
     if (m.Focus && IsAncestorOrSelf(h, m.Focus)) {
-        if (child && Find(w->Parent) && !Find(w->Parent)->Destroying)
+        if (how == Leaving::Hidden && child && Find(w->Parent) && !Find(w->Parent)->Destroying)
             SetFocus(w->Parent);
         else
             SetFocus(nullptr);
@@ -446,7 +450,7 @@ BOOL DestroyWindow(HWND hwnd)
     for (HWND h : owned)
         DestroyWindow(h);
 
-    TakeAwayFocusAndActivation(hwnd);
+    TakeAwayFocusAndActivation(hwnd, Leaving::Destroyed);
     SendDestroyAndRelease(hwnd);
     return TRUE;
 }
@@ -515,6 +519,15 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
             return HTCLIENT;
         return PtInRect(&window, p) ? HTBORDER : HTNOWHERE;
     }
+    case WM_NCPAINT:
+        DefPaintNonClient(hwnd);
+        return 0;
+    case WM_ERASEBKGND:
+        return DefEraseBackground(hwnd, reinterpret_cast<HDC>(wParam),
+                                  w->Class ? w->Class->Info.hbrBackground : nullptr);
+    case WM_PAINT:
+        DefPaint(hwnd);
+        return 0;
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_CLOSE)
             SendMessage(hwnd, WM_CLOSE);
@@ -701,6 +714,8 @@ BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remov
             m.Queue.erase(it);
         return TRUE;
     }
+    if (removeFlags & PM_REMOVE)
+        PaintPendingWindows();
     // Timers come last, one WM_TIMER per due timer: missed periods coalesce.
     Timer* due = nullptr;
     for (Timer& t : m.Timers)
@@ -838,6 +853,23 @@ BOOL IsChild(HWND parent, HWND hwnd)
         if (w->Parent == parent)
             return TRUE;
     return FALSE;
+}
+
+HWND GetDlgItem(HWND parent, int id)
+{
+    Window* p = Find(parent);
+    if (!p)
+        return nullptr;
+    for (HWND h : p->Children)
+        if (Find(h)->Id == id)
+            return h;
+    return nullptr;
+}
+
+int GetDlgCtrlID(HWND hwnd)
+{
+    Window* w = Find(hwnd);
+    return w && (w->Style & WS_CHILD) ? int(w->Id) : 0;
 }
 
 namespace {
@@ -1004,7 +1036,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
         w->Style |= WS_VISIBLE;
     if ((flags & SWP_HIDEWINDOW) && (w->Style & WS_VISIBLE)) {
         w->Style &= ~WS_VISIBLE;
-        TakeAwayFocusAndActivation(hwnd);
+        TakeAwayFocusAndActivation(hwnd, Leaving::Hidden);
         if (!(w = Find(hwnd)))
             return TRUE;
     }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "vcl/System.h"
+#include "vcl/WinGdi.h"
 #include "vcl/WinTypes.h"
 
 namespace vcl {
@@ -896,6 +897,13 @@ struct STYLESTRUCT {
     DWORD styleNew = 0;
 };
 
+// The header of every WM_NOTIFY.
+struct NMHDR {
+    HWND hwndFrom = nullptr;
+    UINT_PTR idFrom = 0;
+    UINT code = 0;
+};
+
 struct MSG {
     HWND hwnd = nullptr;
     UINT message = 0;
@@ -946,8 +954,10 @@ HANDLE RemoveProp(HWND hwnd, const char* name);
 LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
 BOOL PostMessage(HWND hwnd, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
 void PostQuitMessage(int exitCode);
-// Takes the next message: posted messages first, then WM_TIMER for a due
-// timer. A null hwnd filter accepts every window.
+// Takes the next message: posted messages first; when none is left, the
+// windows with a pending update are painted (as the WM_PAINT of a real queue
+// would be, unless PM_NOREMOVE), then WM_TIMER comes for a due timer. A null
+// hwnd filter accepts every window.
 BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeFlags);
 // Posts WM_CHAR (to the same window) for a WM_KEYDOWN whose key produces a
 // character under the current keyboard state; returns whether it did.
@@ -963,6 +973,9 @@ HWND GetAncestor(HWND hwnd, UINT flags);
 HWND GetWindow(HWND hwnd, UINT cmd);
 HWND GetTopWindow(HWND hwnd);
 BOOL IsChild(HWND parent, HWND hwnd);
+// The child window with an identifier, and a window's identifier.
+HWND GetDlgItem(HWND parent, int id);
+int GetDlgCtrlID(HWND hwnd);
 HWND WindowFromPoint(POINT screenPoint);
 HWND ChildWindowFromPoint(HWND parent, POINT clientPoint);
 

@@ -27,6 +27,8 @@ TEST(MoxComplexTest, ModulusAndAmplitudeOfThreeFourI)
     EXPECT_EQ(ComplexAbs(c), 5);
     EXPECT_NEAR(double(ComplexAmp(c)), std::atan2(4.0, 3.0), 1e-18);
     EXPECT_NEAR(double(ComplexAmp({-1, 0})), std::numbers::pi, 1e-18);
+    EXPECT_NEAR(double(ComplexAmp({-1, -0.0L})), std::numbers::pi, 1e-18);
+    EXPECT_EQ(ComplexAmp({-0.0L, -0.0L}), 0);
     EXPECT_EQ(ComplexAmp({0, 0}), 0);
     EXPECT_NEAR(double(ComplexAbs({1e4000L, 1e4000L}) / 1e4000L), std::sqrt(2.0), 1e-15);  // no overflow
 }

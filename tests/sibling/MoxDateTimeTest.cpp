@@ -124,13 +124,19 @@ TEST_F(MoxDateTimeTest, TimeArithmeticIsExact)
         {"Seconds", AddSecs, D(2024, 1, 1, 23, 59, 59), 1.25L, D(2024, 1, 2, 0, 0, 0, 250)},
         {"SecondsBack", SubtractSecs, D(2024, 1, 1), 0.001L, D(2023, 12, 31, 23, 59, 59, 999)},
         {"MinutesOn", AddMins, D(2024, 1, 1), 90, D(2024, 1, 1, 1, 30)},
-        {"HoursIntoNegativeDates", SubtractHrs, D(1899, 12, 30, 6), 12, D(1899, 12, 29, 18)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         ExpectSameMoment(c.Apply(c.From, c.Count), c.To);
     }
+    // A time of day stepped back past midnight lands just below 0; its
+    // fraction plus 1 is the evening time.
+    const TDateTime back = SubtractMins(vcl::EncodeTime(0, 10, 0, 0), 30);
+    EXPECT_NEAR(back, -vcl::EncodeTime(0, 20, 0, 0), 1e-12);
+    EXPECT_NEAR(back - std::trunc(back) + 1, vcl::EncodeTime(23, 40, 0, 0), 1e-12);
+    EXPECT_NEAR(AddHrs(vcl::EncodeTime(22, 0, 0, 0), 5) - 1, vcl::EncodeTime(3, 0, 0, 0), 1e-12);
     EXPECT_THROW(AddHrs(0, NAN), vcl::EConvertError);
+    EXPECT_THROW(AddHrs(D(9999, 12, 31, 23), 1), vcl::EConvertError);
 }
 
 TEST_F(MoxDateTimeTest, TwoDigitYearsFollowTheSettings)
@@ -217,6 +223,7 @@ TEST_F(MoxDateTimeTest, DatesReadAlongAFormat)
         {"QuotedLiteral", "day 5 of 3, 2002", "'day' d 'of' m, yyyy", D(2002, 3, 5)},
         {"EmptyFormatMeansShortDate", "3/5/2002", "", D(2002, 3, 5)},
         {"JuneNotJun", "June 1 2002", "mmmm d yyyy", D(2002, 6, 1)},
+        {"NoYearMeansThisYear", "5 Mar", "d mmm", D(2026, 3, 5)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -50,6 +50,7 @@ TEST(MoxFractionTest, ParsesMixedImproperAndDecimalTexts)
         {"Empty", "", F(false, 0, 0, 1)},
         {"Blank", "   ", F(false, 0, 0, 1)},
         {"NegativeZero", "-0", F(false, 0, 0, 1)},
+        {"LoneSign", " - ", F(false, 0, 0, 1)},
         {"ZeroOverSomething", "0/5", F(false, 0, 0, 5)},
         {"LargestParts", "9223372036854775806 1/9223372036854775807",
          F(false, 9223372036854775806, 1, 9223372036854775807)},

@@ -77,7 +77,9 @@ TEST_F(MoxLaunchTest, EachLauncherAddsOrKeepsItsOwnScheme)
         {"Telnet", ExeTelnet, "bbs.example.com", "telnet://bbs.example.com"},
         {"Gopher", ExeGopher, "gopher.example.com", "gopher://gopher.example.com"},
         {"Wais", ExeWAIS, "wais.example.com/db", "wais://wais.example.com/db"},
-        {"FilePath", ExeFileURL, "/tmp/a b.txt", "file:///tmp/a b.txt"},
+        {"FilePath", ExeFileURL, "/tmp/a b%#?.txt", "file:///tmp/a%20b%25%23%3F.txt"},
+        {"FileLatin1", ExeFileURL, "/tmp/caf\xE9", "file:///tmp/caf%C3%A9"},
+        {"FileUrlKept", ExeFileURL, "file:///etc/hosts", "file:///etc/hosts"},
         {"Prospero", ExeProspero, "host/path", "prospero://host/path"},
         {"NoShell", ExeHTTP, "example.com/$(id);`id`|'\"", "http://example.com/$(id);`id`|'\""},
         {"Latin1AsUtf8", ExeHTTP, "example.com/caf\xE9", "http://example.com/caf\xC3\xA9"},
@@ -88,6 +90,12 @@ TEST_F(MoxLaunchTest, EachLauncherAddsOrKeepsItsOwnScheme)
         EXPECT_TRUE(c.Launch(c.Address));
         EXPECT_EQ(Calls(), std::string("1|") + c.Url + "\n");
     }
+}
+
+TEST_F(MoxLaunchTest, RelativePathsBecomeAbsoluteFileUrls)
+{
+    EXPECT_TRUE(ExeFileURL("docs/a.txt"));
+    EXPECT_EQ(Calls(), "1|file://" + (fs::current_path() / "docs/a.txt").string() + "\n");
 }
 
 TEST_F(MoxLaunchTest, RefusesAddressesOfOtherSchemes)

@@ -188,6 +188,18 @@ TEST(ComponentTest, OwnerTeardownClearsReferencesToEarlierSiblings)
     form->Free();
 }
 
+TEST(ComponentTest, ReferenceStaysSafeWhenTheHolderMovesToAnotherOwner)
+{
+    Owned<TComponent> formA(new TComponent(nullptr));
+    Owned<TComponent> formB(new TComponent(nullptr));
+    auto* holder = new TProbe(formA.get(), "Holder");
+    auto* target = new TProbe(formA.get(), "Target");
+    holder->SetBuddy(target);
+    formB->InsertComponent(holder);
+    target->Free();
+    EXPECT_EQ(holder->GetBuddy(), nullptr);
+}
+
 TEST(ComponentTest, RemovedFreeNotificationIsNotDelivered)
 {
     Log log;

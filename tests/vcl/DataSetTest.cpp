@@ -2,6 +2,7 @@
 // errors, bookmarks, filtering, searching, events), run against each
 // concrete dataset.
 #include "vcl/MemDS.h"
+#include "vcl/SQLiteDS.h"
 
 #include "DataSetFixtures.h"
 
@@ -30,6 +31,46 @@ void PrintTo(const DataSetKind& kind, std::ostream* os) { *os << kind.Name; }
 const DataSetKind kMemory{"Memory", [](TComponent* owner, const std::vector<FieldSpec>& fields,
                                        const std::vector<Row>& rows) -> TCustomMemDataSet* {
                               return datatest::MakeMemTable(owner, fields, rows);
+                          }};
+
+// The declared SQL type that maps back to the field type.
+String SqlType(const FieldSpec& f)
+{
+    switch (f.Type) {
+    case ftString:
+        return "VARCHAR(" + IntToStr(f.Size) + ")";
+    case ftInteger:
+        return "INTEGER";
+    case ftFloat:
+        return "REAL";
+    case ftBoolean:
+        return "BOOLEAN";
+    case ftDate:
+        return "DATE";
+    case ftMemo:
+        return "TEXT";
+    default:
+        ADD_FAILURE() << "no SQL type for " << FieldTypeName(f.Type);
+        return "BLOB";
+    }
+}
+
+// A table of an in-memory database, opened by name and filled through the
+// dataset, so that every record also goes through the write-back path.
+const DataSetKind kSQLite{"SQLite", [](TComponent* owner, const std::vector<FieldSpec>& fields,
+                                       const std::vector<Row>& rows) -> TCustomMemDataSet* {
+                              auto* ds = new TSQLiteDataSet(owner);
+                              ds->SetName("Table1");
+                              ds->SetDatabaseName(":memory:");
+                              String ddl;
+                              for (const FieldSpec& f : fields)
+                                  ddl += (ddl.empty() ? "" : ", ") + String(f.Name) + " " + SqlType(f)
+                                         + (f.Required ? " NOT NULL" : "");
+                              ds->ExecSQL("CREATE TABLE items (" + ddl + ")");
+                              ds->SetTableName("items");
+                              ds->Open();
+                              datatest::AppendRows(ds, rows);
+                              return ds;
                           }};
 
 class DataSetTest : public ::testing::TestWithParam<DataSetKind> {
@@ -433,7 +474,7 @@ TEST_P(DataSetTest, ThePostErrorEventCanRetry)
     EXPECT_EQ(Name(), "fixed");
 }
 
-INSTANTIATE_TEST_SUITE_P(Datasets, DataSetTest, ::testing::Values(kMemory),
+INSTANTIATE_TEST_SUITE_P(Datasets, DataSetTest, ::testing::Values(kMemory, kSQLite),
                          [](const ::testing::TestParamInfo<DataSetKind>& info) { return info.param.Name; });
 
 }  // namespace

@@ -415,6 +415,26 @@ TEST_F(StreamingTest, ReadIntoAnExistingRoot)
         "Class TPanel does not match TTestForm on line 1");
 }
 
+TEST_F(StreamingTest, InheritedChildrenAreTheRootsExistingComponents)
+{
+    TPanel* made = AddPanel(Form.get(), "Made", Form.get());
+    ReadComponentTextInto(Form.get(), Lines({
+        "inherited Form1: TTestForm",
+        "  inherited Made: TPanel",
+        "    Width = 7",
+        "  end",
+        "end",
+    }));
+    EXPECT_EQ(Form->GetComponentCount(), 1);
+    EXPECT_EQ(made->GetWidth(), 7);
+    EXPECT_EQ(gLog, (Log{"Form1 loaded", "Made loaded"}));
+
+    ExpectError<EReadError>(
+        [&] { ReadComponentTextInto(Form.get(), "object Form1: TTestForm\n  inherited Gone: TPanel\n  end\nend\n"); },
+        "Ancestor for 'Gone' not found on line 2");
+    EXPECT_FALSE(made->GetComponentState().Contains(csLoading));
+}
+
 TEST_F(StreamingTest, MalformedTextRaisesReadErrorWithTheLineAndLeavesNothing)
 {
     struct Case {

@@ -87,6 +87,8 @@ TEST(Strings, QuotingAndReplacing)
     EXPECT_EQ(AnsiExtractQuotedStr(rest, '\''), "it's");
     EXPECT_EQ(rest, " tail");
     EXPECT_EQ(AnsiDequotedStr("plain", '\''), "plain");
+    EXPECT_EQ(AnsiDequotedStr("''", '\''), "");
+    EXPECT_EQ(AnsiDequotedStr("'a''b' c", '\''), "a'b");
 
     EXPECT_EQ(StringReplace("aAaA", "a", "x", {}), "xAaA");
     EXPECT_EQ(StringReplace("aAaA", "a", "x", {rfReplaceAll}), "xAxA");
@@ -111,8 +113,9 @@ TEST(Integers, StrToIntFollowsValRules)
         SCOPED_TRACE(c.Text);
         Integer v = 99;
         EXPECT_EQ(TryStrToInt(c.Text, v), c.Ok);
-        if (c.Ok)
+        if (c.Ok) {
             EXPECT_EQ(v, c.Value);
+        }
         EXPECT_EQ(StrToIntDef(c.Text, -9), c.Ok ? c.Value : -9);
     }
     Int64 big;
@@ -201,8 +204,9 @@ TEST(Floats, StrToFloatSyntax)
         SCOPED_TRACE(c.Text);
         Extended v = 0;
         EXPECT_EQ(TryStrToFloat(c.Text, v), c.Ok);
-        if (c.Ok)
+        if (c.Ok) {
             EXPECT_DOUBLE_EQ(double(v), double(c.Value));
+        }
     }
     EXPECT_EQ(StrToFloat("0.1"), 0.1L);
     ExpectError<EConvertError>([] { StrToFloat("abc"); }, "'abc' is not a valid floating point value");
@@ -565,8 +569,9 @@ TEST(Dates, StrToTimeAndDateTime)
         SCOPED_TRACE(c.Text);
         TDateTime t;
         ASSERT_EQ(TryStrToTime(c.Text, t), c.Ok);
-        if (c.Ok)
+        if (c.Ok) {
             EXPECT_NEAR(t, EncodeTime(c.H, c.N, c.S, c.MS), 1e-12);
+        }
     }
     ExpectError<EConvertError>([] { StrToTime("x"); }, "'x' is not a valid time");
     EXPECT_NEAR(StrToDateTime("3/5/2002 2:07:09 PM"), At(2002, 3, 5, 14, 7, 9), 1e-9);
@@ -589,4 +594,25 @@ TEST(Dates, BlankDateSeparator)
     EXPECT_EQ(StrToDate("5  3 2002"), EncodeDate(2002, 3, 5));
     TDateTime d;
     EXPECT_FALSE(TryStrToDate("532002", d));
+}
+
+TEST(Clock, FixedClocksNestAndRestore)
+{
+    const TDateTime outer = At(2001, 1, 1, 12), inner = At(1999, 12, 31, 23, 59);
+    {
+        FixedClock a(outer);
+        {
+            FixedClock b(inner);
+            EXPECT_EQ(Now(), inner);
+            EXPECT_EQ(CurrentYear(), 1999);
+        }
+        EXPECT_EQ(Now(), outer);
+        SetClock([] { return 42.5; });
+        EXPECT_EQ(Date(), 42);
+        EXPECT_EQ(Time(), 0.5);
+    }
+    // Back on the system clock: some moment after this code was written.
+    EXPECT_GT(Now(), EncodeDate(2020, 1, 1));
+    SetClock(nullptr);
+    EXPECT_GT(Now(), EncodeDate(2020, 1, 1));
 }

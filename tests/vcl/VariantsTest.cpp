@@ -90,6 +90,8 @@ TEST(Variants, ImpossibleConversionsRaise)
     ExpectVariantError([] { Variant("abc").AsBoolean(); }, "Could not convert variant of type (String) into type (Boolean)");
     ExpectVariantError([] { Variant("abc").AsDateTime(); }, "Could not convert variant of type (String) into type (Date)");
     ExpectVariantError([] { Variant::Null().AsInteger(); }, "Could not convert variant of type (Null) into type (Integer)");
+    ExpectVariantError([] { Variant("x").AsInt64(); }, "Could not convert variant of type (String) into type (Int64)");
+    ExpectVariantError([] { Variant("1e30").AsInteger(); }, "Variant overflow");
     ExpectVariantError([] { Variant::Null().AsDouble(); }, "Could not convert variant of type (Null) into type (Double)");
     ExpectVariantError([] { Variant::Null().AsCurrency(); }, "Could not convert variant of type (Null) into type (Currency)");
     ExpectVariantError([] { Variant::Null().AsBoolean(); }, "Could not convert variant of type (Null) into type (Boolean)");

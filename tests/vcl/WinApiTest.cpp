@@ -261,7 +261,8 @@ TEST_F(WinApiTest, HidingDisablingOrDestroyingTheFocusMovesIt)
     EnableWindow(edit, TRUE);
     SetFocus(edit);
     DestroyWindow(panel);
-    EXPECT_EQ(GetFocus(), top);
+    EXPECT_EQ(GetFocus(), nullptr);
+    EXPECT_EQ(GetActiveWindow(), top);
 }
 
 TEST_F(WinApiTest, ActivationMovesBetweenTopLevelWindows)

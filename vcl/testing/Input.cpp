@@ -1,0 +1,246 @@
+#include "vcl/testing/Input.h"
+
+#include <ostream>
+
+namespace vcl::testing {
+
+namespace {
+
+constexpr LPARAM kAltBit = LPARAM(1) << 29;
+constexpr LPARAM kPreviousBit = LPARAM(1) << 30;
+constexpr LPARAM kReleaseBit = LPARAM(1) << 31;
+
+void SetKey(Word key, bool down)
+{
+    BYTE state[256];
+    GetKeyboardState(state);
+    state[key & 0xFF] = down ? BYTE(state[key & 0xFF] | 0x80) : BYTE(state[key & 0xFF] & ~0x80);
+    SetKeyboardState(state);
+}
+
+bool IsDown(Word key) { return GetKeyState(key) < 0; }
+
+// Keys go to the focused window; with none, to the active window, as
+// Windows does.
+HWND KeyTarget()
+{
+    HWND focus = GetFocus();
+    return focus ? focus : GetActiveWindow();
+}
+
+// One key transition: the keyboard state changes, then the message is posted
+// and the loop runs it. Alt without Ctrl makes it a system key.
+void Transition(Word key, bool down, LPARAM scanSlot = 0)
+{
+    const bool alt = IsDown(VK_MENU) || (key == VK_MENU && down);
+    SetKey(key, down);
+    const bool system = alt && !IsDown(VK_CONTROL);
+    LPARAM data = 1 | (scanSlot << 16);
+    if (alt)
+        data |= kAltBit;
+    if (!down)
+        data |= kPreviousBit | kReleaseBit;
+    const UINT msg = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
+    if (HWND target = KeyTarget())
+        PostMessage(target, msg, key, data);
+    Application->ProcessMessages();
+}
+
+struct Modifier {
+    TShiftStateItem Item;
+    Word Key;
+};
+constexpr Modifier kModifiers[] = {{ssShift, VK_SHIFT}, {ssCtrl, VK_CONTROL}, {ssAlt, VK_MENU}};
+
+void HoldModifiers(TShiftState shift)
+{
+    for (const Modifier& m : kModifiers)
+        if (shift.Contains(m.Item) && !IsDown(m.Key))
+            Transition(m.Key, true);
+}
+
+void ReleaseModifiers(TShiftState shift)
+{
+    for (auto it = std::rbegin(kModifiers); it != std::rend(kModifiers); ++it)
+        if (shift.Contains(it->Item) && IsDown(it->Key))
+            Transition(it->Key, false);
+}
+
+WPARAM MouseKeys()
+{
+    WPARAM keys = 0;
+    if (IsDown(VK_LBUTTON))
+        keys |= MK_LBUTTON;
+    if (IsDown(VK_RBUTTON))
+        keys |= MK_RBUTTON;
+    if (IsDown(VK_SHIFT))
+        keys |= MK_SHIFT;
+    if (IsDown(VK_CONTROL))
+        keys |= MK_CONTROL;
+    return keys;
+}
+
+// Posts a mouse message at the cursor to the window that gets it: the
+// capture, or the window under the point.
+void MouseMessage(UINT msg)
+{
+    POINT p;
+    GetCursorPos(&p);
+    HWND target = GetCapture();
+    if (!target)
+        target = WindowFromPoint(p);
+    if (!target)
+        return;
+    ScreenToClient(target, &p);
+    PostMessage(target, msg, MouseKeys(), MAKELPARAM(uint16_t(int16_t(p.X)), uint16_t(int16_t(p.Y))));
+    Application->ProcessMessages();
+}
+
+void MoveCursorTo(TControl& control, TPoint clientPoint)
+{
+    const TPoint screen = control.ClientToScreen(clientPoint);
+    SetCursorPos(screen.X, screen.Y);
+    MouseMessage(WM_MOUSEMOVE);
+}
+
+TPoint Centre(TControl& control)
+{
+    const TRect r = control.GetClientRect();
+    return TPoint{r.Width() / 2, r.Height() / 2};
+}
+
+bool WantsDoubleClicks(HWND hwnd)
+{
+    WNDCLASS info;
+    return hwnd && GetClassInfo(nullptr, GetClassName(hwnd).c_str(), &info)
+           && (info.style & CS_DBLCLKS);
+}
+
+void Button(bool down)
+{
+    SetKey(VK_LBUTTON, down);
+    MouseMessage(down ? WM_LBUTTONDOWN : WM_LBUTTONUP);
+}
+
+}  // namespace
+
+void Type(TWinControl& Control, const String& Text)
+{
+    Focus(Control);
+    Type(Text);
+}
+
+void Type(const String& Text)
+{
+    for (char c : Text) {
+        const SHORT scan = VkKeyScan(c);
+        if (scan == -1) {
+            // No key types it: it arrives as VK_PACKET with the character in
+            // the scan-code slot, and TranslateMessage makes the WM_CHAR.
+            const LPARAM slot = static_cast<unsigned char>(c);
+            Transition(VK_PACKET, true, slot);
+            Transition(VK_PACKET, false, slot);
+            continue;
+        }
+        TShiftState shift;
+        if (scan & 0x100)
+            shift.Include(ssShift);
+        if (scan & 0x200)
+            shift.Include(ssCtrl);
+        Press(Word(scan & 0xFF), shift);
+    }
+}
+
+void Press(Word Key, TShiftState Shift)
+{
+    KeyDown(Key, Shift);
+    KeyUp(Key, Shift);
+}
+
+void KeyDown(Word Key, TShiftState Shift)
+{
+    HoldModifiers(Shift);
+    Transition(Key, true);
+}
+
+void KeyUp(Word Key, TShiftState Shift)
+{
+    Transition(Key, false);
+    ReleaseModifiers(Shift);
+}
+
+void Tab(bool Backward)
+{
+    Press(VK_TAB, Backward ? TShiftState{ssShift} : TShiftState{});
+}
+
+void Click(TControl& Control) { Click(Control, Centre(Control)); }
+
+void Click(TControl& Control, TPoint ClientPoint)
+{
+    MoveCursorTo(Control, ClientPoint);
+    Button(true);
+    Button(false);
+}
+
+void DblClick(TControl& Control)
+{
+    MoveCursorTo(Control, Centre(Control));
+    Button(true);
+    Button(false);
+    // The second press is a WM_LBUTTONDBLCLK only for classes that ask for it.
+    POINT p;
+    GetCursorPos(&p);
+    HWND target = GetCapture() ? GetCapture() : WindowFromPoint(p);
+    SetKey(VK_LBUTTON, true);
+    MouseMessage(WantsDoubleClicks(target) ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN);
+    Button(false);
+}
+
+void MouseMove(TControl& Control, TPoint ClientPoint) { MoveCursorTo(Control, ClientPoint); }
+
+void Hover(TControl& Control) { MoveCursorTo(Control, Centre(Control)); }
+
+void Focus(TWinControl& Control)
+{
+    Control.SetFocus();
+    Application->ProcessMessages();
+}
+
+int BeepCount() { return headless::BeepCount(); }
+void ResetBeepCount() { headless::ResetBeepCount(); }
+
+std::exception_ptr LastHandledException() { return Application->GetLastException(); }
+String LastHandledMessage() { return Application->GetLastExceptionMessage(); }
+void ClearLastHandledException() { Application->ClearLastException(); }
+
+int LiveGdiObjects() { return GdiLiveObjectCount(); }
+
+void AdvanceClock(DWORD Milliseconds)
+{
+    const DWORD target = GetTickCount() + Milliseconds;
+    DWORD due = 0;
+    while (headless::NextTimerDue(&due) && due <= target) {
+        headless::SetClock(std::max(due, GetTickCount()));
+        Application->ProcessMessages();
+    }
+    headless::SetClock(target);
+    Application->ProcessMessages();
+}
+
+void OnNextModal(TModalHandler Handler) { Application->AddModalHandler(std::move(Handler)); }
+
+TNotifyEvent EventLog::Notify(const String& Name)
+{
+    return TNotifyEvent([this, Name](TObject*) { Add(Name); });
+}
+
+void PrintTo(const EventLog& Log, std::ostream* Out)
+{
+    *Out << '{';
+    for (size_t i = 0; i < Log.GetEntries().size(); ++i)
+        *Out << (i ? ", " : "") << '"' << Log.GetEntries()[i] << '"';
+    *Out << '}';
+}
+
+}  // namespace vcl::testing

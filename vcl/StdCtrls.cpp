@@ -40,6 +40,19 @@ bool IsAccel(WPARAM key, const String& caption)
     return false;
 }
 
+// A DC for measuring text outside of painting, released at scope end.
+class MeasureDC {
+public:
+    MeasureDC() : FDC(CreateCompatibleDC(nullptr)) {}
+    ~MeasureDC() { DeleteDC(FDC); }
+    MeasureDC(const MeasureDC&) = delete;
+    MeasureDC& operator=(const MeasureDC&) = delete;
+    HDC DC() const { return FDC; }
+
+private:
+    HDC FDC;
+};
+
 LPARAM TextArg(const String& text) { return reinterpret_cast<LPARAM>(text.c_str()); }
 
 // An EDIT-class window's selection as (start, end).
@@ -548,12 +561,16 @@ void TCustomEdit::UpdateHeight()
 void TCustomEdit::AdjustHeight()
 {
     // The font's height plus the 3-D border: 8 x SM_CYBORDER.
-    const HDC dc = GetDC(nullptr);
-    const HGDIOBJ old = SelectObject(dc, GetFont()->GetHandle());
+    // A font made from the current description: this runs inside the font's
+    // change notification, when its cached handle may still be the old one.
+    const LOGFONT description = GetFont()->GetLogFont();
+    const HFONT font = CreateFontIndirect(&description);
+    MeasureDC measure;
+    const HGDIOBJ old = SelectObject(measure.DC(), font);
     TEXTMETRIC tm;
-    GetTextMetrics(dc, &tm);
-    SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
+    GetTextMetrics(measure.DC(), &tm);
+    SelectObject(measure.DC(), old);
+    DeleteObject(font);
     SetHeight(tm.tmHeight + 8 * GetSystemMetrics(SM_CYBORDER));
 }
 
@@ -851,11 +868,10 @@ void TCustomLabel::AdjustBounds()
     if (!FAutoSize || state.Contains(csReading) || state.Contains(csLoading))
         return;
     TRect rect = GetClientRect();
-    const HDC dc = GetDC(nullptr);
-    GetCanvas()->SetHandle(dc);
+    MeasureDC measure;
+    GetCanvas()->SetHandle(measure.DC());
     DoDrawText(rect, DT_EXPANDTABS | DT_CALCRECT | (FWordWrap ? DT_WORDBREAK : 0));
     GetCanvas()->SetHandle(nullptr);
-    ReleaseDC(nullptr, dc);
     // A right-aligned label keeps its right edge.
     int32_t left = GetLeft();
     if (FAlignment == taRightJustify)
@@ -1747,7 +1763,8 @@ void TLabel::RegisterProperties(TypInfo::ClassBuilder<TLabel>& c)
 {
     c.Property("Alignment", &TLabel::GetAlignment, &TLabel::SetAlignment, DefaultAlignment);
     c.Property("AutoSize", &TLabel::GetAutoSize, &TLabel::SetAutoSize, DefaultAutoSize);
-    c.Property("FocusControl", &TLabel::GetFocusControl, &TLabel::SetFocusControl);
+    // FIXME: FocusControl (a TWinControl reference) once the control classes
+    // have their property tables.
     c.Property("Layout", &TLabel::GetLayout, &TLabel::SetLayout, DefaultLayout);
     c.Property("ShowAccelChar", &TLabel::GetShowAccelChar, &TLabel::SetShowAccelChar, DefaultShowAccelChar);
     c.Property("Transparent", &TLabel::GetTransparent, &TLabel::SetTransparent, DefaultTransparent);
@@ -1807,22 +1824,8 @@ void TListBox::RegisterProperties(TypInfo::ClassBuilder<TListBox>& c)
     c.Property("OnMeasureItem", &TListBox::GetOnMeasureItem, &TListBox::SetOnMeasureItem);
 }
 
-namespace {
-
-// The form reader creates these classes by name.
-[[maybe_unused]] const bool kClassesRegistered = [] {
-    RegisterClass<TEdit>();
-    RegisterClass<TMemo>();
-    RegisterClass<TLabel>();
-    RegisterClass<TGroupBox>();
-    RegisterClass<TButton>();
-    RegisterClass<TCheckBox>();
-    RegisterClass<TRadioButton>();
-    RegisterClass<TComboBox>();
-    RegisterClass<TListBox>();
-    return true;
-}();
-
-}  // namespace
+// FIXME: RegisterClass<TEdit>() and the other published classes, so that
+// the form reader can create them by name, once TControl and TWinControl
+// register their property tables (ClassInfoOf needs every ancestor's).
 
 }  // namespace vcl

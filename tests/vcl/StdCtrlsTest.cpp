@@ -446,9 +446,11 @@ TEST_F(StdCtrlsTest, OwnerDrawComboDrawsThroughOnDrawItem)
         drawn.push_back(index);
         EXPECT_TRUE(state.Contains(odComboBoxEdit));
     });
-    const int objects = LiveGdiObjects();
     combo.Repaint();
     EXPECT_EQ(drawn, (std::vector<int32_t>{0}));
+    // The canvas caches its font; a second paint creates nothing new.
+    const int objects = LiveGdiObjects();
+    combo.Repaint();
     EXPECT_EQ(LiveGdiObjects(), objects);
 }
 

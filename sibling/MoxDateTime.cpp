@@ -3,6 +3,7 @@
 #include "sibling/MoxSettings.h"
 #include "vcl/SysUtils.h"
 
+#include <cctype>
 #include <cmath>
 #include <optional>
 
@@ -59,20 +60,21 @@ TDateTime ShiftMonths(TDateTime dt, vcl::Int64 months)
     return vcl::IncMonth(dt, Integer(months));
 }
 
+// Years 1 to 9999.
+bool DateInRange(TDateTime dt)
+{
+    return std::isfinite(dt) && dt > -693594 && dt < 2958466;
+}
+
 // Plain arithmetic on the date-time number, as the VCL's IncHour does: a
 // time of day stepped back past midnight comes out just below 0, which the
 // time edits wrap to the evening by adding 1 to its fraction.
 TDateTime AddDayFraction(TDateTime dt, vcl::Extended days)
 {
-    const vcl::Extended result = dt + days;
-    if (!std::isfinite(result) || result <= -693594 || result >= 2958466)
+    const TDateTime result = TDateTime(dt + days);
+    if (!DateInRange(result))
         throw vcl::EConvertError("Invalid argument to date encode");
-    return TDateTime(result);
-}
-
-bool DateInRange(TDateTime dt)
-{
-    return std::isfinite(dt) && dt > -693594 && dt < 2958466;
+    return result;
 }
 
 // Formats a date or time; the blank and error rules of Date2Str and Time2Str.

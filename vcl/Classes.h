@@ -37,7 +37,8 @@ public:
     // The object that owns this one for naming and streaming purposes.
     virtual TPersistent* GetOwner() const { return nullptr; }
 
-    // "Owner.Name.Sub" path used in messages and by the object inspector.
+    // The name used in messages and by the object inspector: the owner's
+    // path, a dot and the class name (a component gives its Name).
     virtual String GetNamePath() const;
 
     static void RegisterProperties(TypInfo::ClassBuilder<TPersistent>& c);
@@ -188,9 +189,10 @@ class TStrings : public TPersistent {
 public:
     using inherited = TPersistent;
 
-    // Published: the list as its lines (the form file's "Strings" property).
-    String GetText() const;
-    void SetText(const String& Value);
+    // The list as its lines. Virtual, as the VCL's GetTextStr/SetTextStr: a
+    // memo's lines give and take the window text as it stands.
+    virtual String GetText() const;
+    virtual void SetText(const String& Value);
 
     virtual int32_t GetCount() const = 0;
     String GetStrings(int32_t Index) const { return Get(Index); }

@@ -17,6 +17,10 @@
 // unit's source file:
 //     static const auto& kAlignment = vcl::TypInfo::RegisterEnum<TAlignment>(
 //         "TAlignment", {"taLeftJustify", "taRightJustify", "taCenter"});
+// A class's table is built the first time ClassInfoOf<T>() is asked for it;
+// a unit asks for each of its component classes from a static initializer,
+// through vcl::RegisterClass<T>(), so that both ClassInfoOf(object) and the
+// form reader (which creates classes by name) know them from the start.
 #pragma once
 
 #include "vcl/Classes.h"
@@ -29,7 +33,6 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
-#include <optional>
 #include <type_traits>
 #include <typeindex>
 #include <vector>

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 using namespace moxlyr;
@@ -18,9 +19,9 @@ TEST(MoxCountryTest, TableHoldsEveryCurrentCountryOnce)
         EXPECT_FALSE(c.Excluded);
         EXPECT_TRUE(codes.insert(c.ISOA2).second);
         EXPECT_TRUE(names.insert(c.Name).second);
-        if (!codes.empty() && c.ISOA2 != *codes.begin())
-            EXPECT_LT(*std::prev(codes.find(c.ISOA2)), c.ISOA2);  // code order
     }
+    EXPECT_TRUE(std::is_sorted(MoxCountryList.begin(), MoxCountryList.end(),
+                               [](const TMoxCountry& a, const TMoxCountry& b) { return a.ISOA2 < b.ISOA2; }));
 }
 
 TEST(MoxCountryTest, LooksUpByCodeAndName)

@@ -375,6 +375,35 @@ TEST_F(StreamingTest, ReaderAcceptsTheFormatsVariants)
     EXPECT_EQ(p->GetHint().AsString(), "text");
 }
 
+TEST_F(StreamingTest, ReferencesReachOtherFormsOfTheSameOwner)
+{
+    // Form2 (owned by the application) holds Shared; the form read next to
+    // it points at Shared by "Form2.Shared", and at nothing by nil.
+    auto* form2 = new TTestForm(Application.get());
+    form2->SetName("Form2");
+    TPanel* shared = AddPanel(form2, "Shared", form2);
+    Owned<TComponent> form(ReadComponentText(Lines({
+        "object Form1: TTestForm",
+        "  object A: TPanel",
+        "    Buddy = Form2.Shared",
+        "    Hint = Null",
+        "  end",
+        "  object B: TPanel",
+        "    Buddy = nil",
+        "    Hint = 12.5c",
+        "  end",
+        "end",
+    }), Application.get()));
+    auto* a = static_cast<TPanel*>(form->FindComponent("A"));
+    auto* b = static_cast<TPanel*>(form->FindComponent("B"));
+    EXPECT_EQ(a->GetBuddy(), shared);
+    EXPECT_EQ(b->GetBuddy(), nullptr);
+    EXPECT_TRUE(VarIsNull(a->GetHint()));
+    EXPECT_EQ(VarType(b->GetHint()), varCurrency);
+    // The writer spells the foreign reference the same way.
+    EXPECT_NE(WriteComponentText(form.get()).find("    Buddy = Form2.Shared\r\n"), String::npos);
+}
+
 TEST_F(StreamingTest, ReadingMarksLoadingAndCallsLoadedAfterEverything)
 {
     const String text = Lines({

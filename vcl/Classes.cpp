@@ -72,7 +72,9 @@ void TPersistent::AssignError(const TPersistent* Source) const
 
 String TPersistent::GetNamePath() const
 {
-    return ClassName();
+    const TPersistent* owner = GetOwner();
+    const String ownerPath = owner ? owner->GetNamePath() : String();
+    return ownerPath.empty() ? ClassName() : ownerPath + "." + ClassName();
 }
 
 void TPersistent::RegisterProperties(TypInfo::ClassBuilder<TPersistent>&) {}

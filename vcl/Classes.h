@@ -37,7 +37,8 @@ public:
     // The object that owns this one for naming and streaming purposes.
     virtual TPersistent* GetOwner() const { return nullptr; }
 
-    // "Owner.Name.Sub" path used in messages and by the object inspector.
+    // The name used in messages and by the object inspector: the owner's
+    // path, a dot and the class name (a component gives its Name).
     virtual String GetNamePath() const;
 
     static void RegisterProperties(TypInfo::ClassBuilder<TPersistent>& c);

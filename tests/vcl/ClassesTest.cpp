@@ -284,6 +284,24 @@ TEST(ComponentTest, DesigningSpreadsToOwnedComponents)
 
 // ---------------------------------------------------------------- TPersistent
 
+TEST(PersistentTest, NamePathFollowsTheOwner)
+{
+    // A sub-object owned by a named component.
+    class TSub : public TPersistent {
+    public:
+        explicit TSub(TPersistent* owner) : FOwner(owner) {}
+        TPersistent* GetOwner() const override { return FOwner; }
+
+    private:
+        TPersistent* FOwner;
+    };
+    Owned<TComponent> comp(new TComponent(nullptr));
+    comp->SetName("Edit1");
+    Owned<TSub> sub(new TSub(comp.get()));
+    EXPECT_EQ(sub->GetNamePath(), "Edit1.TSub");
+    EXPECT_EQ(Owned<TSub>(new TSub(nullptr))->GetNamePath(), "TSub");
+}
+
 TEST(PersistentTest, AssignWithoutAConversionNamesBothClasses)
 {
     Owned<TStringList> list(new TStringList);

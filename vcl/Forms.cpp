@@ -50,6 +50,12 @@ private:
     ControlWatch FWatch;
 };
 
+const auto& kPosition = TypInfo::RegisterEnum<TPosition>(
+    "TPosition", {"poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly", "poScreenCenter",
+                  "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter"});
+const auto& kCloseAction =
+    TypInfo::RegisterEnum<TCloseAction>("TCloseAction", {"caNone", "caHide", "caFree", "caMinimize"});
+
 }  // namespace
 
 TApplication* Application = new TApplication(nullptr);
@@ -65,6 +71,38 @@ TCustomForm* GetParentForm(TControl* Control)
 }
 
 // ---------------------------------------------------------------- TCustomForm
+
+void TCustomForm::RegisterProperties(TypInfo::ClassBuilder<TCustomForm>&) {}
+
+void TForm::RegisterProperties(TypInfo::ClassBuilder<TForm>& c)
+{
+    c.Property("BorderStyle", &TForm::GetBorderStyle, &TForm::SetBorderStyle, bsSizeable);
+    c.Property("Caption", &TForm::GetCaption, &TForm::SetCaption).TypeName("TCaption");
+    c.Property("Color", &TForm::GetColor, &TForm::SetColor, clBtnFace).Stored(&TForm::IsColorStored);
+    c.Property("Enabled", &TForm::GetEnabled, &TForm::SetEnabled, true);
+    c.Property("Font", &TForm::GetFont).Stored(&TForm::IsFontStored);
+    c.Property("KeyPreview", &TForm::GetKeyPreview, &TForm::SetKeyPreview, false);
+    c.Property("Position", &TForm::GetPosition, &TForm::SetPosition, poDesigned);
+    c.Property("Visible", &TForm::GetVisible, &TForm::SetVisible, false);
+    c.Property("OnActivate", &TForm::GetOnActivate, &TForm::SetOnActivate);
+    c.Property("OnClick", &TForm::GetOnClick, &TForm::SetOnClick);
+    c.Property("OnClose", &TForm::GetOnClose, &TForm::SetOnClose);
+    c.Property("OnCloseQuery", &TForm::GetOnCloseQuery, &TForm::SetOnCloseQuery);
+    c.Property("OnDeactivate", &TForm::GetOnDeactivate, &TForm::SetOnDeactivate);
+    c.Property("OnHide", &TForm::GetOnHide, &TForm::SetOnHide);
+    c.Property("OnKeyDown", &TForm::GetOnKeyDown, &TForm::SetOnKeyDown);
+    c.Property("OnKeyPress", &TForm::GetOnKeyPress, &TForm::SetOnKeyPress);
+    c.Property("OnKeyUp", &TForm::GetOnKeyUp, &TForm::SetOnKeyUp);
+    c.Property("OnShow", &TForm::GetOnShow, &TForm::SetOnShow);
+}
+
+namespace {
+
+// Built at load time, after the enumerations above; TForm is also known by
+// name to the form reader.
+const bool kFormClassesRegistered = (RegisterClass(TypInfo::ClassInfoOf<TForm>()), true);
+
+}  // namespace
 
 TCustomForm::TCustomForm(TComponent* AOwner)
     : TWinControl(AOwner)

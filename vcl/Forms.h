@@ -42,6 +42,7 @@ public:
     using inherited = TWinControl;
 
     explicit TCustomForm(TComponent* AOwner);
+    static void RegisterProperties(TypInfo::ClassBuilder<TCustomForm>& c);
 
     // Published.
     TWinControl* GetActiveControl() const { return FActiveControl; }
@@ -143,6 +144,9 @@ class TForm : public TCustomForm {
 public:
     using inherited = TCustomForm;
     using TCustomForm::TCustomForm;
+    // Publishes what TCustomForm keeps public: caption, colour, font,
+    // border, position, key preview, visibility and the form events.
+    static void RegisterProperties(TypInfo::ClassBuilder<TForm>& c);
 
 protected:
     ~TForm() override = default;

@@ -441,6 +441,15 @@ void TSpeedButton::RegisterProperties(TypInfo::ClassBuilder<TSpeedButton>& c)
         .TypeName("TNumGlyphs");
     c.Property("Spacing", &TSpeedButton::GetSpacing, &TSpeedButton::SetSpacing, TButtonFace::DefaultSpacing);
     c.Property("Transparent", &TSpeedButton::GetTransparent, &TSpeedButton::SetTransparent, true);
+    c.Property("Enabled", &TSpeedButton::GetEnabled, &TSpeedButton::SetEnabled, true);
+    c.Property("Font", &TSpeedButton::GetFont, &TSpeedButton::SetFont);
+    c.Property("ParentFont", &TSpeedButton::GetParentFont, &TSpeedButton::SetParentFont, true);
+    c.Property("Visible", &TSpeedButton::GetVisible, &TSpeedButton::SetVisible, true);
+    c.Property("OnClick", &TSpeedButton::GetOnClick, &TSpeedButton::SetOnClick);
+    c.Property("OnDblClick", &TSpeedButton::GetOnDblClick, &TSpeedButton::SetOnDblClick);
+    c.Property("OnMouseDown", &TSpeedButton::GetOnMouseDown, &TSpeedButton::SetOnMouseDown);
+    c.Property("OnMouseMove", &TSpeedButton::GetOnMouseMove, &TSpeedButton::SetOnMouseMove);
+    c.Property("OnMouseUp", &TSpeedButton::GetOnMouseUp, &TSpeedButton::SetOnMouseUp);
 }
 
 // ---------------------------------------------------------------- TBitBtn
@@ -737,5 +746,12 @@ void TBitBtn::RegisterProperties(TypInfo::ClassBuilder<TBitBtn>& c)
         .TypeName("TNumGlyphs");
     c.Property("Spacing", &TBitBtn::GetSpacing, &TBitBtn::SetSpacing, TButtonFace::DefaultSpacing);
 }
+
+namespace {
+
+// Registered at load time so that form files can name the classes.
+const bool kButtonClassesRegistered = (RegisterClass<TSpeedButton>(), RegisterClass<TBitBtn>(), true);
+
+}  // namespace
 
 }  // namespace vcl

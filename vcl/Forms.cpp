@@ -188,6 +188,9 @@ void TCustomForm::SetActiveControl(TWinControl* Control)
 
 void TCustomForm::SetWindowFocus()
 {
+    // A dying form must not make its window again to focus it.
+    if (GetComponentState().Contains(csDestroying))
+        return;
     HWND target = FActiveControl ? FActiveControl->GetHandle() : GetHandle();
     if (target && GetFocus() != target)
         vcl::SetFocus(target);
@@ -233,15 +236,18 @@ bool TCustomForm::SetFocusedControl(TWinControl* Control)
         return false;
 
     FocusingGuard focusing(Control);
+    // A handler may free the form itself: then nothing here may be touched.
+    const ControlWatch self(this);
+    const int32_t count = FFocusCount;
+    const auto stopped = [&] { return !self.Alive() || count != FFocusCount || !focusing.Alive(); };
     if (!FFocusedControl)
         FFocusedControl = this;
-    const int32_t count = FFocusCount;
     // Exit phase: innermost first, up to the container holding both.
     while (FFocusedControl && !FFocusedControl->ContainsControl(Control)) {
         TWinControl* leaving = FFocusedControl;
         FFocusedControl = leaving->GetParent();
         SendMessage(leaving->GetHandle(), CM_EXIT);
-        if (count != FFocusCount || !focusing.Alive())
+        if (stopped())
             return false;
     }
     if (!FFocusedControl)
@@ -253,7 +259,7 @@ bool TCustomForm::SetFocusedControl(TWinControl* Control)
             entering = entering->GetParent();
         FFocusedControl = entering;
         SendMessage(entering->GetHandle(), CM_ENTER);
-        if (count != FFocusCount || !focusing.Alive())
+        if (stopped())
             return false;
     }
     Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<LPARAM>(Control));
@@ -526,7 +532,10 @@ bool TApplication::ProcessMessage()
         return true;
     }
     try {
-        if (!IsKeyMsg(msg)) {
+        bool handled = false;
+        if (FOnMessage)
+            FOnMessage(msg, handled);
+        if (!handled && !IsKeyMsg(msg)) {
             TranslateMessage(&msg);
             DispatchMessage(&msg);
         }

@@ -1,4 +1,7 @@
 #include "vcl/testing/Snapshot.h"
+#include "vcl/Buttons.h"
+#include "vcl/ExtCtrls.h"
+#include "vcl/StdCtrls.h"
 #include "vcl/testing/Fixtures.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +49,19 @@ Picture ReadPng(const String& file)
     return pic;
 }
 
-class SnapshotTest : public FormFixture {};
+class SnapshotTest : public FormFixture {
+protected:
+    template <class T>
+    T* Make(TWinControl* parent, TRect bounds, const String& caption = String())
+    {
+        T* c = new T(&GetForm());
+        c->SetParent(parent);
+        c->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+        if (!caption.empty())
+            c->SetCaption(caption);
+        return c;
+    }
+};
 
 }  // namespace
 
@@ -68,4 +83,39 @@ TEST_F(SnapshotTest, AFileThatCannotBeCreatedRaises)
 {
     EXPECT_THROW(Snapshot(&GetForm(), "/nonexistent-folder/form.png"), EFCreateError);
     EXPECT_THROW(Snapshot(static_cast<TWinControl*>(nullptr), "x.png"), EInvalidOperation);
+}
+
+TEST_F(SnapshotTest, FormWithTheStandardControlsIsAReadablePicture)
+{
+    TForm& form = GetForm();
+    form.SetCaption("Order entry");
+    auto* header = Make<TPanel>(&form, {8, 8, 384, 40}, "Customer");
+    header->SetBevelInner(bvLowered);
+    Make<TLabel>(&form, {16, 56, 80, 72}, "&Name:");
+    auto* edit = Make<TEdit>(&form, {88, 52, 280, 73});
+    edit->SetText("Ada Lovelace");
+    auto* check = Make<TCheckBox>(&form, {88, 84, 280, 101}, "Regular customer");
+    check->SetChecked(true);
+    auto* tools = Make<TPanel>(&form, {8, 112, 384, 146});
+    tools->SetBevelOuter(bvLowered);
+    auto* find = Make<TSpeedButton>(tools, {4, 5, 27, 27});
+    find->SetCaption("?");
+    auto* flat = Make<TSpeedButton>(tools, {30, 5, 90, 27}, "Flat");
+    flat->SetFlat(true);
+    Make<TButton>(&form, {150, 230, 225, 255}, "Apply");
+    auto* ok = Make<TBitBtn>(&form, {230, 230, 305, 255});
+    ok->SetKind(bkOK);
+    auto* cancel = Make<TBitBtn>(&form, {310, 230, 385, 255});
+    cancel->SetKind(bkCancel);
+
+    const String file = String(MOXLYR_BINARY_DIR) + "/SnapshotTest_OrderEntry.png";
+    Snapshot(&form, file);
+    const Picture pic = ReadPng(file);
+    ASSERT_EQ(pic.Width, uint32_t(form.GetWidth()));
+    // The edit's sunken client edge: the outer ring is the button shadow.
+    const TPoint e = edit->ClientToScreen({0, 0});
+    TRect w;
+    GetWindowRect(edit->GetHandle(), &w);
+    EXPECT_EQ(pic.At(uint32_t(w.Left - form.GetLeft()), uint32_t(w.Top - form.GetTop())), ColorToRGB(clBtnShadow));
+    EXPECT_EQ(pic.At(uint32_t(e.X - form.GetLeft()), uint32_t(e.Y - form.GetTop())), ColorToRGB(clWindow));
 }

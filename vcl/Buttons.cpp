@@ -749,8 +749,10 @@ void TBitBtn::RegisterProperties(TypInfo::ClassBuilder<TBitBtn>& c)
 
 namespace {
 
-// Registered at load time so that form files can name the classes.
-const bool kButtonClassesRegistered = (RegisterClass<TSpeedButton>(), RegisterClass<TBitBtn>(), true);
+// Built at load time, after the enumerations above; an application
+// registers the classes its form files name (RegisterClass<TSpeedButton>()).
+const TypInfo::TClassInfo* const kButtonClasses[] = {&TypInfo::ClassInfoOf<TSpeedButton>(),
+                                                     &TypInfo::ClassInfoOf<TBitBtn>()};
 
 }  // namespace
 

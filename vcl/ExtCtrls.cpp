@@ -287,8 +287,10 @@ void TTimer::RegisterProperties(TypInfo::ClassBuilder<TTimer>& c)
 
 namespace {
 
-// Registered at load time so that form files can name the classes.
-const bool kExtCtrlsClassesRegistered = (RegisterClass<TPanel>(), RegisterClass<TTimer>(), true);
+// Built at load time, after the enumerations above; an application
+// registers the classes its form files name (RegisterClass<TPanel>()).
+const TypInfo::TClassInfo* const kExtCtrlsClasses[] = {&TypInfo::ClassInfoOf<TPanel>(),
+                                                       &TypInfo::ClassInfoOf<TTimer>()};
 
 }  // namespace
 

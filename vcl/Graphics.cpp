@@ -219,10 +219,11 @@ void TBitmap::RegisterProperties(TypInfo::ClassBuilder<TBitmap>&) {}
 
 namespace {
 
-// Registered at load time, after the enumerations above, so that the
-// records exist before any caller asks an instance for them.
-const bool kGraphicsClassesRegistered =
-    (RegisterClass<TFont>(), RegisterClass<TPen>(), RegisterClass<TBrush>(), RegisterClass<TBitmap>(), true);
+// Built at load time, after the enumerations above, so that the records
+// exist before any caller asks an instance for them.
+const TypInfo::TClassInfo* const kGraphicsClasses[] = {
+    &TypInfo::ClassInfoOf<TFont>(), &TypInfo::ClassInfoOf<TPen>(), &TypInfo::ClassInfoOf<TBrush>(),
+    &TypInfo::ClassInfoOf<TBitmap>()};
 
 }  // namespace
 

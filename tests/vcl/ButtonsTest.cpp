@@ -249,7 +249,6 @@ TEST_F(ButtonsTest, FreshButtonsHoldEveryPublishedDefault)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         TComponent* obj = c.Make(&GetForm());
-        EXPECT_NE(GetClass(c.Name), nullptr);
         for (const TypInfo::TPropInfo* p : TypInfo::GetPropList(obj)) {
             if (p->GetKind() == TypInfo::tkClass || !p->GetHasDefault())
                 continue;

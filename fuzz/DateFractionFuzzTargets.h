@@ -19,7 +19,7 @@
 namespace moxlyr::fuzz {
 
 // The formats StrFormat2Date is driven with; "" stands for Str2Date.
-inline const char* const kDateFormats[] = {"",         "dd mmm yyyy", "yyyy-mm-dd",
+inline const char* const kDateFormats[8] = {"",         "dd mmm yyyy", "yyyy-mm-dd",
                                            "yyyymmdd", "dddddd",      "mmmm d, yyyy hh:nn",
                                            "d.m.yy",   "'day' d/m/yyyy"};
 
@@ -29,16 +29,28 @@ inline vcl::TDateTime ParseDate(const std::string& text, const char* format)
 }
 
 // The first byte picks the format, the two-digit-year rule and whether
-// unreadable text raises.
+// unreadable text raises. The ninth format choice takes the format from the
+// input itself, up to its first "|", since formats are user settings too.
 inline int FuzzStr2Date(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
     const uint8_t choice = data[0];
-    const char* format = kDateFormats[choice % std::size(kDateFormats)];
-    SettingGuard digits(Mox2DigitYr, static_cast<TMox2DigitYr>(choice / 8 % 3));
+    SettingGuard digits(Mox2DigitYr, static_cast<TMox2DigitYr>(choice / 9 % 3));
     SettingGuard raise(MoxRaiseDateError, (choice & 0x80) != 0);
-    const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    std::string ownFormat;
+    const char* format;
+    if (choice % 9 == std::size(kDateFormats)) {
+        const size_t bar = text.find('|');
+        ownFormat = text.substr(0, bar);
+        text = bar == std::string::npos ? std::string() : text.substr(bar + 1);
+        if (ownFormat.empty() || ownFormat.find('\0') != std::string::npos)
+            return 0;
+        format = ownFormat.c_str();
+    } else {
+        format = kDateFormats[choice % 9];
+    }
     vcl::TDateTime date;
     try {
         date = ParseDate(text, format);
@@ -52,9 +64,11 @@ inline int FuzzStr2Date(const uint8_t* data, size_t size)
         return 0;  // unreadable, or 30 December 1899 itself
     if (!(date >= -693593 && date <= 2958465) || std::trunc(date) != date)
         Fail("a date read is a whole day in years 1 to 9999", text);
-    // Formats with four-digit years render every date they read.
+    // The fixed formats with four-digit years render every date they read.
     const vcl::String layout = *format ? vcl::String(format) : vcl::ShortDateFormat;
-    if (layout.find("yyyy") != vcl::String::npos || (layout == "dddddd" && vcl::LongDateFormat.find("yyyy") != vcl::String::npos)) {
+    const bool fullYear = layout.find("yyyy") != vcl::String::npos
+                          || (layout == "dddddd" && vcl::LongDateFormat.find("yyyy") != vcl::String::npos);
+    if (ownFormat.empty() && fullYear) {
         SettingGuard raiseAgain(MoxRaiseDateError, true);
         SettingGuard noBlank(MoxBlankWhenZero, false);
         if (ParseDate(Date2FormatStr(date, layout), format) != date)

@@ -1,5 +1,6 @@
 #include "sibling/MoxTypes.h"
 
+#include "vcl/Dialogs.h"
 #include "vcl/TypInfo.h"
 
 namespace moxlyr {
@@ -49,5 +50,9 @@ const auto& kCalcGlyphType =
     RegisterEnum<TMoxCalcGlyphType>("TMoxCalcGlyphType", {"cgtCalc1", "cgtCalc2"});
 
 }  // namespace
+
+void ErrorMsg(const vcl::String& Text) { vcl::MessageDlg(Text, vcl::mtError, {vcl::mbOK}, 0); }
+
+void WarningMsg(const vcl::String& Text) { vcl::MessageDlg(Text, vcl::mtWarning, {vcl::mbOK}, 0); }
 
 }  // namespace moxlyr

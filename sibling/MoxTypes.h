@@ -1,5 +1,5 @@
-// Types shared by the suite: its exception class, the event types of the
-// typed controls, and the enumerations of their properties (ordinals as the
+// Types shared by the suite: its exception class, the message routines, the
+// event types of the typed controls, and the enumerations of their properties (ordinals as the
 // controls publish them).
 #pragma once
 
@@ -15,6 +15,11 @@ class EInvalidFieldType : public vcl::Exception {
 public:
     explicit EInvalidFieldType(vcl::String message) : vcl::Exception(std::move(message)) {}
 };
+
+// Show the text in a message box (error or warning icon, OK button) and
+// return once it is closed.
+void ErrorMsg(const vcl::String& Text);
+void WarningMsg(const vcl::String& Text);
 
 // ---------------------------------------------------------------- events
 

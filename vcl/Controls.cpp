@@ -190,6 +190,47 @@ TWinControl* FindControl(HWND Handle)
     return Handle ? static_cast<TWinControl*>(GetProp(Handle, kControlProp)) : nullptr;
 }
 
+// ---------------------------------------------------------------- published properties
+
+namespace {
+
+const auto& kAlign = TypInfo::RegisterEnum<TAlign>(
+    "TAlign", {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"});
+const auto& kAnchorKind =
+    TypInfo::RegisterEnum<TAnchorKind>("TAnchorKind", {"akLeft", "akTop", "akRight", "akBottom"});
+const auto& kAnchors = TypInfo::RegisterSet<TAnchorKind>("TAnchors");
+const auto& kBorderStyle = TypInfo::RegisterEnum<TFormBorderStyle>(
+    "TFormBorderStyle", {"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin"});
+const auto& kShiftState = TypInfo::RegisterEnum<TShiftStateItem>(
+    "TShiftStateItem", {"ssShift", "ssAlt", "ssCtrl", "ssLeft", "ssRight", "ssMiddle", "ssDouble"});
+const auto& kShiftSet = TypInfo::RegisterSet<TShiftStateItem>("TShiftState");
+const auto& kMouseButton =
+    TypInfo::RegisterEnum<TMouseButton>("TMouseButton", {"mbLeft", "mbRight", "mbMiddle"});
+
+}  // namespace
+
+void TControl::RegisterProperties(TypInfo::ClassBuilder<TControl>& c)
+{
+    c.Property("Left", &TControl::GetLeft, &TControl::SetLeft);
+    c.Property("Top", &TControl::GetTop, &TControl::SetTop);
+    c.Property("Width", &TControl::GetWidth, &TControl::SetWidth);
+    c.Property("Height", &TControl::GetHeight, &TControl::SetHeight);
+    c.Property("Hint", &TControl::GetHint, &TControl::SetHint, String());
+}
+
+void TWinControl::RegisterProperties(TypInfo::ClassBuilder<TWinControl>&) {}
+void TCustomControl::RegisterProperties(TypInfo::ClassBuilder<TCustomControl>&) {}
+void TGraphicControl::RegisterProperties(TypInfo::ClassBuilder<TGraphicControl>&) {}
+
+namespace {
+
+// Built at load time, after the enumerations above.
+const TypInfo::TClassInfo* const kControlClasses[] = {
+    &TypInfo::ClassInfoOf<TControl>(), &TypInfo::ClassInfoOf<TWinControl>(),
+    &TypInfo::ClassInfoOf<TCustomControl>(), &TypInfo::ClassInfoOf<TGraphicControl>()};
+
+}  // namespace
+
 // ---------------------------------------------------------------- TControl
 
 TControl::TControl(TComponent* AOwner)
@@ -357,12 +398,15 @@ void TControl::Update()
         FParent->Update();
 }
 
-String TControl::GetText()
+String TControl::GetText() const
 {
-    const auto length = Perform(WM_GETTEXTLENGTH);
+    // Reading the text is a message exchange, which handlers see as a call
+    // on a non-const control.
+    TControl* self = const_cast<TControl*>(this);
+    const auto length = self->Perform(WM_GETTEXTLENGTH);
     String text(size_t(std::max<LRESULT>(length, 0)) + 1, '\0');
     const auto copied =
-        Perform(WM_GETTEXT, WPARAM(text.size()), reinterpret_cast<LPARAM>(text.data()));
+        self->Perform(WM_GETTEXT, WPARAM(text.size()), reinterpret_cast<LPARAM>(text.data()));
     text.resize(size_t(std::clamp<LRESULT>(copied, 0, length)));
     return text;
 }

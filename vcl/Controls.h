@@ -7,6 +7,7 @@
 
 #include "vcl/Classes.h"
 #include "vcl/Graphics.h"
+#include "vcl/TypInfo.h"
 #include "vcl/WinApi.h"
 
 #include <vector>
@@ -121,6 +122,10 @@ public:
     using inherited = TComponent;
 
     explicit TControl(TComponent* AOwner);
+    // Publishes Left, Top, Width, Height and Hint, as the VCL's TControl
+    // does; descendants publish the others (Color with IsColorStored, Font
+    // with IsFontStored ...) as they choose.
+    static void RegisterProperties(TypInfo::ClassBuilder<TControl>& c);
 
     // Published.
     TAlign GetAlign() const { return FAlign; }
@@ -139,6 +144,9 @@ public:
     void SetColor(TColor Value);
     bool GetParentColor() const { return FParentColor; }
     void SetParentColor(bool Value);
+    // The stored rules of Color and Font: not while the parent's are followed.
+    bool IsColorStored() const { return !FParentColor; }
+    bool IsFontStored() const { return !FParentFont; }
     TFont* GetFont() const { return FFont; }
     void SetFont(TFont* Value);
     bool GetParentFont() const { return FParentFont; }
@@ -166,9 +174,9 @@ public:
     // Text and Caption are one property under two names: WM_GETTEXT and
     // WM_SETTEXT through the control's own dispatch. A write of a different
     // value sends CM_TEXTCHANGED afterwards.
-    String GetText();
+    String GetText() const;
     void SetText(const String& Value);
-    String GetCaption() { return GetText(); }
+    String GetCaption() const { return GetText(); }
     void SetCaption(const String& Value) { SetText(Value); }
     TControlStyle GetControlStyle() const { return FControlStyle; }
     void SetControlStyle(TControlStyle Value) { FControlStyle = Value; }
@@ -347,6 +355,7 @@ public:
     using inherited = TControl;
 
     explicit TWinControl(TComponent* AOwner);
+    static void RegisterProperties(TypInfo::ClassBuilder<TWinControl>& c);
 
     // Published.
     bool GetTabStop() const { return FTabStop; }
@@ -529,6 +538,7 @@ public:
     using inherited = TWinControl;
 
     explicit TCustomControl(TComponent* AOwner);
+    static void RegisterProperties(TypInfo::ClassBuilder<TCustomControl>& c);
     TCanvas* GetCanvas() const { return FCanvas; }
 
 protected:
@@ -548,6 +558,7 @@ public:
     using inherited = TControl;
 
     explicit TGraphicControl(TComponent* AOwner);
+    static void RegisterProperties(TypInfo::ClassBuilder<TGraphicControl>& c);
     TCanvas* GetCanvas() const { return FCanvas; }
 
 protected:

@@ -318,6 +318,14 @@ void TField::BeforeDestruction()
     }
 }
 
+TComponent* TField::GetParentComponent() const { return FDataSet; }
+
+void TField::SetParentComponent(TComponent* Value)
+{
+    if (auto* dataSet = dynamic_cast<TDataSet*>(Value))
+        SetDataSet(dataSet);
+}
+
 void TField::SetAlignment(TAlignment Value)
 {
     if (FAlignment == Value)
@@ -1351,6 +1359,15 @@ void TDataSet::BeforeDestruction()
     }
 }
 
+void TDataSet::GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root)
+{
+    for (int32_t i = 0; i < FFields->GetCount(); ++i) {
+        TField* field = FFields->GetFields(i);
+        if (field->GetOwner() == Root)
+            Proc(field);
+    }
+}
+
 void TDataSet::Loaded()
 {
     TComponent::Loaded();
@@ -1482,6 +1499,8 @@ void TDataSet::DataEvent(TDataEvent Event, intptr_t Info)
             FModified = true;
     }
     if (FDisableCount == 0) {
+        if (FDataSources.empty())
+            return;
         // A handler may detach or free a source; deliver only to sources
         // still attached.
         const std::vector<TDataSource*> sources = FDataSources;
@@ -2356,5 +2375,169 @@ void TDataLink::DataEvent(TDataEvent Event, intptr_t Info)
         break;
     }
 }
+
+
+// ---------------------------------------------------------------- published properties
+
+namespace {
+
+const auto& kAlignmentType =
+    TypInfo::RegisterEnum<TAlignment>("TAlignment", {"taLeftJustify", "taRightJustify", "taCenter"});
+const auto& kFieldKindType = TypInfo::RegisterEnum<TFieldKind>(
+    "TFieldKind", {"fkData", "fkCalculated", "fkLookup", "fkInternalCalc", "fkAggregate"});
+
+}  // namespace
+
+void TField::RegisterProperties(TypInfo::ClassBuilder<TField>& c)
+{
+    c.Property("Alignment", &TField::GetAlignment, &TField::SetAlignment, taLeftJustify);
+    c.Property("DisplayLabel", &TField::GetDisplayLabel, &TField::SetDisplayLabel).Stored(&TField::IsDisplayLabelStored);
+    c.Property("DisplayWidth", &TField::GetDisplayWidth, &TField::SetDisplayWidth).Stored(&TField::IsDisplayWidthStored);
+    c.Property("FieldKind", &TField::GetFieldKind, &TField::SetFieldKind, fkData);
+    c.Property("FieldName", &TField::GetFieldName, &TField::SetFieldName);
+    c.Property("ReadOnly", &TField::GetReadOnly, &TField::SetReadOnly, false);
+    c.Property("Required", &TField::GetRequired, &TField::SetRequired, false);
+    c.Property("Visible", &TField::GetVisible, &TField::SetVisible, true);
+    c.Property("OnChange", &TField::GetOnChange, &TField::SetOnChange).TypeName("TFieldNotifyEvent");
+    c.Property("OnGetText", &TField::GetOnGetText, &TField::SetOnGetText).TypeName("TFieldGetTextEvent");
+    c.Property("OnSetText", &TField::GetOnSetText, &TField::SetOnSetText).TypeName("TFieldSetTextEvent");
+    c.Property("OnValidate", &TField::GetOnValidate, &TField::SetOnValidate).TypeName("TFieldNotifyEvent");
+}
+
+void TStringField::RegisterProperties(TypInfo::ClassBuilder<TStringField>& c)
+{
+    c.Property("Size", &TField::GetSize, &TField::SetSize, DefaultSize);
+}
+
+void TWideStringField::RegisterProperties(TypInfo::ClassBuilder<TWideStringField>&) {}
+
+void TNumericField::RegisterProperties(TypInfo::ClassBuilder<TNumericField>& c)
+{
+    c.Property("Alignment", &TField::GetAlignment, &TField::SetAlignment, taRightJustify);
+    c.Property("DisplayFormat", &TNumericField::GetDisplayFormat, &TNumericField::SetDisplayFormat);
+    c.Property("EditFormat", &TNumericField::GetEditFormat, &TNumericField::SetEditFormat);
+}
+
+void TIntegerField::RegisterProperties(TypInfo::ClassBuilder<TIntegerField>& c)
+{
+    c.Property("MaxValue", &TIntegerField::GetMaxValue, &TIntegerField::SetMaxValue, 0);
+    c.Property("MinValue", &TIntegerField::GetMinValue, &TIntegerField::SetMinValue, 0);
+}
+
+void TSmallintField::RegisterProperties(TypInfo::ClassBuilder<TSmallintField>&) {}
+void TWordField::RegisterProperties(TypInfo::ClassBuilder<TWordField>&) {}
+void TAutoIncField::RegisterProperties(TypInfo::ClassBuilder<TAutoIncField>&) {}
+
+void TLargeintField::RegisterProperties(TypInfo::ClassBuilder<TLargeintField>& c)
+{
+    c.Property("MaxValue", &TLargeintField::GetMaxValue, &TLargeintField::SetMaxValue, 0);
+    c.Property("MinValue", &TLargeintField::GetMinValue, &TLargeintField::SetMinValue, 0);
+}
+
+void TFloatField::RegisterProperties(TypInfo::ClassBuilder<TFloatField>& c)
+{
+    c.Property("Currency", &TFloatField::GetCurrency, &TFloatField::SetCurrency, false);
+    c.Property("MaxValue", &TFloatField::GetMaxValue, &TFloatField::SetMaxValue, 0.0);
+    c.Property("MinValue", &TFloatField::GetMinValue, &TFloatField::SetMinValue, 0.0);
+    c.Property("Precision", &TFloatField::GetPrecision, &TFloatField::SetPrecision, DefaultPrecision);
+}
+
+void TCurrencyField::RegisterProperties(TypInfo::ClassBuilder<TCurrencyField>& c)
+{
+    c.Property("Currency", &TFloatField::GetCurrency, &TFloatField::SetCurrency, true);
+}
+
+void TBCDField::RegisterProperties(TypInfo::ClassBuilder<TBCDField>& c)
+{
+    c.Property("Currency", &TBCDField::GetCurrency, &TBCDField::SetCurrency, false);
+    c.Property("MaxValue", &TBCDField::GetMaxValue, &TBCDField::SetMaxValue, Currency());
+    c.Property("MinValue", &TBCDField::GetMinValue, &TBCDField::SetMinValue, Currency());
+    c.Property("Precision", &TBCDField::GetPrecision, &TBCDField::SetPrecision, DefaultPrecision);
+    c.Property("Size", &TField::GetSize, &TField::SetSize, DefaultSize);
+}
+
+void TBooleanField::RegisterProperties(TypInfo::ClassBuilder<TBooleanField>& c)
+{
+    c.Property("DisplayValues", &TBooleanField::GetDisplayValues, &TBooleanField::SetDisplayValues);
+}
+
+void TDateTimeField::RegisterProperties(TypInfo::ClassBuilder<TDateTimeField>& c)
+{
+    c.Property("DisplayFormat", &TDateTimeField::GetDisplayFormat, &TDateTimeField::SetDisplayFormat);
+}
+
+void TDateField::RegisterProperties(TypInfo::ClassBuilder<TDateField>&) {}
+void TTimeField::RegisterProperties(TypInfo::ClassBuilder<TTimeField>&) {}
+
+void TBlobField::RegisterProperties(TypInfo::ClassBuilder<TBlobField>& c)
+{
+    c.Property("Size", &TField::GetSize, &TField::SetSize, 0);
+}
+
+void TMemoField::RegisterProperties(TypInfo::ClassBuilder<TMemoField>&) {}
+
+void TDataSet::RegisterProperties(TypInfo::ClassBuilder<TDataSet>& c)
+{
+    c.Property("Active", &TDataSet::GetActive, &TDataSet::SetActive, false);
+    c.Property("Filtered", &TDataSet::GetFiltered, &TDataSet::SetFiltered, false);
+    const String notify = "TDataSetNotifyEvent";
+    c.Property("BeforeOpen", &TDataSet::GetBeforeOpen, &TDataSet::SetBeforeOpen).TypeName(notify);
+    c.Property("AfterOpen", &TDataSet::GetAfterOpen, &TDataSet::SetAfterOpen).TypeName(notify);
+    c.Property("BeforeClose", &TDataSet::GetBeforeClose, &TDataSet::SetBeforeClose).TypeName(notify);
+    c.Property("AfterClose", &TDataSet::GetAfterClose, &TDataSet::SetAfterClose).TypeName(notify);
+    c.Property("BeforeInsert", &TDataSet::GetBeforeInsert, &TDataSet::SetBeforeInsert).TypeName(notify);
+    c.Property("AfterInsert", &TDataSet::GetAfterInsert, &TDataSet::SetAfterInsert).TypeName(notify);
+    c.Property("BeforeEdit", &TDataSet::GetBeforeEdit, &TDataSet::SetBeforeEdit).TypeName(notify);
+    c.Property("AfterEdit", &TDataSet::GetAfterEdit, &TDataSet::SetAfterEdit).TypeName(notify);
+    c.Property("BeforePost", &TDataSet::GetBeforePost, &TDataSet::SetBeforePost).TypeName(notify);
+    c.Property("AfterPost", &TDataSet::GetAfterPost, &TDataSet::SetAfterPost).TypeName(notify);
+    c.Property("BeforeCancel", &TDataSet::GetBeforeCancel, &TDataSet::SetBeforeCancel).TypeName(notify);
+    c.Property("AfterCancel", &TDataSet::GetAfterCancel, &TDataSet::SetAfterCancel).TypeName(notify);
+    c.Property("BeforeDelete", &TDataSet::GetBeforeDelete, &TDataSet::SetBeforeDelete).TypeName(notify);
+    c.Property("AfterDelete", &TDataSet::GetAfterDelete, &TDataSet::SetAfterDelete).TypeName(notify);
+    c.Property("BeforeScroll", &TDataSet::GetBeforeScroll, &TDataSet::SetBeforeScroll).TypeName(notify);
+    c.Property("AfterScroll", &TDataSet::GetAfterScroll, &TDataSet::SetAfterScroll).TypeName(notify);
+    c.Property("OnDeleteError", &TDataSet::GetOnDeleteError, &TDataSet::SetOnDeleteError).TypeName("TDataSetErrorEvent");
+    c.Property("OnEditError", &TDataSet::GetOnEditError, &TDataSet::SetOnEditError).TypeName("TDataSetErrorEvent");
+    c.Property("OnFilterRecord", &TDataSet::GetOnFilterRecord, &TDataSet::SetOnFilterRecord).TypeName("TFilterRecordEvent");
+    c.Property("OnNewRecord", &TDataSet::GetOnNewRecord, &TDataSet::SetOnNewRecord).TypeName(notify);
+    c.Property("OnPostError", &TDataSet::GetOnPostError, &TDataSet::SetOnPostError).TypeName("TDataSetErrorEvent");
+}
+
+void TDataSource::RegisterProperties(TypInfo::ClassBuilder<TDataSource>& c)
+{
+    c.Property("AutoEdit", &TDataSource::GetAutoEdit, &TDataSource::SetAutoEdit, true);
+    c.Property("DataSet", &TDataSource::GetDataSet, &TDataSource::SetDataSet);
+    c.Property("Enabled", &TDataSource::GetEnabled, &TDataSource::SetEnabled, true);
+    c.Property("OnDataChange", &TDataSource::GetOnDataChange, &TDataSource::SetOnDataChange).TypeName("TDataChangeEvent");
+    c.Property("OnStateChange", &TDataSource::GetOnStateChange, &TDataSource::SetOnStateChange);
+    c.Property("OnUpdateData", &TDataSource::GetOnUpdateData, &TDataSource::SetOnUpdateData);
+}
+
+namespace {
+
+// The unit's classes are known to the form reader from the start.
+const bool kDBClassesRegistered = [] {
+    RegisterClass<TDataSource>();
+    RegisterClass<TStringField>();
+    RegisterClass<TWideStringField>();
+    RegisterClass<TIntegerField>();
+    RegisterClass<TSmallintField>();
+    RegisterClass<TWordField>();
+    RegisterClass<TAutoIncField>();
+    RegisterClass<TLargeintField>();
+    RegisterClass<TFloatField>();
+    RegisterClass<TCurrencyField>();
+    RegisterClass<TBCDField>();
+    RegisterClass<TBooleanField>();
+    RegisterClass<TDateTimeField>();
+    RegisterClass<TDateField>();
+    RegisterClass<TTimeField>();
+    RegisterClass<TBlobField>();
+    RegisterClass<TMemoField>();
+    return true;
+}();
+
+}  // namespace
 
 }  // namespace vcl

@@ -7,6 +7,7 @@
 #include "vcl/Classes.h"
 #include "vcl/SysUtils.h"
 #include "vcl/System.h"
+#include "vcl/TypInfo.h"
 #include "vcl/Variants.h"
 
 #include <cstdint>
@@ -212,6 +213,8 @@ private:
 // Descendants fix the storage type, the text forms and the conversions.
 class TField : public TComponent {
 public:
+    using inherited = TComponent;
+    static void RegisterProperties(TypInfo::ClassBuilder<TField>& c);
     explicit TField(TComponent* AOwner);
 
     // Published.
@@ -301,9 +304,16 @@ public:
     // A field copies another field's value; nil clears.
     void Assign(TPersistent* Source) override;
     void BeforeDestruction() override;
+    // Form files nest a persistent field inside its dataset.
+    bool HasParent() const override { return true; }
+    TComponent* GetParentComponent() const override;
+    void SetParentComponent(TComponent* Value) override;
 
 protected:
     ~TField() override;
+
+    bool IsDisplayLabelStored() const { return !FDisplayLabel.empty(); }
+    bool IsDisplayWidthStored() const { return FDisplayWidth > 0; }
 
     // The value accessors a descendant supports; the defaults raise
     // "Cannot access field '%s' as type %s".
@@ -364,6 +374,8 @@ private:
 // Text of at most Size characters; an empty text stores null.
 class TStringField : public TField {
 public:
+    using inherited = TField;
+    static void RegisterProperties(TypInfo::ClassBuilder<TStringField>& c);
     static constexpr int32_t DefaultSize = 20;
     explicit TStringField(TComponent* AOwner);
 
@@ -385,12 +397,16 @@ protected:
 // Stored as the same single-byte text as TStringField here.
 class TWideStringField : public TStringField {
 public:
+    using inherited = TStringField;
+    static void RegisterProperties(TypInfo::ClassBuilder<TWideStringField>& c);
     explicit TWideStringField(TComponent* AOwner);
 };
 
 // The base of the number fields: display and edit formats, right aligned.
 class TNumericField : public TField {
 public:
+    using inherited = TField;
+    static void RegisterProperties(TypInfo::ClassBuilder<TNumericField>& c);
     explicit TNumericField(TComponent* AOwner);
 
     const String& GetDisplayFormat() const { return FDisplayFormat; }
@@ -411,6 +427,8 @@ private:
 // A 32-bit integer (and, through MinRange/MaxRange, its narrower kin).
 class TIntegerField : public TNumericField {
 public:
+    using inherited = TNumericField;
+    static void RegisterProperties(TypInfo::ClassBuilder<TIntegerField>& c);
     explicit TIntegerField(TComponent* AOwner);
 
     int32_t GetMinValue() const { return FMinValue; }
@@ -445,21 +463,29 @@ private:
 
 class TSmallintField : public TIntegerField {
 public:
+    using inherited = TIntegerField;
+    static void RegisterProperties(TypInfo::ClassBuilder<TSmallintField>& c);
     explicit TSmallintField(TComponent* AOwner);
 };
 
 class TWordField : public TIntegerField {
 public:
+    using inherited = TIntegerField;
+    static void RegisterProperties(TypInfo::ClassBuilder<TWordField>& c);
     explicit TWordField(TComponent* AOwner);
 };
 
 class TAutoIncField : public TIntegerField {
 public:
+    using inherited = TIntegerField;
+    static void RegisterProperties(TypInfo::ClassBuilder<TAutoIncField>& c);
     explicit TAutoIncField(TComponent* AOwner);
 };
 
 class TLargeintField : public TNumericField {
 public:
+    using inherited = TNumericField;
+    static void RegisterProperties(TypInfo::ClassBuilder<TLargeintField>& c);
     explicit TLargeintField(TComponent* AOwner);
 
     int64_t GetAsLargeInt() const;
@@ -488,6 +514,8 @@ private:
 // A double; with Currency set it displays as money.
 class TFloatField : public TNumericField {
 public:
+    using inherited = TNumericField;
+    static void RegisterProperties(TypInfo::ClassBuilder<TFloatField>& c);
     static constexpr int32_t DefaultPrecision = 15;
     explicit TFloatField(TComponent* AOwner);
 
@@ -524,12 +552,16 @@ private:
 // A double shown as money by default.
 class TCurrencyField : public TFloatField {
 public:
+    using inherited = TFloatField;
+    static void RegisterProperties(TypInfo::ClassBuilder<TCurrencyField>& c);
     explicit TCurrencyField(TComponent* AOwner);
 };
 
 // A Currency value (scaled 64-bit integer) keeping Size decimal places.
 class TBCDField : public TNumericField {
 public:
+    using inherited = TNumericField;
+    static void RegisterProperties(TypInfo::ClassBuilder<TBCDField>& c);
     static constexpr int32_t DefaultSize = 4;
     static constexpr int32_t DefaultPrecision = 18;
     explicit TBCDField(TComponent* AOwner);
@@ -567,6 +599,8 @@ private:
 // True or False, shown through DisplayValues ("TrueText;FalseText").
 class TBooleanField : public TField {
 public:
+    using inherited = TField;
+    static void RegisterProperties(TypInfo::ClassBuilder<TBooleanField>& c);
     explicit TBooleanField(TComponent* AOwner);
 
     const String& GetDisplayValues() const { return FDisplayValues; }
@@ -589,6 +623,8 @@ private:
 // A TDateTime; the date and time kinds keep only their part.
 class TDateTimeField : public TField {
 public:
+    using inherited = TField;
+    static void RegisterProperties(TypInfo::ClassBuilder<TDateTimeField>& c);
     explicit TDateTimeField(TComponent* AOwner);
 
     const String& GetDisplayFormat() const { return FDisplayFormat; }
@@ -611,17 +647,23 @@ private:
 
 class TDateField : public TDateTimeField {
 public:
+    using inherited = TDateTimeField;
+    static void RegisterProperties(TypInfo::ClassBuilder<TDateField>& c);
     explicit TDateField(TComponent* AOwner);
 };
 
 class TTimeField : public TDateTimeField {
 public:
+    using inherited = TDateTimeField;
+    static void RegisterProperties(TypInfo::ClassBuilder<TTimeField>& c);
     explicit TTimeField(TComponent* AOwner);
 };
 
 // Bytes of any length; shown as "(Blob)", or "(BLOB)" when it has content.
 class TBlobField : public TField {
 public:
+    using inherited = TField;
+    static void RegisterProperties(TypInfo::ClassBuilder<TBlobField>& c);
     explicit TBlobField(TComponent* AOwner);
 
     bool GetIsBlob() const override { return true; }
@@ -649,6 +691,8 @@ protected:
 // Text of any length.
 class TMemoField : public TBlobField {
 public:
+    using inherited = TBlobField;
+    static void RegisterProperties(TypInfo::ClassBuilder<TMemoField>& c);
     explicit TMemoField(TComponent* AOwner);
 
 protected:
@@ -693,6 +737,8 @@ private:
 // through the protected storage interface.
 class TDataSet : public TComponent {
 public:
+    using inherited = TComponent;
+    static void RegisterProperties(TypInfo::ClassBuilder<TDataSet>& c);
     explicit TDataSet(TComponent* AOwner);
 
     // Published.
@@ -824,6 +870,8 @@ public:
 
     // Closes the dataset while the descendant's storage still exists.
     void BeforeDestruction() override;
+    // The persistent fields Root owns are written inside the dataset.
+    void GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) override;
 
 protected:
     ~TDataSet() override;
@@ -951,6 +999,8 @@ private:
 // while it is enabled.
 class TDataSource : public TComponent {
 public:
+    using inherited = TComponent;
+    static void RegisterProperties(TypInfo::ClassBuilder<TDataSource>& c);
     explicit TDataSource(TComponent* AOwner);
 
     // Published.

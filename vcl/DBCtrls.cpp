@@ -10,6 +10,23 @@ TField* GetFieldProperty(TDataSet* DataSet, TComponent* Control, const String& F
     return field;
 }
 
+bool OkToChangeFieldAlignment(const TField* AField, TAlignment Alignment)
+{
+    if (!AField)
+        return Alignment != taCenter;
+    const TFieldType type = AField->GetDataType();
+    return type < ftSmallint || type == ftBoolean || (type > ftDateTime && type != ftAutoInc && type != ftFMTBcd);
+}
+
+bool DBUseRightToLeftAlignment(const TControl* /*AControl*/, const TField* AField)
+{
+    // The VCL also asks for the control's BiDiMode. The platform's controls
+    // have none: they read right to left exactly when the locale is a
+    // Middle-East one.
+    const TAlignment alignment = AField ? AField->GetAlignment() : taLeftJustify;
+    return SysLocale.MiddleEast && OkToChangeFieldAlignment(AField, alignment);
+}
+
 void TFieldDataLink::SetFieldName(const String& Value)
 {
     if (FFieldName == Value)
@@ -72,9 +89,15 @@ void TFieldDataLink::EditingChanged() { SetEditing(TDataLink::GetEditing() && Ge
 
 void TFieldDataLink::FocusControl(TFieldRef Field)
 {
-    // FIXME: focusing the control needs the windowed-control layer; until
-    // a control can be focused from here, the reference is left for others.
-    (void)Field;
+    // The first link that can focus its control takes the request; the
+    // cleared reference tells the later links there is nothing to do.
+    if (!Field || !*Field || *Field != FField)
+        return;
+    auto* control = dynamic_cast<TWinControl*>(FControl);
+    if (control && control->CanFocus()) {
+        *Field = nullptr;
+        control->SetFocus();
+    }
 }
 
 void TFieldDataLink::LayoutChanged() { UpdateField(); }

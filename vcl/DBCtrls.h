@@ -2,6 +2,7 @@
 // control of the VCL uses it.
 #pragma once
 
+#include "vcl/Controls.h"
 #include "vcl/DB.h"
 
 namespace vcl {
@@ -76,5 +77,13 @@ private:
 // The field named FieldName of DataSet; raises "Field 'X' not found" with
 // the control's name as the prefix.
 TField* GetFieldProperty(TDataSet* DataSet, TComponent* Control, const String& FieldName);
+
+// Whether a field's alignment may be mirrored for right-to-left reading:
+// text, boolean and blob fields yes, numbers and dates keep theirs; with no
+// field, anything but centred.
+bool OkToChangeFieldAlignment(const TField* AField, TAlignment Alignment);
+// Whether a data-aware control shows its field right-to-left: in a
+// Middle-East locale, for a field whose alignment may be mirrored.
+bool DBUseRightToLeftAlignment(const TControl* AControl, const TField* AField);
 
 }  // namespace vcl

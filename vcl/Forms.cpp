@@ -50,6 +50,12 @@ private:
     ControlWatch FWatch;
 };
 
+const auto& kPosition = TypInfo::RegisterEnum<TPosition>(
+    "TPosition", {"poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly", "poScreenCenter",
+                  "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter"});
+const auto& kCloseAction =
+    TypInfo::RegisterEnum<TCloseAction>("TCloseAction", {"caNone", "caHide", "caFree", "caMinimize"});
+
 }  // namespace
 
 TApplication* Application = new TApplication(nullptr);
@@ -65,6 +71,38 @@ TCustomForm* GetParentForm(TControl* Control)
 }
 
 // ---------------------------------------------------------------- TCustomForm
+
+void TCustomForm::RegisterProperties(TypInfo::ClassBuilder<TCustomForm>&) {}
+
+void TForm::RegisterProperties(TypInfo::ClassBuilder<TForm>& c)
+{
+    c.Property("BorderStyle", &TForm::GetBorderStyle, &TForm::SetBorderStyle, bsSizeable);
+    c.Property("Caption", &TForm::GetCaption, &TForm::SetCaption).TypeName("TCaption");
+    c.Property("Color", &TForm::GetColor, &TForm::SetColor, clBtnFace).Stored(&TForm::IsColorStored);
+    c.Property("Enabled", &TForm::GetEnabled, &TForm::SetEnabled, true);
+    c.Property("Font", &TForm::GetFont).Stored(&TForm::IsFontStored);
+    c.Property("KeyPreview", &TForm::GetKeyPreview, &TForm::SetKeyPreview, false);
+    c.Property("Position", &TForm::GetPosition, &TForm::SetPosition, poDesigned);
+    c.Property("Visible", &TForm::GetVisible, &TForm::SetVisible, false);
+    c.Property("OnActivate", &TForm::GetOnActivate, &TForm::SetOnActivate);
+    c.Property("OnClick", &TForm::GetOnClick, &TForm::SetOnClick);
+    c.Property("OnClose", &TForm::GetOnClose, &TForm::SetOnClose);
+    c.Property("OnCloseQuery", &TForm::GetOnCloseQuery, &TForm::SetOnCloseQuery);
+    c.Property("OnDeactivate", &TForm::GetOnDeactivate, &TForm::SetOnDeactivate);
+    c.Property("OnHide", &TForm::GetOnHide, &TForm::SetOnHide);
+    c.Property("OnKeyDown", &TForm::GetOnKeyDown, &TForm::SetOnKeyDown);
+    c.Property("OnKeyPress", &TForm::GetOnKeyPress, &TForm::SetOnKeyPress);
+    c.Property("OnKeyUp", &TForm::GetOnKeyUp, &TForm::SetOnKeyUp);
+    c.Property("OnShow", &TForm::GetOnShow, &TForm::SetOnShow);
+}
+
+namespace {
+
+// Built at load time, after the enumerations above; TForm is also known by
+// name to the form reader.
+const bool kFormClassesRegistered = (RegisterClass(TypInfo::ClassInfoOf<TForm>()), true);
+
+}  // namespace
 
 TCustomForm::TCustomForm(TComponent* AOwner)
     : TWinControl(AOwner)
@@ -150,6 +188,9 @@ void TCustomForm::SetActiveControl(TWinControl* Control)
 
 void TCustomForm::SetWindowFocus()
 {
+    // A dying form must not make its window again to focus it.
+    if (GetComponentState().Contains(csDestroying))
+        return;
     HWND target = FActiveControl ? FActiveControl->GetHandle() : GetHandle();
     if (target && GetFocus() != target)
         vcl::SetFocus(target);
@@ -195,15 +236,18 @@ bool TCustomForm::SetFocusedControl(TWinControl* Control)
         return false;
 
     FocusingGuard focusing(Control);
+    // A handler may free the form itself: then nothing here may be touched.
+    const ControlWatch self(this);
+    const int32_t count = FFocusCount;
+    const auto stopped = [&] { return !self.Alive() || count != FFocusCount || !focusing.Alive(); };
     if (!FFocusedControl)
         FFocusedControl = this;
-    const int32_t count = FFocusCount;
     // Exit phase: innermost first, up to the container holding both.
     while (FFocusedControl && !FFocusedControl->ContainsControl(Control)) {
         TWinControl* leaving = FFocusedControl;
         FFocusedControl = leaving->GetParent();
         SendMessage(leaving->GetHandle(), CM_EXIT);
-        if (count != FFocusCount || !focusing.Alive())
+        if (stopped())
             return false;
     }
     if (!FFocusedControl)
@@ -215,7 +259,7 @@ bool TCustomForm::SetFocusedControl(TWinControl* Control)
             entering = entering->GetParent();
         FFocusedControl = entering;
         SendMessage(entering->GetHandle(), CM_ENTER);
-        if (count != FFocusCount || !focusing.Alive())
+        if (stopped())
             return false;
     }
     Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<LPARAM>(Control));
@@ -488,7 +532,10 @@ bool TApplication::ProcessMessage()
         return true;
     }
     try {
-        if (!IsKeyMsg(msg)) {
+        bool handled = false;
+        if (FOnMessage)
+            FOnMessage(msg, handled);
+        if (!handled && !IsKeyMsg(msg)) {
             TranslateMessage(&msg);
             DispatchMessage(&msg);
         }

@@ -30,6 +30,9 @@ enum TCloseAction { caNone, caHide, caFree, caMinimize };
 using TCloseEvent = Event<void(TObject* Sender, TCloseAction& Action)>;
 using TCloseQueryEvent = Event<void(TObject* Sender, bool& CanClose)>;
 using TExceptionEvent = Event<void(TObject* Sender, const Exception& E)>;
+// Sees every message the loop takes, before anything else; Handled = true
+// drops it.
+using TMessageEvent = Event<void(MSG& Msg, bool& Handled)>;
 
 // The form a control sits on: the top of its parent chain when that is a
 // form, else nullptr.
@@ -42,6 +45,7 @@ public:
     using inherited = TWinControl;
 
     explicit TCustomForm(TComponent* AOwner);
+    static void RegisterProperties(TypInfo::ClassBuilder<TCustomForm>& c);
 
     // Published.
     TWinControl* GetActiveControl() const { return FActiveControl; }
@@ -143,6 +147,9 @@ class TForm : public TCustomForm {
 public:
     using inherited = TCustomForm;
     using TCustomForm::TCustomForm;
+    // Publishes what TCustomForm keeps public: caption, colour, font,
+    // border, position, key preview, visibility and the form events.
+    static void RegisterProperties(TypInfo::ClassBuilder<TForm>& c);
 
 protected:
     ~TForm() override = default;
@@ -193,6 +200,8 @@ public:
     TCustomForm* GetMainForm() const { return FMainForm; }
     const TExceptionEvent& GetOnException() const { return FOnException; }
     void SetOnException(const TExceptionEvent& Value) { FOnException = Value; }
+    const TMessageEvent& GetOnMessage() const { return FOnMessage; }
+    void SetOnMessage(const TMessageEvent& Value) { FOnMessage = Value; }
     bool GetTerminated() const { return FTerminated; }
 
     // Creates a form owned by the application; the first one becomes the
@@ -251,6 +260,7 @@ private:
     TControl* FMouseControl = nullptr;
     bool FTerminated = false;
     TExceptionEvent FOnException;
+    TMessageEvent FOnMessage;
     std::exception_ptr FLastException;
     String FLastExceptionMessage;
     int32_t FHandledExceptions = 0;

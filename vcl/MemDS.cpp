@@ -127,4 +127,22 @@ void TMemDataSet::InternalOpen()
         DatabaseError(SFieldDefsChanged, this);
 }
 
+// ---------------------------------------------------------------- published properties
+
+void TCustomMemDataSet::RegisterProperties(TypInfo::ClassBuilder<TCustomMemDataSet>& c)
+{
+    c.Property("ReadOnly", &TCustomMemDataSet::GetReadOnly, &TCustomMemDataSet::SetReadOnly, false);
+}
+
+void TMemDataSet::RegisterProperties(TypInfo::ClassBuilder<TMemDataSet>&) {}
+
+namespace {
+
+const bool kMemDSRegistered = [] {
+    RegisterClass<TMemDataSet>();
+    return true;
+}();
+
+}  // namespace
+
 }  // namespace vcl

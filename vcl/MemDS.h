@@ -16,6 +16,8 @@ namespace vcl {
 // EraseRecord) before the store changes.
 class TCustomMemDataSet : public TDataSet {
 public:
+    using inherited = TDataSet;
+    static void RegisterProperties(TypInfo::ClassBuilder<TCustomMemDataSet>& c);
     explicit TCustomMemDataSet(TComponent* AOwner);
 
     bool GetReadOnly() const { return FReadOnly; }
@@ -64,6 +66,8 @@ private:
 // CreateDataSet starts empty again.
 class TMemDataSet : public TCustomMemDataSet {
 public:
+    using inherited = TCustomMemDataSet;
+    static void RegisterProperties(TypInfo::ClassBuilder<TMemDataSet>& c);
     explicit TMemDataSet(TComponent* AOwner);
 
     // Builds the empty table from FieldDefs (or, when there are none, from

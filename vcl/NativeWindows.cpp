@@ -1413,6 +1413,13 @@ LRESULT ComboWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
         return true;
     case WM_GETTEXT: return CopyText(Text(), wParam, lParam);
     case WM_GETTEXTLENGTH: return static_cast<LRESULT>(Text().size());
+    case EM_REPLACESEL:
+        // What Win32 sends to the inner edit: replaces the edit selection as
+        // user input, so CBN_EDITCHANGE follows.
+        if (!FHasEdit)
+            return CB_ERR;
+        FEdit.ReplaceSel(TextParam(lParam), wParam != 0);
+        return 0;
     case WM_CHAR: {
         const char c = static_cast<char>(wParam);
         if (c == '\r' || c == '\x1b' || c == '\t')

@@ -876,4 +876,22 @@ int32_t TSQLiteDataSet::ExecSQL(const String& SQL, const std::vector<Variant>& P
     return changes;
 }
 
+// ---------------------------------------------------------------- published properties
+
+void TSQLiteDataSet::RegisterProperties(TypInfo::ClassBuilder<TSQLiteDataSet>& c)
+{
+    c.Property("DatabaseName", &TSQLiteDataSet::GetDatabaseName, &TSQLiteDataSet::SetDatabaseName);
+    c.Property("SQL", &TSQLiteDataSet::GetSQL);
+    c.Property("TableName", &TSQLiteDataSet::GetTableName, &TSQLiteDataSet::SetTableName);
+}
+
+namespace {
+
+const bool kSQLiteDSRegistered = [] {
+    RegisterClass<TSQLiteDataSet>();
+    return true;
+}();
+
+}  // namespace
+
 }  // namespace vcl

@@ -23,6 +23,8 @@ namespace vcl {
 // changed are written back.
 class TSQLiteDataSet : public TCustomMemDataSet {
 public:
+    using inherited = TCustomMemDataSet;
+    static void RegisterProperties(TypInfo::ClassBuilder<TSQLiteDataSet>& c);
     explicit TSQLiteDataSet(TComponent* AOwner);
 
     // Published. Changing the database closes its connection (the dataset

@@ -277,7 +277,7 @@ Surface* Dc::Target()
         return nullptr;
     if (Kind == DcKind::Memory)
         return S.SelBitmap ? &S.SelBitmap->Bits : nullptr;
-    return WindowSurface(Wnd);
+    return WindowTarget;
 }
 
 void Dc::UpdateClip()

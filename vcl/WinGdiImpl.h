@@ -118,6 +118,7 @@ struct Dc {
     DcKind Kind = DcKind::Memory;
     HWND Wnd = nullptr;
     bool Dead = false;     // its window was destroyed while it was open
+    Surface* WindowTarget = nullptr;  // the top-level surface of a window DC
     TPoint Origin;         // device position of the DC's logical (0, 0) before mapping
     Region BaseClip;       // the visible area of the window, or the bitmap bounds
     Region Clip;           // BaseClip within AppClip

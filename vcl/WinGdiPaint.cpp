@@ -121,10 +121,12 @@ HDC OpenWindowDc(HWND hwnd, DcKind kind)
     HWND root = RootOf(hwnd);
     if (!root)
         return nullptr;
-    WindowSurface(hwnd);
     auto dc = std::make_unique<Dc>();
     dc->Kind = kind;
     dc->Wnd = hwnd;
+    // The surface object stays the same for the life of the top-level
+    // window (it is only resized), so the DC can keep it.
+    dc->WindowTarget = WindowSurface(hwnd);
     const TRect area = kind == DcKind::Window ? WindowRectOnSurface(hwnd, root) : ClientRectOnSurface(hwnd, root);
     dc->Origin = {area.Left, area.Top};
     dc->BaseClip = VisibleRegion(hwnd, root, area);

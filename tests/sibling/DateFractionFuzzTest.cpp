@@ -22,10 +22,12 @@ std::vector<std::string> DateSeeds()
 {
     std::vector<std::string> seeds = {"", "3/5/30", "05 Mar 2002", "2002-03-05", "20020305",
                                       "29.2.2024", "Tuesday, March 05, 2002", "12/31/9999",
-                                      "1/1/1", "March 5, 2002 14:07", "day 5/3/2002"};
+                                      "1/1/1", "March 5, 2002 14:07", "day 5/3/2002",
+                                      "d mmm yyyy|5 Mar 2002", "'x|x", "ddddd c t|3/5/2002",
+                                      "yyyymmddhhnnsszzz|20020305140709045", "mmmm|June"};
     for (vcl::TDateTime d : {36526.0, 37320.0, -109205.0, 2958465.0})
         for (const char* format : fuzz::kDateFormats)
-            seeds.push_back(Date2FormatStr(d, *format ? format : vcl::ShortDateFormat.c_str()));
+            seeds.push_back(Date2FormatStr(d, *format ? vcl::String(format) : vcl::ShortDateFormat));
     return seeds;
 }
 

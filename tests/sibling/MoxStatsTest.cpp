@@ -146,8 +146,8 @@ TEST(MoxStatsTest, VarianceKeepsPrecisionWithLargeOffsets)
 {
     struct Case { const char* Name; double MinLre; };
     const Case cases[] = {{"PiDigits", 13}, {"Lottery", 13}, {"Lew", 13},     {"Mavro", 12},
-                          {"Michelso", 12}, {"NumAcc1", 14}, {"NumAcc2", 13}, {"NumAcc3", 11},
-                          {"NumAcc4", 10}};
+                          {"Michelso", 12}, {"NumAcc1", 14}, {"NumAcc2", 13}, {"NumAcc3", 12.5},
+                          {"NumAcc4", 11.5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         const TMoxFloatVector v = ReadStrdValues(c.Name);

@@ -1,6 +1,7 @@
 // Through the umbrella header, which must compile on its own.
 #include "sibling/Moxlyr.h"
 
+#include "vcl/Dialogs.h"
 #include "vcl/TypInfo.h"
 
 #include <gtest/gtest.h>
@@ -57,4 +58,19 @@ TEST(MoxTypesTest, FixedPointCurrenciesAreOrdinalsUnderTheirOwnNames)
     EXPECT_EQ(longInfo.Name, "TMoxLongCurrency");
     EXPECT_EQ(longInfo.Kind, vcl::TypInfo::tkInt64);
     EXPECT_NE(&shortInfo, &vcl::TypInfo::IntegerType(vcl::TypInfo::otSLong));
+}
+
+TEST(MoxTypesTest, MessagesAreShownAsErrorOrWarningWithAnOKButton)
+{
+    vcl::ClearShownDialogs();
+    ErrorMsg(rsLowerBound + "5");
+    WarningMsg(rsCustomFormat);
+    const std::vector<vcl::TShownDialog>& shown = vcl::ShownDialogs();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].Type, vcl::mtError);
+    EXPECT_EQ(shown[0].Text, "The value must not be less than 5");
+    EXPECT_EQ(shown[0].Buttons, vcl::TMsgDlgButtons{vcl::mbOK});
+    EXPECT_EQ(shown[1].Type, vcl::mtWarning);
+    EXPECT_EQ(shown[1].Text, rsCustomFormat);
+    vcl::ClearShownDialogs();
 }

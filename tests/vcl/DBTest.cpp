@@ -1,6 +1,7 @@
 // Field classes: null reads, text forms, conversions and their errors, the
 // write path's checks, blobs, and field lookup.
 #include "vcl/DB.h"
+#include "vcl/Streaming.h"
 
 #include "DataSetFixtures.h"
 
@@ -422,6 +423,65 @@ TEST(PersistentFieldTest, PersistentFieldsSurviveCloseAndKeepTheirFormats)
     ds->Close();
     name->Free();
     EXPECT_EQ(ds->FindField("Name"), nullptr);
+}
+
+TEST(DataFormFileTest, DataSetsFieldsAndSourcesRoundTripThroughAFormFile)
+{
+    Owned<TComponent> form(new TComponent(nullptr));
+    form->SetName("Form1");
+    auto* mem = new TMemDataSet(form.get());
+    mem->SetName("Mem1");
+    auto* name = new TStringField(form.get());
+    name->SetName("Mem1Name");
+    name->SetFieldName("Name");
+    name->SetSize(10);
+    name->SetRequired(true);
+    name->SetDataSet(mem);
+    auto* amount = new TFloatField(form.get());
+    amount->SetName("Mem1Amount");
+    amount->SetFieldName("Amount");
+    amount->SetDisplayFormat("0.00");
+    amount->SetDisplayLabel("Sum");
+    amount->SetDataSet(mem);
+    mem->Open();
+    auto* source = new TDataSource(form.get());
+    source->SetName("Source1");
+    source->SetDataSet(mem);
+    source->SetAutoEdit(false);
+
+    const String text = WriteComponentText(form.get());
+    // Form files end their lines with CR LF.
+    EXPECT_EQ(text,
+              "object Form1: TComponent\r\n"
+              "  object Mem1: TMemDataSet\r\n"
+              "    Active = True\r\n"
+              "    object Mem1Name: TStringField\r\n"
+              "      FieldName = 'Name'\r\n"
+              "      Required = True\r\n"
+              "      Size = 10\r\n"
+              "    end\r\n"
+              "    object Mem1Amount: TFloatField\r\n"
+              "      DisplayLabel = 'Sum'\r\n"
+              "      FieldName = 'Amount'\r\n"
+              "      DisplayFormat = '0.00'\r\n"
+              "    end\r\n"
+              "  end\r\n"
+              "  object Source1: TDataSource\r\n"
+              "    AutoEdit = False\r\n"
+              "    DataSet = Mem1\r\n"
+              "  end\r\n"
+              "end\r\n");
+
+    Owned<TComponent> copy(ReadComponentText(text, nullptr));
+    auto* mem2 = dynamic_cast<TMemDataSet*>(copy->FindComponent("Mem1"));
+    auto* source2 = dynamic_cast<TDataSource*>(copy->FindComponent("Source1"));
+    ASSERT_TRUE(mem2 && source2);
+    EXPECT_TRUE(mem2->GetActive());  // opened in Loaded, after the fields were read
+    EXPECT_EQ(mem2->FieldByName("Name"), copy->FindComponent("Mem1Name"));
+    EXPECT_EQ(mem2->FieldByName("Amount")->GetDisplayLabel(), "Sum");
+    EXPECT_EQ(source2->GetDataSet(), mem2);
+    EXPECT_EQ(source2->GetState(), dsBrowse);
+    EXPECT_FALSE(source2->GetAutoEdit());
 }
 
 }  // namespace

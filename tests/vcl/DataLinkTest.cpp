@@ -2,6 +2,8 @@
 // of opening, scrolling, editing, field changes and posting, and the rules of
 // TFieldDataLink (Edit, Modified, Reset, UpdateRecord, re-binding).
 #include "vcl/DBCtrls.h"
+#include "vcl/StdCtrls.h"
+#include "vcl/testing/Fixtures.h"
 
 #include "DataSetFixtures.h"
 
@@ -425,6 +427,74 @@ TEST_F(FieldDataLinkTest, FieldChangesOfOtherFieldsAreIgnored)
     ds->FieldByName("Qty")->SetAsInteger(5);
     ds->FieldByName("Name")->SetAsString("z");
     EXPECT_EQ(log, (Log{"OnDataChange(Qty)", "DataChange", "OnDataChange(Name)"}));
+}
+
+// ---------------------------------------------------------------- focus
+
+class FieldFocusTest : public vcl::testing::FormFixture {
+protected:
+    void SetUp() override
+    {
+        FormFixture::SetUp();
+        ds = datatest::MakeMemTable(&GetForm(), {{"Code", ftString, 5}, {"Name", ftString, 10, true}}, {});
+        source = new TDataSource(&GetForm());
+        source->SetDataSet(ds);
+    }
+
+    TEdit* MakeBoundEdit(const char* field, int32_t top)
+    {
+        auto* edit = new TEdit(&GetForm());
+        edit->SetParent(&GetForm());
+        edit->SetBounds(10, top, 100, 21);
+        links.emplace_back(new TFieldDataLink());
+        links.back()->SetControl(edit);
+        links.back()->SetFieldName(field);
+        links.back()->SetDataSource(source);
+        return edit;
+    }
+
+    TMemDataSet* ds = nullptr;
+    TDataSource* source = nullptr;
+    std::vector<Owned<TFieldDataLink>> links;
+};
+
+TEST_F(FieldFocusTest, TheRequiredCheckFocusesTheBoundControlBeforeRaising)
+{
+    TEdit* code = MakeBoundEdit("Code", 10);
+    TEdit* name = MakeBoundEdit("Name", 40);
+    vcl::testing::Focus(*code);
+    ds->Append();
+    ds->FieldByName("Code")->SetAsString("x");
+    ExpectError<EDatabaseError>([&] { ds->Post(); }, "Field 'Name' must have a value");
+    EXPECT_TRUE(name->Focused());
+    EXPECT_EQ(ds->GetState(), dsInsert);
+
+    // A control that cannot take the focus leaves it where it is.
+    vcl::testing::Focus(*code);
+    name->SetEnabled(false);
+    ExpectError<EDatabaseError>([&] { ds->Post(); }, "Field 'Name' must have a value");
+    EXPECT_TRUE(code->Focused());
+}
+
+TEST(DBUseRightToLeftAlignmentTest, MirrorsTextFieldsInMiddleEastLocalesOnly)
+{
+    Owned<TComponent> root(new TComponent(nullptr));
+    TMemDataSet* ds = datatest::MakeMemTable(root.get(), {{"Name", ftString, 5}, {"Qty", ftInteger},
+                                                          {"Day", ftDate}, {"Flag", ftBoolean}, {"Notes", ftMemo}});
+    EXPECT_FALSE(DBUseRightToLeftAlignment(nullptr, ds->FieldByName("Name")));
+    const TSysLocale saved = SysLocale;
+    SysLocale.MiddleEast = true;
+    const struct {
+        const char* Field;
+        bool Mirrored;
+    } cases[] = {{"Name", true}, {"Qty", false}, {"Day", false}, {"Flag", true}, {"Notes", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Field);
+        EXPECT_EQ(DBUseRightToLeftAlignment(nullptr, ds->FieldByName(c.Field)), c.Mirrored);
+    }
+    EXPECT_TRUE(DBUseRightToLeftAlignment(nullptr, nullptr));
+    EXPECT_FALSE(OkToChangeFieldAlignment(nullptr, taCenter));
+    SysLocale = saved;
 }
 
 }  // namespace

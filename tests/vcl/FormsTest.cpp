@@ -205,6 +205,26 @@ TEST_F(FocusTest, FreeingTheFocusedControlLeavesTheFormConsistent)
     EXPECT_TRUE(Edit2->Focused());
 }
 
+TEST_F(FocusTest, ExitHandlerThatFreesTheWholeFormEndsTheFocusChangeSafely)
+{
+    TForm* other = new TForm(nullptr);
+    TProbe* first = new TProbe(other);
+    TProbe* second = new TProbe(other);
+    first->SetParent(other);
+    second->SetParent(other);
+    other->Show();
+    Focus(*first);
+    bool freed = false;
+    first->SetOnExit(TNotifyEvent([&](TObject*) {
+        freed = true;
+        other->Free();
+    }));
+    Tab();
+    EXPECT_TRUE(freed);
+    EXPECT_EQ(LastHandledException(), nullptr);
+    EXPECT_EQ(Screen->GetActiveForm(), &GetForm());
+}
+
 TEST_F(FocusTest, FirstFocusOnShowGoesToTheFirstTabStop)
 {
     TForm* other = new TForm(nullptr);
@@ -358,6 +378,19 @@ TEST_F(KeyTest, KeyPreviewLetsTheFormSeeAndSwallowKeysFirst)
     }));
     Type("x");
     EXPECT_EQ(Log, (Names{"First.Down 88", "Default.Down 88", "Form.Press 120", "First.Up 88"}));
+}
+
+TEST_F(KeyTest, OnMessageSeesKeysFirstAndCanDropThem)
+{
+    Application->SetOnMessage(TMessageEvent([this](MSG& msg, bool& handled) {
+        if (msg.message == WM_KEYDOWN && msg.wParam == 'Q') {
+            Log.Add("OnMessage");
+            handled = true;
+        }
+    }));
+    Type("q");
+    Application->SetOnMessage(nullptr);
+    EXPECT_EQ(Log, (Names{"OnMessage", "First.Up 81"}));
 }
 
 TEST_F(KeyTest, CtrlChordsGiveControlCharacters)

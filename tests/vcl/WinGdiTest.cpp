@@ -486,3 +486,43 @@ TEST_F(WindowFixture, DestroyingAWindowReleasesItsOpenDc)
     DeleteObject(red);
     EXPECT_EQ(ReleaseDC(child, dc), 1);
 }
+
+namespace {
+
+// Paints its whole client area red on WM_PAINT, through BeginPaint.
+LRESULT RedPainterProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg != WM_PAINT)
+        return TestWndProc(hwnd, msg, wParam, lParam);
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    HBRUSH red = CreateSolidBrush(kRed);
+    const TRect all{0, 0, 1000, 1000};
+    FillRect(dc, &all, red);
+    DeleteObject(red);
+    EndPaint(hwnd, &ps);
+    return 0;
+}
+
+}  // namespace
+
+TEST_F(WindowFixture, BeginPaintClipsToTheUpdateRegion)
+{
+    static const char* cls = [] {
+        WNDCLASS wc;
+        wc.lpfnWndProc = &RedPainterProc;
+        wc.lpszClassName = "GdiRedPainter";
+        RegisterClass(&wc);
+        return "GdiRedPainter";
+    }();
+    HWND w = CreateWindowEx(0, cls, "", WS_CHILD | WS_VISIBLE, 0, 0, 50, 50, Top, 0);
+    ValidateRect(w, nullptr);
+    FillWindow(w, kWhite);
+    const TRect part{10, 10, 20, 20};
+    InvalidateRect(w, &part, FALSE);
+    UpdateWindow(w);
+    EXPECT_EQ(SurfacePixel(10, 10), kRed);
+    EXPECT_EQ(SurfacePixel(19, 19), kRed);
+    EXPECT_EQ(SurfacePixel(20, 20), kWhite);
+    EXPECT_EQ(SurfacePixel(5, 5), kWhite);
+}

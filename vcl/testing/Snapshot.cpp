@@ -1,0 +1,89 @@
+#include "vcl/testing/Snapshot.h"
+
+#include "vcl/Classes.h"
+#include "vcl/SysUtils.h"
+#include "vcl/WinApi.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace vcl::testing {
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+[[noreturn]] void CannotCreate(const String& fileName)
+{
+    throw EFCreateError("Cannot create file " + fileName);
+}
+
+}  // namespace
+
+void WritePng(const TSurfaceView& surface, const TRect& area, const String& fileName)
+{
+    TRect r{std::max(area.Left, 0), std::max(area.Top, 0), std::min(area.Right, surface.Width),
+            std::min(area.Bottom, surface.Height)};
+    if (r.Left >= r.Right || r.Top >= r.Bottom || !surface.Pixels)
+        throw EInvalidOperation("Nothing to write: the area is empty");
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(AnsiToUtf8(fileName).c_str(), "wb"));
+    if (!file)
+        CannotCreate(fileName);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        throw EOutOfResources("Out of system resources");
+    }
+    const auto width = png_uint_32(r.Width()), height = png_uint_32(r.Height());
+    std::vector<png_byte> row(size_t(width) * 3);
+    // libpng reports errors by longjmp; nothing with a destructor lives
+    // between here and the end of the writing except the buffers above.
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        CannotCreate(fileName);
+    }
+    png_init_io(png, file.get());
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int32_t y = r.Top; y < r.Bottom; ++y) {
+        const uint32_t* src = surface.Pixels + size_t(y) * size_t(surface.Width);
+        for (int32_t x = r.Left; x < r.Right; ++x) {
+            const uint32_t p = src[x];
+            png_byte* d = row.data() + size_t(x - r.Left) * 3;
+            d[0] = png_byte(p >> 16);
+            d[1] = png_byte(p >> 8);
+            d[2] = png_byte(p);
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+}
+
+void Snapshot(HWND window, const String& fileName)
+{
+    HWND root = IsWindow(window) ? GetAncestor(window, GA_ROOT) : nullptr;
+    if (!root)
+        throw EInvalidOperation("Snapshot needs a window");
+    PaintWindowTree(root);
+    TRect w, r;
+    GetWindowRect(window, &w);
+    GetWindowRect(root, &r);
+    WritePng(GdiWindowSurface(root), {w.Left - r.Left, w.Top - r.Top, w.Right - r.Left, w.Bottom - r.Top}, fileName);
+}
+
+void Snapshot(TWinControl* control, const String& fileName)
+{
+    if (!control)
+        throw EInvalidOperation("Snapshot needs a control");
+    Snapshot(control->GetHandle(), fileName);
+}
+
+}  // namespace vcl::testing

@@ -1,0 +1,21 @@
+// Pictures of forms for tests and the demo: paints a window's tree the way
+// the screen would show it and writes the pixels as a PNG file.
+#pragma once
+
+#include "vcl/Controls.h"
+#include "vcl/WinGdi.h"
+
+namespace vcl::testing {
+
+// Paints the whole tree of the window's top-level window (WM_NCPAINT,
+// WM_ERASEBKGND, WM_PAINT, parents before children) and writes the window's
+// own rectangle of the surface to fileName as 8-bit RGB PNG. Raises
+// EFCreateError "Cannot create file %s" when the file cannot be written.
+void Snapshot(HWND window, const String& fileName);
+// The same for a control's window (created when it has none yet).
+void Snapshot(TWinControl* control, const String& fileName);
+
+// Writes a rectangle of a surface as PNG, without painting.
+void WritePng(const TSurfaceView& surface, const TRect& area, const String& fileName);
+
+}  // namespace vcl::testing

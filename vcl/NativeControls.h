@@ -60,6 +60,11 @@ struct DRAWITEMSTRUCT {
     uintptr_t itemData = 0;
 };
 
+// How many items the dropped list of a combo box shows (the XP message; the
+// default is 30).
+constexpr UINT CB_SETMINVISIBLE = 0x1701;
+constexpr UINT CB_GETMINVISIBLE = 0x1702;
+
 // Notifications of the STATIC class (with SS_NOTIFY).
 constexpr uint16_t STN_CLICKED = 0;
 constexpr uint16_t STN_DBLCLK = 1;

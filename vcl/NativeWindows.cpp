@@ -1146,9 +1146,27 @@ private:
         if (index < 0 || index == FList.GetCurSel())
             return;
         Select(index);
+        FHot = index;
+        if (FDropList)
+            Repaint(FDropList);
         NotifyParent(FHwnd, CBN_SELCHANGE);
     }
     void SetDropped(bool show, WORD endCode = CBN_SELENDOK);
+    // The dropped list is a top-level popup below the box, painted from
+    // this combo's list; the combo holds the mouse capture while it is open
+    // and hit-tests the popup itself, as Win32's combo does.
+    void ShowDropList();
+    void HideDropList();
+    // The item of the dropped list under a point of the combo's client
+    // area; -1 outside the list.
+    int32_t DropListItemAt(LPARAM clientPoint) const;
+    bool InsideField(LPARAM clientPoint) const;
+    LRESULT DroppedMouse(UINT msg, LPARAM lParam);
+
+public:
+    void PaintDropList(HDC dc);
+
+private:
     int32_t Added(int32_t index)
     {
         if (index >= 0 && FVariable)
@@ -1174,8 +1192,132 @@ private:
     int32_t FItemHeight = TListModel::DefaultItemHeight;
     int32_t FFieldHeight = TListModel::DefaultItemHeight + 2;
     int32_t FDroppedWidth = 0;
+    int32_t FVisibleItems = 30;
+    int32_t FHot = -1;  // the highlighted item of the dropped list
+    HWND FDropList = nullptr;
     WPARAM FFont = 0;
 };
+
+constexpr const char* DropListClass = "ComboLBox";
+
+LRESULT DropListProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    auto* combo = dynamic_cast<ComboWindow*>(StateOf(GetWindow(hwnd, GW_OWNER)));
+    switch (msg) {
+    case WM_PAINT: {
+        PaintDC paint(hwnd, wParam);
+        if (combo)
+            combo->PaintDropList(paint.DC());
+        return 0;
+    }
+    case WM_ERASEBKGND: return true;
+    default: return DefWindowProc(hwnd, msg, wParam, lParam);
+    }
+}
+
+void ComboWindow::ShowDropList()
+{
+    RECT box;
+    GetWindowRect(FHwnd, &box);
+    int32_t height = 2;
+    const int32_t shown = std::min(FList.Count(), FVisibleItems);
+    for (int32_t i = FList.GetTopIndex(); i < FList.GetTopIndex() + shown && i < FList.Count(); ++i)
+        height += FList.GetItemHeight(i);
+    if (shown == 0)
+        height += FItemHeight;
+    const int32_t width = std::max(FDroppedWidth, box.Width());
+    FDropList = CreateWindowEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, DropListClass, "", WS_POPUP | WS_BORDER, box.Left,
+                               box.Bottom, width, height, FHwnd, 0);
+    if (FDropList)
+        ShowWindow(FDropList, SW_SHOWNA);
+    FHot = FList.GetCurSel();
+    SetCapture(FHwnd);
+}
+
+void ComboWindow::HideDropList()
+{
+    if (GetCapture() == FHwnd)
+        ReleaseCapture();
+    if (FDropList) {
+        const HWND list = FDropList;
+        FDropList = nullptr;
+        if (IsWindow(list))
+            DestroyWindow(list);
+    }
+}
+
+void ComboWindow::PaintDropList(HDC dc)
+{
+    RECT client;
+    GetClientRect(FDropList, &client);
+    SelectObject(dc, FontOrDefault(FFont));
+    SetBkMode(dc, TRANSPARENT);
+    const HBRUSH brush = ControlColors(FHwnd, dc, WM_CTLCOLORLISTBOX, COLOR_WINDOW, COLOR_WINDOWTEXT);
+    FillRect(dc, &client, brush);
+    int y = 0;
+    for (int32_t i = FList.GetTopIndex(); i < FList.Count() && y < client.Bottom; ++i) {
+        const RECT item{client.Left, y, client.Right, y + FList.GetItemHeight(i)};
+        // The hot item of the open list is drawn selected and focused.
+        const UINT state = i == FHot ? ODS_SELECTED | ODS_FOCUS : 0;
+        PaintListItem(FHwnd, dc, ODT_COMBOBOX, FOwnerDraw, FList, i, item, state, brush);
+        y = item.Bottom;
+    }
+}
+
+int32_t ComboWindow::DropListItemAt(LPARAM clientPoint) const
+{
+    if (!FDropList)
+        return -1;
+    POINT pt{int16_t(LOWORD(uintptr_t(clientPoint))), int16_t(HIWORD(uintptr_t(clientPoint)))};
+    ClientToScreen(FHwnd, &pt);
+    ScreenToClient(FDropList, &pt);
+    RECT client;
+    GetClientRect(FDropList, &client);
+    if (!PtInRect(&client, pt))
+        return -1;
+    int y = 0;
+    for (int32_t i = FList.GetTopIndex(); i < FList.Count(); ++i) {
+        y += FList.GetItemHeight(i);
+        if (pt.Y < y)
+            return i;
+    }
+    return -1;
+}
+
+bool ComboWindow::InsideField(LPARAM clientPoint) const
+{
+    RECT client;
+    GetClientRect(FHwnd, &client);
+    return PtInRect(&client, POINT{int16_t(LOWORD(uintptr_t(clientPoint))), int16_t(HIWORD(uintptr_t(clientPoint)))});
+}
+
+LRESULT ComboWindow::DroppedMouse(UINT msg, LPARAM lParam)
+{
+    const int32_t item = DropListItemAt(lParam);
+    switch (msg) {
+    case WM_MOUSEMOVE:
+        if (item >= 0 && item != FHot) {
+            FHot = item;
+            Repaint(FDropList);
+        }
+        return 0;
+    case WM_LBUTTONUP:
+        // Releasing on an item (after dragging down from the box) picks it.
+        if (item >= 0) {
+            UserSelect(item);
+            SetDropped(false);
+        }
+        return 0;
+    default:  // WM_LBUTTONDOWN
+        if (item >= 0) {
+            UserSelect(item);
+            SetDropped(false);
+        } else {
+            SetDropped(false, InsideField(lParam) ? CBN_SELENDOK : CBN_SELENDCANCEL);
+        }
+        return 0;
+    }
+}
 
 void ComboWindow::SetDropped(bool show, WORD endCode)
 {
@@ -1185,8 +1327,10 @@ void ComboWindow::SetDropped(bool show, WORD endCode)
         // Sent before the list appears, so the handler can fill it.
         NotifyParent(FHwnd, CBN_DROPDOWN);
         FDropped = true;
+        ShowDropList();
     } else {
         FDropped = false;
+        HideDropList();
         NotifyParent(FHwnd, endCode);
         NotifyParent(FHwnd, CBN_CLOSEUP);
     }
@@ -1399,7 +1543,7 @@ LRESULT ComboWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
             return CB_ERR;
         GetWindowRect(FHwnd, rect);
         rect->Top += FFieldHeight;
-        rect->Bottom = rect->Top + FItemHeight * std::clamp(FList.Count(), 1, 8) + 2;
+        rect->Bottom = rect->Top + FItemHeight * std::clamp(FList.Count(), 1, FVisibleItems) + 2;
         return true;
     }
     case WM_SETTEXT:
@@ -1439,7 +1583,27 @@ LRESULT ComboWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
             return 0;
         }
         return DefWindowProc(FHwnd, msg, wParam, lParam);
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
+        return FDropped ? DroppedMouse(msg, lParam) : 0;
+    case WM_CAPTURECHANGED:
+        // Losing the mouse closes the list, as in Win32.
+        if (FDropped && reinterpret_cast<HWND>(lParam) != FHwnd)
+            SetDropped(false, CBN_SELENDCANCEL);
+        return 0;
+    case WM_DESTROY:
+        FDropped = false;
+        HideDropList();
+        return DefWindowProc(FHwnd, msg, wParam, lParam);
+    case CB_SETMINVISIBLE:
+        if (static_cast<int32_t>(wParam) <= 0)
+            return false;
+        FVisibleItems = static_cast<int32_t>(wParam);
+        return true;
+    case CB_GETMINVISIBLE: return FVisibleItems;
     case WM_LBUTTONDOWN: {
+        if (FDropped)
+            return DroppedMouse(msg, lParam);
         if (GetFocus() != FHwnd)
             SetFocus(FHwnd);
         RECT client;
@@ -1866,6 +2030,7 @@ void RegisterNativeClasses()
     RegisterClassProc("BUTTON", &ClassProc<ButtonWindow>);
     RegisterClassProc("STATIC", &ClassProc<StaticWindow>);
     RegisterClassProc("COMBOBOX", &ClassProc<ComboWindow>);
+    RegisterClassProc(DropListClass, &DropListProc);
     RegisterClassProc("LISTBOX", &ClassProc<ListBoxWindow>);
 }
 

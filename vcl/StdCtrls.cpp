@@ -1290,7 +1290,9 @@ void TRadioButton::SetAlignment(TLeftRight Value)
 TCustomComboBox::TCustomComboBox(TComponent* AOwner)
     : TWinControl(AOwner)
 {
-    SetControlStyle(TControlStyle{csCaptureMouse, csSetCaption, csDoubleClicks, csFixedHeight, csReflector});
+    // No csCaptureMouse: the native combo holds the capture while its list
+    // is open, and the VCL's own capture would close it.
+    SetControlStyle(TControlStyle{csSetCaption, csDoubleClicks, csFixedHeight, csReflector});
     SetBounds(GetLeft(), GetTop(), 145, 25);
     SetTabStop(true);
     SetParentColor(false);
@@ -1326,6 +1328,7 @@ void TCustomComboBox::CreateWnd()
     inherited::CreateWnd();
     const HWND h = GetHandle();
     SendMessage(h, CB_LIMITTEXT, static_cast<WPARAM>(FMaxLength));
+    SendMessage(h, CB_SETMINVISIBLE, static_cast<WPARAM>(FDropDownCount));
     if (FStyle == csOwnerDrawFixed)
         SendMessage(h, CB_SETITEMHEIGHT, 0, FItemHeight);
     if (!FSaveItems)
@@ -1444,6 +1447,15 @@ void TCustomComboBox::SetItemHeight(int32_t Value)
         return;
     FItemHeight = Value;
     RecreateWnd();
+}
+
+void TCustomComboBox::SetDropDownCount(int32_t Value)
+{
+    if (Value <= 0 || FDropDownCount == Value)
+        return;
+    FDropDownCount = Value;
+    if (HandleAllocated())
+        SendMessage(GetHandle(), CB_SETMINVISIBLE, static_cast<WPARAM>(Value));
 }
 
 void TCustomComboBox::SetItems(TStrings* Value) { FItems->Assign(Value); }

@@ -468,7 +468,7 @@ public:
     TComboBoxStyle GetStyle() const { return FStyle; }
     void SetStyle(TComboBoxStyle Value);
     int32_t GetDropDownCount() const { return FDropDownCount; }
-    void SetDropDownCount(int32_t Value) { FDropDownCount = Value; }
+    void SetDropDownCount(int32_t Value);
     int32_t GetItemHeight();
     void SetItemHeight(int32_t Value);
     TStrings* GetItems() const { return FItems; }

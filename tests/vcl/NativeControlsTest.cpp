@@ -810,6 +810,36 @@ TEST_F(NativeWindowTest, ComboDropsDownAndClosesUpWithNotifications)
     EXPECT_EQ(GetWindowText(combo), "one");
 }
 
+TEST_F(NativeWindowTest, ClickingAnItemOfTheDroppedListPicksItAndClosesTheList)
+{
+    HWND combo = Make("COMBOBOX", CBS_DROPDOWNLIST | CBS_HASSTRINGS);
+    for (const char* s : {"one", "two", "three"})
+        AddString(combo, s);
+    SendMessage(combo, CB_SETMINVISIBLE, 2);
+    SendMessage(combo, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    SendMessage(combo, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));  // on the box: stays open
+    ASSERT_EQ(SendMessage(combo, CB_GETDROPPEDSTATE), 1);
+    EXPECT_EQ(GetCapture(), combo);
+    RECT list;
+    SendMessage(combo, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&list));
+    EXPECT_EQ(list.Height(), 2 * TListModel::DefaultItemHeight + 2);
+    // The second item, in the combo's client coordinates (the list hangs below).
+    RECT box;
+    GetWindowRect(combo, &box);
+    POINT second{5, box.Height() + TListModel::DefaultItemHeight + 3};
+    SendMessage(combo, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(WORD(second.X), WORD(second.Y)));
+    EXPECT_EQ(SendMessage(combo, CB_GETCURSEL), 1);
+    EXPECT_EQ(SendMessage(combo, CB_GETDROPPEDSTATE), 0);
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(NotesFrom(combo), (Codes{CBN_SETFOCUS, CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP}));
+    // A click outside closes it without a pick.
+    gNotes.clear();
+    SendMessage(combo, WM_KEYDOWN, VK_F4, 0);
+    SendMessage(combo, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(300, 5));
+    EXPECT_EQ(NotesFrom(combo), (Codes{CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP}));
+    EXPECT_EQ(SendMessage(combo, CB_GETCURSEL), 1);
+}
+
 TEST_F(NativeWindowTest, ComboEditPartReportsOnlyUserEdits)
 {
     HWND combo = Make("COMBOBOX", CBS_DROPDOWN | CBS_HASSTRINGS, "ab");

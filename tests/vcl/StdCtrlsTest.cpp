@@ -171,6 +171,19 @@ TEST_F(StdCtrlsTest, AutoSelectSelectsAllWhenTabbedInto)
     EXPECT_EQ(third.GetSelLength(), 0);
 }
 
+TEST_F(StdCtrlsTest, ClickingIntoAnEditPlacesTheCaretWithoutAutoSelect)
+{
+    TEdit& other = MakeEdit("other");
+    TEdit& edit = Make<TEdit>(40);
+    edit.SetText("abcdef");
+    Focus(other);
+    Click(edit, TPoint{1, 5});
+    EXPECT_TRUE(edit.Focused());
+    EXPECT_EQ(edit.GetSelLength(), 0);
+    Type("X");
+    EXPECT_EQ(edit.GetText(), "Xabcdef");
+}
+
 TEST_F(StdCtrlsTest, AutoSizeHeightFollowsTheFont)
 {
     TEdit& edit = MakeEdit();
@@ -418,6 +431,23 @@ TEST_F(StdCtrlsTest, ComboDropDownAndCloseUpEvents)
     Press(VK_ESCAPE);
     EXPECT_FALSE(combo.GetDroppedDown());
     EXPECT_EQ(Log, (Names{"OnDropDown", "OnCloseUp"}));
+}
+
+TEST_F(StdCtrlsTest, ClickingAnItemOfTheOpenListSelectsIt)
+{
+    TComboBox& combo = Make<TComboBox>();
+    combo.SetStyle(csDropDownList);
+    for (const char* s : {"one", "two", "three"})
+        combo.GetItems()->Add(s);
+    combo.SetOnChange(Log.Notify("OnChange"));
+    combo.SetOnCloseUp(Log.Notify("OnCloseUp"));
+    Click(combo);
+    ASSERT_TRUE(combo.GetDroppedDown());
+    // The third item of the list below the box.
+    Click(combo, TPoint{5, combo.GetHeight() + 2 * TListModel::DefaultItemHeight + 3});
+    EXPECT_FALSE(combo.GetDroppedDown());
+    EXPECT_EQ(combo.GetText(), "three");
+    EXPECT_EQ(Log, (Names{"OnChange", "OnCloseUp"}));
 }
 
 TEST_F(StdCtrlsTest, ComboItemsSelectionAndTextSurviveRecreateWnd)

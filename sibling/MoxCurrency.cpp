@@ -56,7 +56,7 @@ vcl::String AmountText(TDecimal d, vcl::Integer decimals, bool grouped)
 vcl::String FloatAmountText(long double value, vcl::Integer decimals, bool grouped)
 {
     if (!std::isfinite(value))
-        return std::isnan(value) ? "NAN" : value < 0 ? "-INF" : "INF";
+        return NonFiniteText(value);
     return AmountText(FromExtended(value), decimals, grouped);
 }
 

@@ -73,6 +73,13 @@ TDecimal ShortestOfDouble(double magnitude, bool negative)
 
 }  // namespace
 
+std::string NonFiniteText(long double value)
+{
+    if (std::isnan(value))
+        return "NAN";
+    return value < 0 ? "-INF" : "INF";
+}
+
 int ClampDecimals(int decimals) { return std::clamp(decimals, 0, 255); }
 
 std::string_view TrimBlanks(std::string_view text)

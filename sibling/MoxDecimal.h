@@ -12,6 +12,9 @@
 
 namespace moxlyr::decimal {
 
+// The rendering of an infinity or NaN: "INF", "-INF", "NAN".
+std::string NonFiniteText(long double value);
+
 // Decimals a rendering takes: below 0 counts as 0, above 255 (the range of a
 // DecimalPlaces property) as 255.
 int ClampDecimals(int decimals);

@@ -27,13 +27,6 @@ vcl::String WithSign(std::string magnitude, bool negative, bool zero)
     return magnitude;
 }
 
-vcl::String NonFinite(long double value)
-{
-    if (std::isnan(value))
-        return "NAN";
-    return value < 0 ? "-INF" : "INF";
-}
-
 vcl::String IntText(vcl::Int64 value, bool grouped)
 {
     if (value == 0 && MoxBlankWhenZero)
@@ -47,7 +40,7 @@ vcl::String IntText(vcl::Int64 value, bool grouped)
 vcl::String FixedFloatText(long double value, vcl::Integer decimals, bool grouped, bool trimZeros)
 {
     if (!std::isfinite(value))
-        return NonFinite(value);
+        return NonFiniteText(value);
     decimals = ClampDecimals(decimals);
     TDecimal d = FromExtended(value);
     RoundToDecimals(d, decimals);
@@ -61,7 +54,7 @@ vcl::String FixedFloatText(long double value, vcl::Integer decimals, bool groupe
 vcl::String SciText(long double value, vcl::Integer decimals, bool trimZeros)
 {
     if (!std::isfinite(value))
-        return NonFinite(value);
+        return NonFiniteText(value);
     decimals = ClampDecimals(decimals);
     TDecimal d = FromExtended(value);
     RoundToSignificant(d, decimals + 1);

@@ -1,6 +1,6 @@
 // Types shared by the suite: its exception class, the message routines, the
-// event types of the typed controls, and the enumerations of their properties (ordinals as the
-// controls publish them).
+// event types of the typed controls, and the enumerations of their
+// properties (ordinals as the controls publish them).
 #pragma once
 
 #include "vcl/SysUtils.h"

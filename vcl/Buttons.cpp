@@ -441,6 +441,15 @@ void TSpeedButton::RegisterProperties(TypInfo::ClassBuilder<TSpeedButton>& c)
         .TypeName("TNumGlyphs");
     c.Property("Spacing", &TSpeedButton::GetSpacing, &TSpeedButton::SetSpacing, TButtonFace::DefaultSpacing);
     c.Property("Transparent", &TSpeedButton::GetTransparent, &TSpeedButton::SetTransparent, true);
+    c.Property("Enabled", &TSpeedButton::GetEnabled, &TSpeedButton::SetEnabled, true);
+    c.Property("Font", &TSpeedButton::GetFont, &TSpeedButton::SetFont);
+    c.Property("ParentFont", &TSpeedButton::GetParentFont, &TSpeedButton::SetParentFont, true);
+    c.Property("Visible", &TSpeedButton::GetVisible, &TSpeedButton::SetVisible, true);
+    c.Property("OnClick", &TSpeedButton::GetOnClick, &TSpeedButton::SetOnClick);
+    c.Property("OnDblClick", &TSpeedButton::GetOnDblClick, &TSpeedButton::SetOnDblClick);
+    c.Property("OnMouseDown", &TSpeedButton::GetOnMouseDown, &TSpeedButton::SetOnMouseDown);
+    c.Property("OnMouseMove", &TSpeedButton::GetOnMouseMove, &TSpeedButton::SetOnMouseMove);
+    c.Property("OnMouseUp", &TSpeedButton::GetOnMouseUp, &TSpeedButton::SetOnMouseUp);
 }
 
 // ---------------------------------------------------------------- TBitBtn
@@ -737,5 +746,14 @@ void TBitBtn::RegisterProperties(TypInfo::ClassBuilder<TBitBtn>& c)
         .TypeName("TNumGlyphs");
     c.Property("Spacing", &TBitBtn::GetSpacing, &TBitBtn::SetSpacing, TButtonFace::DefaultSpacing);
 }
+
+namespace {
+
+// Built at load time, after the enumerations above; an application
+// registers the classes its form files name (RegisterClass<TSpeedButton>()).
+const TypInfo::TClassInfo* const kButtonClasses[] = {&TypInfo::ClassInfoOf<TSpeedButton>(),
+                                                     &TypInfo::ClassInfoOf<TBitBtn>()};
+
+}  // namespace
 
 }  // namespace vcl

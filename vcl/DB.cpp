@@ -242,6 +242,9 @@ TFieldDefs::~TFieldDefs() { Clear(); }
 
 TFieldDef* TFieldDefs::Add(const String& Name, TFieldType DataType, int32_t Size, bool Required)
 {
+    // The records of an open dataset have one value per definition.
+    if (FDataSet && FDataSet->GetActive())
+        DatabaseError(SDataSetOpen, FDataSet);
     if (IndexOf(Name) >= 0)
         DatabaseErrorFmt(SDuplicateFieldName, {Name}, FDataSet);
     FItems.push_back(new TFieldDef(this, Name, DataType, Size, Required));
@@ -250,6 +253,8 @@ TFieldDef* TFieldDefs::Add(const String& Name, TFieldType DataType, int32_t Size
 
 void TFieldDefs::Clear()
 {
+    if (FDataSet && FDataSet->GetActive())
+        DatabaseError(SDataSetOpen, FDataSet);
     for (TFieldDef* def : FItems)
         def->Free();
     FItems.clear();

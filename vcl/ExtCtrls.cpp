@@ -160,20 +160,38 @@ void TCustomPanel::Paint()
     DrawText(canvas->GetHandle(), caption.c_str(), -1, &r, DT_EXPANDTABS | DT_VCENTER | kAlignments[FAlignment]);
 }
 
-void TCustomPanel::RegisterProperties(TypInfo::ClassBuilder<TCustomPanel>& c)
-{
-    c.Property("Alignment", &TCustomPanel::GetAlignment, &TCustomPanel::SetAlignment, DefaultAlignment);
-    c.Property("BevelInner", &TCustomPanel::GetBevelInner, &TCustomPanel::SetBevelInner, DefaultBevelInner);
-    c.Property("BevelOuter", &TCustomPanel::GetBevelOuter, &TCustomPanel::SetBevelOuter, DefaultBevelOuter);
-    c.Property("BevelWidth", &TCustomPanel::GetBevelWidth, &TCustomPanel::SetBevelWidth, DefaultBevelWidth)
-        .TypeName("TBevelWidth");
-    c.Property("BorderWidth", &TCustomPanel::GetBorderWidth, &TCustomPanel::SetBorderWidth, DefaultBorderWidth)
-        .TypeName("TBorderWidth");
-    c.Property("BorderStyle", &TCustomPanel::GetBorderStyle, &TCustomPanel::SetBorderStyle, DefaultBorderStyle);
-    c.Property("FullRepaint", &TCustomPanel::GetFullRepaint, &TCustomPanel::SetFullRepaint, DefaultFullRepaint);
-}
+void TCustomPanel::RegisterProperties(TypInfo::ClassBuilder<TCustomPanel>&) {}
 
-void TPanel::RegisterProperties(TypInfo::ClassBuilder<TPanel>&) {}
+// TCustomPanel keeps its properties protected, as in the VCL, so that the
+// panels built on it publish only what they choose; TPanel publishes them.
+void TPanel::RegisterProperties(TypInfo::ClassBuilder<TPanel>& c)
+{
+    c.Property("Align", &TPanel::GetAlign, &TPanel::SetAlign, alNone);
+    c.Property("Alignment", &TPanel::GetAlignment, &TPanel::SetAlignment, DefaultAlignment);
+    c.Property("BevelInner", &TPanel::GetBevelInner, &TPanel::SetBevelInner, DefaultBevelInner);
+    c.Property("BevelOuter", &TPanel::GetBevelOuter, &TPanel::SetBevelOuter, DefaultBevelOuter);
+    c.Property("BevelWidth", &TPanel::GetBevelWidth, &TPanel::SetBevelWidth, DefaultBevelWidth).TypeName("TBevelWidth");
+    c.Property("BorderWidth", &TPanel::GetBorderWidth, &TPanel::SetBorderWidth, DefaultBorderWidth)
+        .TypeName("TBorderWidth");
+    c.Property("BorderStyle", &TPanel::GetBorderStyle, &TPanel::SetBorderStyle, DefaultBorderStyle)
+        .TypeName("TBorderStyle");
+    c.Property("Color", &TPanel::GetColor, &TPanel::SetColor, clBtnFace);
+    c.Property("Enabled", &TPanel::GetEnabled, &TPanel::SetEnabled, true);
+    c.Property("Font", &TPanel::GetFont, &TPanel::SetFont);
+    c.Property("FullRepaint", &TPanel::GetFullRepaint, &TPanel::SetFullRepaint, DefaultFullRepaint);
+    c.Property("ParentColor", &TPanel::GetParentColor, &TPanel::SetParentColor, false);
+    c.Property("ParentFont", &TPanel::GetParentFont, &TPanel::SetParentFont, true);
+    c.Property("TabOrder", &TPanel::GetTabOrder, &TPanel::SetTabOrder, -1);
+    c.Property("TabStop", &TPanel::GetTabStop, &TPanel::SetTabStop, false);
+    c.Property("Visible", &TPanel::GetVisible, &TPanel::SetVisible, true);
+    c.Property("OnClick", &TPanel::GetOnClick, &TPanel::SetOnClick);
+    c.Property("OnDblClick", &TPanel::GetOnDblClick, &TPanel::SetOnDblClick);
+    c.Property("OnEnter", &TPanel::GetOnEnter, &TPanel::SetOnEnter);
+    c.Property("OnExit", &TPanel::GetOnExit, &TPanel::SetOnExit);
+    c.Property("OnMouseDown", &TPanel::GetOnMouseDown, &TPanel::SetOnMouseDown);
+    c.Property("OnMouseMove", &TPanel::GetOnMouseMove, &TPanel::SetOnMouseMove);
+    c.Property("OnMouseUp", &TPanel::GetOnMouseUp, &TPanel::SetOnMouseUp);
+}
 
 // ---------------------------------------------------------------- TTimer
 
@@ -266,5 +284,14 @@ void TTimer::RegisterProperties(TypInfo::ClassBuilder<TTimer>& c)
     c.Property("Interval", &TTimer::GetInterval, &TTimer::SetInterval, DefaultInterval);
     c.Property("OnTimer", &TTimer::GetOnTimer, &TTimer::SetOnTimer);
 }
+
+namespace {
+
+// Built at load time, after the enumerations above; an application
+// registers the classes its form files name (RegisterClass<TPanel>()).
+const TypInfo::TClassInfo* const kExtCtrlsClasses[] = {&TypInfo::ClassInfoOf<TPanel>(),
+                                                       &TypInfo::ClassInfoOf<TTimer>()};
+
+}  // namespace
 
 }  // namespace vcl

@@ -197,6 +197,17 @@ TFieldType TypeOfValues(const std::vector<std::vector<RawValue>>& rows, size_t c
     return ftString;
 }
 
+bool FitsInt32(const std::vector<std::vector<RawValue>>& rows, size_t column)
+{
+    for (const auto& row : rows) {
+        const RawValue& v = row[column];
+        if (v.Type == SQLITE_INTEGER
+            && (v.Int < std::numeric_limits<int32_t>::min() || v.Int > std::numeric_limits<int32_t>::max()))
+            return false;
+    }
+    return true;
+}
+
 bool IsIntegerType(TFieldType t)
 {
     return t == ftInteger || t == ftSmallint || t == ftWord || t == ftAutoInc || t == ftLargeint;
@@ -678,6 +689,10 @@ void TSQLiteDataSet::InternalOpen()
         const bool rowIdAlias = o.PrimaryKey && keyColumns == 1 && decl && Upper(decl) == "INTEGER";
         if (rowIdAlias)
             type = ftAutoInc;
+        // SQLite's integers have 64 bits; a 32-bit column holding a larger
+        // value is read as a large integer rather than refused.
+        if ((type == ftInteger || type == ftAutoInc) && !FitsInt32(rows, static_cast<size_t>(c)))
+            type = ftLargeint;
         defs->Add(Utf8ToAnsi(sqlite3_column_name(st.Get(), c + first)), type, size, o.NotNull && !rowIdAlias);
         FColumns.push_back(TColumn{o.Column ? o.Column : "", o.PrimaryKey != 0});
     }

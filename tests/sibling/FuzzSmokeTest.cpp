@@ -2,6 +2,7 @@
 // seeded stream of mutated inputs in each built-in locale, so every test run
 // repeats the same few seconds of fuzzing under the sanitizers.
 #include "fuzz/NumberFuzzTargets.h"
+#include "fuzz/SeededMutator.h"
 
 #include "sibling/MoxCurrency.h"
 #include "sibling/MoxNumStr.h"
@@ -9,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
@@ -38,47 +38,15 @@ std::vector<std::string> Seeds()
     return seeds;
 }
 
-std::string Mutate(std::string s, const std::vector<std::string>& seeds, std::mt19937& rng)
-{
-    auto pick = [&](size_t n) { return n == 0 ? size_t(0) : size_t(rng() % n); };
-    auto anyChar = [&] {
-        return rng() % 4 ? kInteresting[pick(kInteresting.size())] : static_cast<char>(rng());
-    };
-    for (int steps = 1 + static_cast<int>(rng() % 4); steps > 0; --steps) {
-        switch (rng() % 5) {
-        case 0:
-            s.insert(s.begin() + static_cast<long>(pick(s.size() + 1)), anyChar());
-            break;
-        case 1:
-            if (!s.empty())
-                s.erase(pick(s.size()), 1);
-            break;
-        case 2:
-            if (!s.empty())
-                s[pick(s.size())] = anyChar();
-            break;
-        case 3:
-            s += seeds[pick(seeds.size())].substr(0, pick(12));
-            break;
-        default:
-            if (!s.empty())
-                s.insert(pick(s.size()), s.substr(pick(s.size()), pick(6)));
-            break;
-        }
-    }
-    return s;
-}
-
 void FuzzEachLocale(Target target, uint32_t seed)
 {
-    std::mt19937 rng(seed);
     for (const char* name : kLocales) {
         vcl::LocaleGuard locale(name);
-        const std::vector<std::string> seeds = Seeds();
+        fuzz::SeededMutator inputs(seed++, kInteresting, Seeds());
         for (int i = 0; i < kInputsPerLocale; ++i) {
             // The first byte selects the target's settings.
-            std::string input(1, static_cast<char>(rng()));
-            input += Mutate(seeds[rng() % seeds.size()], seeds, rng);
+            std::string input(1, static_cast<char>(inputs.Byte()));
+            input += inputs.Next();
             target(reinterpret_cast<const uint8_t*>(input.data()), input.size());
         }
     }
@@ -88,10 +56,11 @@ void FuzzEachLocale(Target target, uint32_t seed)
 
 TEST(FuzzSmokeTest, Str2FloatKeepsItsRulesOnMutatedInput)
 {
-    FuzzEachLocale([](const uint8_t* data, size_t size) { return fuzz::FuzzStr2Float(data + 1, size - 1); },
-        1);
+    // Str2Float has no settings byte: drop it.
+    FuzzEachLocale(
+        [](const uint8_t* data, size_t size) { return fuzz::FuzzStr2Float(data + 1, size - 1); }, 10);
 }
 
-TEST(FuzzSmokeTest, Str2CurrencyKeepsItsRulesOnMutatedInput) { FuzzEachLocale(fuzz::FuzzStr2Currency, 2); }
+TEST(FuzzSmokeTest, Str2CurrencyKeepsItsRulesOnMutatedInput) { FuzzEachLocale(fuzz::FuzzStr2Currency, 20); }
 
-TEST(FuzzSmokeTest, IPStr2LWordKeepsItsRulesOnMutatedInput) { FuzzEachLocale(fuzz::FuzzIPStr2LWord, 3); }
+TEST(FuzzSmokeTest, IPStr2LWordKeepsItsRulesOnMutatedInput) { FuzzEachLocale(fuzz::FuzzIPStr2LWord, 30); }

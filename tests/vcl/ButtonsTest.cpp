@@ -238,3 +238,22 @@ TEST_F(ButtonsTest, BitButtonPaintsItsGlyph)
     PaintForm();
     EXPECT_EQ(LiveGdiObjects(), before);
 }
+
+TEST_F(ButtonsTest, FreshButtonsHoldEveryPublishedDefault)
+{
+    struct Case { const char* Name; TComponent* (*Make)(TComponent*); };
+    const Case cases[] = {
+        {"TSpeedButton", [](TComponent* o) -> TComponent* { return new TSpeedButton(o); }},
+        {"TBitBtn", [](TComponent* o) -> TComponent* { return new TBitBtn(o); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TComponent* obj = c.Make(&GetForm());
+        for (const TypInfo::TPropInfo* p : TypInfo::GetPropList(obj)) {
+            if (p->GetKind() == TypInfo::tkClass || !p->GetHasDefault())
+                continue;
+            EXPECT_TRUE(TypInfo::IsDefaultPropValue(obj, p)) << p->GetName();
+        }
+        obj->Free();
+    }
+}

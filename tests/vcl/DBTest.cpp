@@ -397,6 +397,10 @@ TEST(FieldDefsTest, DuplicateNamesAreRefused)
     ds->SetName("Mem");
     ds->GetFieldDefs()->Add("A", ftInteger);
     ExpectError<EDatabaseError>([&] { ds->GetFieldDefs()->Add("a", ftString, 10); }, "Mem: Duplicate field name 'a'");
+    ds->CreateDataSet();
+    ExpectError<EDatabaseError>([&] { ds->GetFieldDefs()->Add("B", ftInteger); },
+                                "Mem: Cannot perform this operation on an open dataset");
+    EXPECT_EQ(ds->GetFieldDefs()->GetCount(), 1);
 }
 
 TEST(PersistentFieldTest, PersistentFieldsSurviveCloseAndKeepTheirFormats)
@@ -419,10 +423,15 @@ TEST(PersistentFieldTest, PersistentFieldsSurviveCloseAndKeepTheirFormats)
     EXPECT_EQ(ds->FieldByName("Amount"), amount);  // still there while closed
     ds->Open();
     EXPECT_EQ(name->GetAsString(), "abc");
-    // Freeing a persistent field takes it out of the dataset's fields.
-    ds->Close();
+    // Freeing a persistent field takes it out of the dataset's fields; one
+    // freed while the dataset is open closes it first.
     name->Free();
+    EXPECT_FALSE(ds->GetActive());
     EXPECT_EQ(ds->FindField("Name"), nullptr);
+    // A dataset frees its persistent fields, which leave their owner.
+    const int32_t owned = root->GetComponentCount();
+    ds->Free();
+    EXPECT_EQ(root->GetComponentCount(), owned - 2);
 }
 
 TEST(DataFormFileTest, DataSetsFieldsAndSourcesRoundTripThroughAFormFile)

@@ -218,3 +218,25 @@ TEST_F(ExtCtrlsTest, TimerFreedInsideItsHandlerStopsCleanly)
     AdvanceClock(50);
     EXPECT_EQ(calls, 1);
 }
+
+// ---------------------------------------------------------------- published properties
+
+TEST_F(ExtCtrlsTest, FreshComponentsHoldEveryPublishedDefault)
+{
+    struct Case { const char* Name; TComponent* (*Make)(TComponent*); };
+    const Case cases[] = {
+        {"TPanel", [](TComponent* o) -> TComponent* { return new TPanel(o); }},
+        {"TTimer", [](TComponent* o) -> TComponent* { return new TTimer(o); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TComponent* obj = c.Make(&GetForm());
+        for (const TypInfo::TPropInfo* p : TypInfo::GetPropList(obj)) {
+            if (p->GetKind() == TypInfo::tkClass || p->GetStoredRule() == TypInfo::TStoredRule::Never ||
+                !p->GetHasDefault())
+                continue;
+            EXPECT_TRUE(TypInfo::IsDefaultPropValue(obj, p)) << p->GetName();
+        }
+        obj->Free();
+    }
+}

@@ -108,6 +108,12 @@ TEST_F(SQLiteDSTest, DeclaredColumnTypesMapToFieldTypes)
             EXPECT_EQ(F(c.Field)->GetSize(), c.Size);
         EXPECT_EQ(F(c.Field)->GetRequired(), c.Required);
     }
+    // An INTEGER column holding a value past 32 bits reads as a large integer.
+    ds->Close();
+    ds->ExecSQL("INSERT INTO t (name, qty) VALUES ('x', 5000000000)");
+    ds->Open();
+    EXPECT_EQ(F("qty")->GetDataType(), ftLargeint);
+    EXPECT_EQ(dynamic_cast<TLargeintField*>(F("qty"))->GetAsLargeInt(), 5000000000);
 }
 
 TEST_F(SQLiteDSTest, EditedFieldsReachTheFileAsTheCommandLineToolSeesIt)

@@ -373,3 +373,38 @@ TEST(GraphicsObjects, PublishedPropertiesFollowTheVcl)
     pen->SetColor(clRed);
     EXPECT_FALSE(TypInfo::IsDefaultPropValue(pen.get(), color));
 }
+
+TEST(GraphicsBitmap, MutatedFilesLoadOrRaiseButNeverMisbehave)
+{
+    // Every byte of a small 4-bit and a 24-bit file is a chance for a reader
+    // that trusts the header to run past its buffers; ASan watches.
+    for (TPixelFormat format : {pf4bit, pf24bit}) {
+        Owned<TBitmap> bmp(new TBitmap);
+        bmp->SetSize(7, 5);
+        bmp->SetPixelFormat(format);
+        bmp->SetPixel(3, 2, RGB(255, 0, 0));
+        const std::vector<uint8_t> good = StreamBytes(bmp.get());
+        uint32_t seed = 12345;
+        auto next = [&seed] {
+            seed = seed * 1103515245u + 12345u;
+            return seed >> 16;
+        };
+        for (int round = 0; round < 300; ++round) {
+            std::vector<uint8_t> bad = good;
+            for (int k = 0; k < 3; ++k)
+                bad[next() % bad.size()] = uint8_t(next());
+            if (round % 7 == 0)
+                bad.resize(next() % bad.size());
+            Owned<TMemoryStream> s(new TMemoryStream);
+            if (!bad.empty())
+                s->WriteBuffer(bad.data(), int32_t(bad.size()));
+            s->SetPosition(0);
+            Owned<TBitmap> target(new TBitmap);
+            try {
+                target->LoadFromStream(s.get());
+                EXPECT_LE(int64_t(target->GetWidth()) * target->GetHeight(), int64_t(1) << 26);
+            } catch (const EInvalidGraphic&) {
+            }
+        }
+    }
+}

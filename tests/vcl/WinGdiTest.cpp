@@ -352,6 +352,20 @@ TEST(WinGdiText, DrawTextAlignsAndMeasures)
     GetTextExtentPoint32(c.Dc, "File", 4, &file);
     EXPECT_EQ(single.Right, file.cx);  // the prefix takes no room
 
+    struct Wrap { const char* Name; const char* Text; int Width; int Lines; };
+    const Wrap wraps[] = {
+        {"FitsOnOneLine", "one two", 100, 1},
+        {"BreaksAtSpaces", "one two three four", 40, 4},
+        {"LongWordStaysWhole", "Supercalifragilistic", 20, 1},
+        {"LineBreaksCount", "a\r\nb\nc", 100, 3},
+        {"EmptyText", "", 100, 0},
+    };
+    for (const Wrap& w : wraps) {
+        SCOPED_TRACE(w.Name);
+        TRect r{0, 0, w.Width, 0};
+        EXPECT_EQ(DrawText(c.Dc, w.Text, -1, &r, DT_CALCRECT | DT_WORDBREAK), w.Lines * two.cy);
+    }
+
     // Right alignment puts the last ink near the right edge.
     SetTextColor(c.Dc, kBlue);
     TRect r{0, 0, 100, 40};

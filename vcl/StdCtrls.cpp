@@ -166,7 +166,18 @@ public:
     // The memo's text as it stands: no line break is added after the last
     // line, and a write is one change of the whole text.
     String GetText() const override { return FMemo->GetText(); }
-    void SetText(const String& Value) override { FMemo->SetText(Value); }
+    void SetText(const String& Value) override
+    {
+        // Lone CRs and LFs become the memo's CR LF.
+        const String text = AdjustLineBreaks(Value);
+        if (!FMemo->HandleAllocated() || text == FMemo->GetText()) {
+            FMemo->SetText(text);
+            return;
+        }
+        if (SendMessage(FMemo->GetHandle(), WM_SETTEXT, 0, TextArg(text)) == 0)
+            throw EInvalidOperation("Text exceeds memo capacity");
+        FMemo->Perform(CM_TEXTCHANGED);
+    }
 
 protected:
     ~TMemoStrings() override = default;

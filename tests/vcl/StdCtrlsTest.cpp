@@ -230,7 +230,7 @@ TEST_F(StdCtrlsTest, MemoLinesAreAViewOfTheText)
     // and writing it is one change.
     EXPECT_EQ(lines->GetText(), "a\r\nb");
     memo.SetOnChange(Log.Notify("OnChange"));
-    lines->SetText("x\r\ny\r\nz");
+    lines->SetText("x\ny\rz");
     EXPECT_EQ(memo.GetText(), "x\r\ny\r\nz");
     EXPECT_EQ(Log, (Names{"OnChange"}));
 }
@@ -247,6 +247,20 @@ TEST_F(StdCtrlsTest, MemoTakesEnterUnlessWantReturnsIsOff)
     Press(VK_RETURN);
     EXPECT_EQ(memo.GetText(), "a\r\nb");
     EXPECT_EQ(memo.GetCaretPos(), (TPoint{1, 1}));
+}
+
+TEST_F(StdCtrlsTest, MemoTakesTabOnlyWithWantTabs)
+{
+    TMemo& memo = Make<TMemo>();
+    TEdit& next = Make<TEdit>(120);
+    Focus(memo);
+    Press(VK_TAB);
+    EXPECT_TRUE(next.Focused());
+    memo.SetWantTabs(true);
+    Focus(memo);
+    Press(VK_TAB);
+    EXPECT_TRUE(memo.Focused());
+    EXPECT_EQ(memo.GetText(), "\t");
 }
 
 // ---------------------------------------------------------------- buttons

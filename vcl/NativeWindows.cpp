@@ -434,9 +434,15 @@ POINT EditWindow::PointFromPos(size_t pos) const
 LRESULT EditWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
-    case WM_SETTEXT:
-        FModel.SetText(TextParam(lParam));
+    case WM_SETTEXT: {
+        // The one failure Win32 reports: more text than an edit can hold.
+        const String text = TextParam(lParam);
+        const size_t capacity = FModel.GetMultiLine() ? TEditModel::MaxMultiLineLimit : TEditModel::MaxSingleLineLimit;
+        if (text.size() > capacity)
+            return false;
+        FModel.SetText(text);
         return true;
+    }
     case WM_GETTEXT:
         return CopyText(FModel.GetText(), wParam, lParam);
     case WM_GETTEXTLENGTH:

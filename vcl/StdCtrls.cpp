@@ -163,6 +163,21 @@ public:
         SendMessage(h, EM_REPLACESEL, 0, TextArg(String()));
     }
     void Clear() override { FMemo->Clear(); }
+    // The memo's text as it stands: no line break is added after the last
+    // line, and a write is one change of the whole text.
+    String GetText() const override { return FMemo->GetText(); }
+    void SetText(const String& Value) override
+    {
+        // Lone CRs and LFs become the memo's CR LF.
+        const String text = AdjustLineBreaks(Value);
+        if (!FMemo->HandleAllocated() || text == FMemo->GetText()) {
+            FMemo->SetText(text);
+            return;
+        }
+        if (SendMessage(FMemo->GetHandle(), WM_SETTEXT, 0, TextArg(text)) == 0)
+            throw EInvalidOperation("Text exceeds memo capacity");
+        FMemo->Perform(CM_TEXTCHANGED);
+    }
 
 protected:
     ~TMemoStrings() override = default;
@@ -1741,8 +1756,59 @@ void TCustomListBox::Clear() { FItems->Clear(); }
 
 // ================================================================ published classes
 
+namespace {
+
+// What the published controls of this unit share, as their VCL classes
+// re-publish it. A control with its own colour (an edit's clWindow) states
+// that default; one that follows its parent's colour stores Color only when
+// it does not.
+template <class T>
+void PublishControl(TypInfo::ClassBuilder<T>& c, bool ownColor)
+{
+    c.Property("Anchors", &T::GetAnchors, &T::SetAnchors, TAnchors{akLeft, akTop});
+    if (ownColor) {
+        c.Property("Color", &T::GetColor, &T::SetColor, clWindow).Stored(&T::IsColorStored);
+        c.Property("ParentColor", &T::GetParentColor, &T::SetParentColor, false);
+    } else {
+        c.Property("Color", &T::GetColor, &T::SetColor).Stored(&T::IsColorStored);
+        c.Property("ParentColor", &T::GetParentColor, &T::SetParentColor, true);
+    }
+    c.Property("Enabled", &T::GetEnabled, &T::SetEnabled, true);
+    c.Property("Font", &T::GetFont, &T::SetFont).Stored(&T::IsFontStored);
+    c.Property("ParentFont", &T::GetParentFont, &T::SetParentFont, true);
+    c.Property("Visible", &T::GetVisible, &T::SetVisible, true);
+    c.Property("OnClick", &T::GetOnClick, &T::SetOnClick);
+    c.Property("OnDblClick", &T::GetOnDblClick, &T::SetOnDblClick);
+    c.Property("OnMouseDown", &T::GetOnMouseDown, &T::SetOnMouseDown);
+    c.Property("OnMouseMove", &T::GetOnMouseMove, &T::SetOnMouseMove);
+    c.Property("OnMouseUp", &T::GetOnMouseUp, &T::SetOnMouseUp);
+}
+
+template <class T>
+void PublishWinControl(TypInfo::ClassBuilder<T>& c, bool ownColor, bool tabStop)
+{
+    PublishControl(c, ownColor);
+    c.Property("TabOrder", &T::GetTabOrder, &T::SetTabOrder);
+    c.Property("TabStop", &T::GetTabStop, &T::SetTabStop, tabStop);
+    c.Property("OnEnter", &T::GetOnEnter, &T::SetOnEnter);
+    c.Property("OnExit", &T::GetOnExit, &T::SetOnExit);
+    c.Property("OnKeyDown", &T::GetOnKeyDown, &T::SetOnKeyDown);
+    c.Property("OnKeyPress", &T::GetOnKeyPress, &T::SetOnKeyPress);
+    c.Property("OnKeyUp", &T::GetOnKeyUp, &T::SetOnKeyUp);
+}
+
+template <class T>
+void PublishCaption(TypInfo::ClassBuilder<T>& c, const char* name)
+{
+    c.Property(name, &T::GetText, &T::SetText).TypeName("TCaption");
+}
+
+}  // namespace
+
 void TEdit::RegisterProperties(TypInfo::ClassBuilder<TEdit>& c)
 {
+    PublishWinControl(c, true, true);
+    PublishCaption(c, "Text");
     c.Property("AutoSelect", &TEdit::GetAutoSelect, &TEdit::SetAutoSelect, DefaultAutoSelect);
     c.Property("AutoSize", &TEdit::GetAutoSize, &TEdit::SetAutoSize, DefaultAutoSize);
     c.Property("BorderStyle", &TEdit::GetBorderStyle, &TEdit::SetBorderStyle, DefaultBorderStyle).TypeName("TBorderStyle");
@@ -1757,6 +1823,7 @@ void TEdit::RegisterProperties(TypInfo::ClassBuilder<TEdit>& c)
 
 void TMemo::RegisterProperties(TypInfo::ClassBuilder<TMemo>& c)
 {
+    PublishWinControl(c, true, true);
     c.Property("Alignment", &TMemo::GetAlignment, &TMemo::SetAlignment, DefaultAlignment);
     c.Property("BorderStyle", &TMemo::GetBorderStyle, &TMemo::SetBorderStyle, DefaultBorderStyle).TypeName("TBorderStyle");
     c.Property("HideSelection", &TMemo::GetHideSelection, &TMemo::SetHideSelection, DefaultHideSelection);
@@ -1773,20 +1840,27 @@ void TMemo::RegisterProperties(TypInfo::ClassBuilder<TMemo>& c)
 
 void TLabel::RegisterProperties(TypInfo::ClassBuilder<TLabel>& c)
 {
+    PublishControl(c, false);
+    PublishCaption(c, "Caption");
     c.Property("Alignment", &TLabel::GetAlignment, &TLabel::SetAlignment, DefaultAlignment);
     c.Property("AutoSize", &TLabel::GetAutoSize, &TLabel::SetAutoSize, DefaultAutoSize);
-    // FIXME: FocusControl (a TWinControl reference) once the control classes
-    // have their property tables.
+    c.Property("FocusControl", &TLabel::GetFocusControl, &TLabel::SetFocusControl);
     c.Property("Layout", &TLabel::GetLayout, &TLabel::SetLayout, DefaultLayout);
     c.Property("ShowAccelChar", &TLabel::GetShowAccelChar, &TLabel::SetShowAccelChar, DefaultShowAccelChar);
     c.Property("Transparent", &TLabel::GetTransparent, &TLabel::SetTransparent, DefaultTransparent);
     c.Property("WordWrap", &TLabel::GetWordWrap, &TLabel::SetWordWrap, DefaultWordWrap);
 }
 
-void TGroupBox::RegisterProperties(TypInfo::ClassBuilder<TGroupBox>&) {}
+void TGroupBox::RegisterProperties(TypInfo::ClassBuilder<TGroupBox>& c)
+{
+    PublishWinControl(c, false, false);
+    PublishCaption(c, "Caption");
+}
 
 void TButton::RegisterProperties(TypInfo::ClassBuilder<TButton>& c)
 {
+    PublishWinControl(c, false, true);
+    PublishCaption(c, "Caption");
     c.Property("Cancel", &TButton::GetCancel, &TButton::SetCancel, DefaultCancel);
     c.Property("Default", &TButton::GetDefault, &TButton::SetDefault, DefaultDefault);
     c.Property("ModalResult", &TButton::GetModalResult, &TButton::SetModalResult, DefaultModalResult);
@@ -1796,6 +1870,8 @@ void TCustomCheckBox::RegisterProperties(TypInfo::ClassBuilder<TCustomCheckBox>&
 
 void TCheckBox::RegisterProperties(TypInfo::ClassBuilder<TCheckBox>& c)
 {
+    PublishWinControl(c, false, true);
+    PublishCaption(c, "Caption");
     c.Property("Alignment", &TCheckBox::GetAlignment, &TCheckBox::SetAlignment, DefaultAlignment).TypeName("TLeftRight");
     c.Property("AllowGrayed", &TCheckBox::GetAllowGrayed, &TCheckBox::SetAllowGrayed, DefaultAllowGrayed);
     // Checked is stored through State.
@@ -1805,6 +1881,8 @@ void TCheckBox::RegisterProperties(TypInfo::ClassBuilder<TCheckBox>& c)
 
 void TRadioButton::RegisterProperties(TypInfo::ClassBuilder<TRadioButton>& c)
 {
+    PublishWinControl(c, false, false);
+    PublishCaption(c, "Caption");
     c.Property("Alignment", &TRadioButton::GetAlignment, &TRadioButton::SetAlignment, DefaultAlignment)
         .TypeName("TLeftRight");
     c.Property("Checked", &TRadioButton::GetChecked, &TRadioButton::SetChecked, false);
@@ -1812,32 +1890,49 @@ void TRadioButton::RegisterProperties(TypInfo::ClassBuilder<TRadioButton>& c)
 
 void TComboBox::RegisterProperties(TypInfo::ClassBuilder<TComboBox>& c)
 {
+    PublishWinControl(c, true, true);
     c.Property("Style", &TComboBox::GetStyle, &TComboBox::SetStyle, DefaultStyle);
     c.Property("DropDownCount", &TComboBox::GetDropDownCount, &TComboBox::SetDropDownCount, DefaultDropDownCount);
     c.Property("MaxLength", &TComboBox::GetMaxLength, &TComboBox::SetMaxLength, DefaultMaxLength);
     c.Property("Sorted", &TComboBox::GetSorted, &TComboBox::SetSorted, DefaultSorted);
+    PublishCaption(c, "Text");
     c.Property("Items", &TComboBox::GetItems, &TComboBox::SetItems);
     c.Property("OnChange", &TComboBox::GetOnChange, &TComboBox::SetOnChange);
     c.Property("OnCloseUp", &TComboBox::GetOnCloseUp, &TComboBox::SetOnCloseUp);
-    c.Property("OnDrawItem", &TComboBox::GetOnDrawItem, &TComboBox::SetOnDrawItem);
+    c.Property("OnDrawItem", &TComboBox::GetOnDrawItem, &TComboBox::SetOnDrawItem).TypeName("TDrawItemEvent");
     c.Property("OnDropDown", &TComboBox::GetOnDropDown, &TComboBox::SetOnDropDown);
-    c.Property("OnMeasureItem", &TComboBox::GetOnMeasureItem, &TComboBox::SetOnMeasureItem);
+    c.Property("OnMeasureItem", &TComboBox::GetOnMeasureItem, &TComboBox::SetOnMeasureItem).TypeName("TMeasureItemEvent");
     c.Property("OnSelect", &TComboBox::GetOnSelect, &TComboBox::SetOnSelect);
 }
 
 void TListBox::RegisterProperties(TypInfo::ClassBuilder<TListBox>& c)
 {
+    PublishWinControl(c, true, true);
     c.Property("ExtendedSelect", &TListBox::GetExtendedSelect, &TListBox::SetExtendedSelect, DefaultExtendedSelect);
     c.Property("Items", &TListBox::GetItems, &TListBox::SetItems);
     c.Property("MultiSelect", &TListBox::GetMultiSelect, &TListBox::SetMultiSelect, DefaultMultiSelect);
     c.Property("Sorted", &TListBox::GetSorted, &TListBox::SetSorted, DefaultSorted);
     c.Property("Style", &TListBox::GetStyle, &TListBox::SetStyle, DefaultStyle);
-    c.Property("OnDrawItem", &TListBox::GetOnDrawItem, &TListBox::SetOnDrawItem);
-    c.Property("OnMeasureItem", &TListBox::GetOnMeasureItem, &TListBox::SetOnMeasureItem);
+    c.Property("OnDrawItem", &TListBox::GetOnDrawItem, &TListBox::SetOnDrawItem).TypeName("TDrawItemEvent");
+    c.Property("OnMeasureItem", &TListBox::GetOnMeasureItem, &TListBox::SetOnMeasureItem).TypeName("TMeasureItemEvent");
 }
 
-// FIXME: RegisterClass<TEdit>() and the other published classes, so that
-// the form reader can create them by name, once TControl and TWinControl
-// register their property tables (ClassInfoOf needs every ancestor's).
+namespace {
+
+// The form reader creates these classes by name.
+[[maybe_unused]] const bool kClassesRegistered = [] {
+    RegisterClass<TEdit>();
+    RegisterClass<TMemo>();
+    RegisterClass<TLabel>();
+    RegisterClass<TGroupBox>();
+    RegisterClass<TButton>();
+    RegisterClass<TCheckBox>();
+    RegisterClass<TRadioButton>();
+    RegisterClass<TComboBox>();
+    RegisterClass<TListBox>();
+    return true;
+}();
+
+}  // namespace
 
 }  // namespace vcl

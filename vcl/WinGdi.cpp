@@ -432,6 +432,10 @@ void FillDeviceRect(Dc& dc, const TRect& r, const Brush* brush, int rop2)
             continue;
         for (int32_t y = i.Top; y < i.Bottom; ++y) {
             uint32_t* row = s->Row(y);
+            if (solid && rop2 == R2_COPYPEN) {
+                std::fill(row + i.Left, row + i.Right, color);
+                continue;
+            }
             for (int32_t x = i.Left; x < i.Right; ++x) {
                 if (solid) {
                     row[x] = rop2 == R2_COPYPEN ? color : ApplyRop2(rop2, color, row[x]);

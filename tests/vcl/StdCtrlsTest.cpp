@@ -226,6 +226,13 @@ TEST_F(StdCtrlsTest, MemoLinesAreAViewOfTheText)
     EXPECT_EQ(lines->GetCount(), 2);
     EXPECT_EQ(lines->GetStrings(1), "b");
     EXPECT_THROW(lines->GetStrings(2), EListError);
+    // Lines.Text is the memo's text, without a line break added at the end,
+    // and writing it is one change.
+    EXPECT_EQ(lines->GetText(), "a\r\nb");
+    memo.SetOnChange(Log.Notify("OnChange"));
+    lines->SetText("x\ny\rz");
+    EXPECT_EQ(memo.GetText(), "x\r\ny\r\nz");
+    EXPECT_EQ(Log, (Names{"OnChange"}));
 }
 
 TEST_F(StdCtrlsTest, MemoTakesEnterUnlessWantReturnsIsOff)
@@ -240,6 +247,20 @@ TEST_F(StdCtrlsTest, MemoTakesEnterUnlessWantReturnsIsOff)
     Press(VK_RETURN);
     EXPECT_EQ(memo.GetText(), "a\r\nb");
     EXPECT_EQ(memo.GetCaretPos(), (TPoint{1, 1}));
+}
+
+TEST_F(StdCtrlsTest, MemoTakesTabOnlyWithWantTabs)
+{
+    TMemo& memo = Make<TMemo>();
+    TEdit& next = Make<TEdit>(120);
+    Focus(memo);
+    Press(VK_TAB);
+    EXPECT_TRUE(next.Focused());
+    memo.SetWantTabs(true);
+    Focus(memo);
+    Press(VK_TAB);
+    EXPECT_TRUE(memo.Focused());
+    EXPECT_EQ(memo.GetText(), "\t");
 }
 
 // ---------------------------------------------------------------- buttons
@@ -515,6 +536,40 @@ TEST_F(StdCtrlsTest, MultiSelectListBoxSelectsSeveralAndItemsSurviveRecreateWnd)
     EXPECT_FALSE(list.GetSelected(1));
     list.SetSorted(true);
     EXPECT_EQ(list.GetItems()->GetCommaText(), "a,b,c");
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- form files
+
+#include "vcl/Streaming.h"
+
+namespace {
+
+TEST_F(StdCtrlsTest, FormFileStoresOnlyWhatDiffersFromTheDefaults)
+{
+    TEdit& edit = MakeEdit("typed");
+    edit.SetName("Edit1");
+    edit.SetMaxLength(10);
+    TCheckBox& box = Make<TCheckBox>(40);
+    box.SetName("CheckBox1");
+    box.SetCaption("&Agree");
+    box.SetState(cbChecked);
+    TComboBox& combo = Make<TComboBox>(70);
+    combo.SetName("ComboBox1");
+    combo.SetStyle(csDropDownList);
+    combo.GetItems()->Add("one");
+    GetForm().SetName("Form1");
+    const String text = WriteComponentText(&GetForm());
+    for (const char* expected : {"object Edit1: TEdit", "MaxLength = 10", "Text = 'typed'", "object CheckBox1: TCheckBox",
+                                 "Caption = '&Agree'", "State = cbChecked", "Style = csDropDownList", "'one'"}) {
+        SCOPED_TRACE(expected);
+        EXPECT_NE(text.find(expected), String::npos) << text;
+    }
+    for (const char* absent : {"AutoSelect", "PasswordChar", "ReadOnly", "Checked =", "TabStop", "AllowGrayed"}) {
+        SCOPED_TRACE(absent);
+        EXPECT_EQ(text.find(absent), String::npos) << text;
+    }
 }
 
 }  // namespace

@@ -72,6 +72,13 @@ const std::unordered_map<UINT, ControlMessageTable::Handler>& ControlMessageTabl
         {CM_RECREATEWND, &TControl::CMRecreateWnd},
         {CM_TABSTOPCHANGED, &TControl::CMTabStopChanged},
         {CM_RELEASE, &TControl::CMRelease},
+        {CM_SHOWHINTCHANGED, &TControl::CMShowHintChanged},
+        {CM_PARENTSHOWHINTCHANGED, &TControl::CMParentShowHintChanged},
+        {CM_BIDIMODECHANGED, &TControl::CMBiDiModeChanged},
+        {CM_PARENTBIDIMODECHANGED, &TControl::CMParentBiDiModeChanged},
+        {CM_CTL3DCHANGED, &TControl::CMCtl3DChanged},
+        {CM_PARENTCTL3DCHANGED, &TControl::CMParentCtl3DChanged},
+        {WM_CONTEXTMENU, &TControl::WMContextMenu},
         {WM_NCPAINT, &TControl::WMNCPaint},
         {WM_PAINT, &TControl::WMPaint},
         {WM_ERASEBKGND, &TControl::WMEraseBkgnd},
@@ -206,6 +213,15 @@ const auto& kShiftState = TypInfo::RegisterEnum<TShiftStateItem>(
 const auto& kShiftSet = TypInfo::RegisterSet<TShiftStateItem>("TShiftState");
 const auto& kMouseButton =
     TypInfo::RegisterEnum<TMouseButton>("TMouseButton", {"mbLeft", "mbRight", "mbMiddle"});
+const auto& kBiDiMode = TypInfo::RegisterEnum<TBiDiMode>(
+    "TBiDiMode", {"bdLeftToRight", "bdRightToLeft", "bdRightToLeftNoAlign", "bdRightToLeftReadingOnly"});
+const auto& kDragMode = TypInfo::RegisterEnum<TDragMode>("TDragMode", {"dmManual", "dmAutomatic"});
+const auto& kDragKind = TypInfo::RegisterEnum<TDragKind>("TDragKind", {"dkDrag", "dkDock"});
+const auto& kDragState =
+    TypInfo::RegisterEnum<TDragState>("TDragState", {"dsDragEnter", "dsDragLeave", "dsDragMove"});
+const auto& kImeMode = TypInfo::RegisterEnum<TImeMode>(
+    "TImeMode", {"imDisable", "imClose", "imOpen", "imDontCare", "imSAlpha", "imAlpha", "imHira",
+                 "imSKata", "imKata", "imChinese", "imSHanguel", "imHanguel"});
 
 }  // namespace
 
@@ -218,6 +234,14 @@ void TControl::RegisterProperties(TypInfo::ClassBuilder<TControl>& c)
     c.Property("Hint", &TControl::GetHint, &TControl::SetHint, String());
 }
 
+void TSizeConstraints::RegisterProperties(TypInfo::ClassBuilder<TSizeConstraints>& c)
+{
+    c.Property("MaxHeight", &TSizeConstraints::GetMaxHeight, &TSizeConstraints::SetMaxHeight, 0);
+    c.Property("MaxWidth", &TSizeConstraints::GetMaxWidth, &TSizeConstraints::SetMaxWidth, 0);
+    c.Property("MinHeight", &TSizeConstraints::GetMinHeight, &TSizeConstraints::SetMinHeight, 0);
+    c.Property("MinWidth", &TSizeConstraints::GetMinWidth, &TSizeConstraints::SetMinWidth, 0);
+}
+
 void TWinControl::RegisterProperties(TypInfo::ClassBuilder<TWinControl>&) {}
 void TCustomControl::RegisterProperties(TypInfo::ClassBuilder<TCustomControl>&) {}
 void TGraphicControl::RegisterProperties(TypInfo::ClassBuilder<TGraphicControl>&) {}
@@ -226,10 +250,164 @@ namespace {
 
 // Built at load time, after the enumerations above.
 const TypInfo::TClassInfo* const kControlClasses[] = {
-    &TypInfo::ClassInfoOf<TControl>(), &TypInfo::ClassInfoOf<TWinControl>(),
+    &TypInfo::ClassInfoOf<TSizeConstraints>(), &TypInfo::ClassInfoOf<TControl>(), &TypInfo::ClassInfoOf<TWinControl>(),
     &TypInfo::ClassInfoOf<TCustomControl>(), &TypInfo::ClassInfoOf<TGraphicControl>()};
 
 }  // namespace
+
+// ---------------------------------------------------------------- TSizeConstraints
+
+void TSizeConstraints::Assign(TPersistent* Source)
+{
+    if (auto* other = dynamic_cast<TSizeConstraints*>(Source)) {
+        FMaxHeight = other->FMaxHeight;
+        FMaxWidth = other->FMaxWidth;
+        FMinHeight = other->FMinHeight;
+        FMinWidth = other->FMinWidth;
+        if (FOnChange)
+            FOnChange(this);
+        return;
+    }
+    TPersistent::Assign(Source);
+}
+
+void TSizeConstraints::Store(int32_t& Field, int32_t Value)
+{
+    Value = std::max(Value, 0);
+    if (Field == Value)
+        return;
+    Field = Value;
+    if (FMaxHeight > 0 && FMaxHeight < FMinHeight)
+        FMaxHeight = FMinHeight;
+    if (FMaxWidth > 0 && FMaxWidth < FMinWidth)
+        FMaxWidth = FMinWidth;
+    if (FOnChange)
+        FOnChange(this);
+}
+
+void TSizeConstraints::SetMaxHeight(int32_t Value) { Store(FMaxHeight, Value); }
+void TSizeConstraints::SetMaxWidth(int32_t Value) { Store(FMaxWidth, Value); }
+void TSizeConstraints::SetMinHeight(int32_t Value) { Store(FMinHeight, Value); }
+void TSizeConstraints::SetMinWidth(int32_t Value) { Store(FMinWidth, Value); }
+
+// ---------------------------------------------------------------- dragging
+
+bool DragMouse(UINT Msg, TPoint Screen);
+void FinishDrag(bool Drop);
+
+namespace {
+
+// The one drag in progress: started by BeginDrag, driven by the mouse
+// messages of the window that holds the capture.
+struct DragState {
+    TControl* Source = nullptr;
+    TDragObject* Object = nullptr;
+    bool OwnObject = false;
+    bool Started = false;
+    TPoint StartPos;
+    int32_t Threshold = 5;
+    TControl* Target = nullptr;
+    bool Accepted = false;
+};
+DragState gDrag;
+
+TObject* DragSourceObject()
+{
+    return gDrag.OwnObject ? static_cast<TObject*>(gDrag.Source) : gDrag.Object;
+}
+
+void ClearDrag()
+{
+    if (gDrag.OwnObject && gDrag.Object)
+        gDrag.Object->Free();
+    gDrag = DragState{};
+    ReleaseCapture();
+}
+
+// The control a drag at a screen point is over: the windowed control under
+// the point, or its windowless child there.
+TControl* DragTargetAt(TPoint screen)
+{
+    HWND wnd = WindowFromPoint(screen);
+    while (wnd && !FindControl(wnd))
+        wnd = GetParent(wnd);
+    TWinControl* control = FindControl(wnd);
+    if (!control)
+        return nullptr;
+    if (TControl* child = control->ControlAtPos(control->ScreenToClient(screen), false))
+        return child;
+    return control;
+}
+
+}  // namespace
+
+// Drives the drag in progress from a mouse message at a screen point: past
+// the threshold the drag starts (OnStartDrag), then each move tells the
+// control under the mouse (dsDragEnter, dsDragMove, dsDragLeave to the one
+// left), and the release drops on an accepting target. True when the
+// message belonged to the drag.
+bool DragMouse(UINT Msg, TPoint Screen)
+{
+    if (!gDrag.Source)
+        return false;
+    if (Msg == WM_LBUTTONUP || Msg == WM_RBUTTONUP) {
+        if (!gDrag.Started) {
+            ClearDrag();  // released before the threshold: a plain click
+            return false;
+        }
+        FinishDrag(gDrag.Accepted);
+        return true;
+    }
+    if (Msg != WM_MOUSEMOVE)
+        return false;
+    if (!gDrag.Started) {
+        if (std::abs(Screen.X - gDrag.StartPos.X) < gDrag.Threshold
+            && std::abs(Screen.Y - gDrag.StartPos.Y) < gDrag.Threshold)
+            return true;
+        gDrag.Started = true;
+        TDragObject* object = nullptr;
+        gDrag.Source->DoStartDrag(object);
+        if (!gDrag.Source)
+            return true;
+        gDrag.OwnObject = object == nullptr;
+        gDrag.Object = object ? object : new TDragObject(gDrag.Source);
+    }
+    TObject* source = DragSourceObject();
+    TControl* target = DragTargetAt(Screen);
+    if (target != gDrag.Target) {
+        if (TControl* left = gDrag.Target) {
+            const TPoint p = left->ScreenToClient(Screen);
+            bool ignored = false;
+            left->DragOver(source, p.X, p.Y, dsDragLeave, ignored);
+        }
+        gDrag.Target = target;
+        gDrag.Accepted = false;
+        if (target) {
+            const TPoint p = target->ScreenToClient(Screen);
+            target->DragOver(source, p.X, p.Y, dsDragEnter, gDrag.Accepted);
+        }
+    } else if (target) {
+        const TPoint p = target->ScreenToClient(Screen);
+        target->DragOver(source, p.X, p.Y, dsDragMove, gDrag.Accepted);
+    }
+    return true;
+}
+
+void FinishDrag(bool Drop)
+{
+    TControl* source = gDrag.Source;
+    TControl* target = Drop ? gDrag.Target : nullptr;
+    TObject* carried = DragSourceObject();
+    POINT p;
+    GetCursorPos(&p);
+    const TPoint local = target ? target->ScreenToClient(p) : TPoint{0, 0};
+    if (target)
+        target->DragDrop(carried, local.X, local.Y);
+    // A drop handler may have freed the source, which ended the drag.
+    if (gDrag.Source == source)
+        source->DoEndDrag(target, local.X, local.Y);
+    ClearDrag();
+}
 
 // ---------------------------------------------------------------- TControl
 
@@ -240,18 +418,25 @@ TControl::TControl(TComponent* AOwner)
     FWindowProc = TWndMethod(this, &TControl::WndProc);
     FFont = new TFont();
     FFont->SetOnChange(TNotifyEvent(this, &TControl::FontChanged));
+    FConstraints = new TSizeConstraints();
+    FConstraints->SetOnChange(TNotifyEvent(this, &TControl::ConstraintsChanged));
 }
 
 TControl::~TControl()
 {
     if (CaptureControl == this)
         CaptureControl = nullptr;
+    FConstraints->Free();
     FFont->Free();
 }
 
 void TControl::BeforeDestruction()
 {
     TComponent::BeforeDestruction();
+    if (Dragging())
+        ClearDrag();
+    if (gDrag.Target == this)
+        gDrag.Target = nullptr;
     SetParent(nullptr);
     if (Application)
         Application->ControlDestroyed(this);
@@ -303,8 +488,11 @@ void TControl::SetBoundsRect(const TRect& Value)
 
 void TControl::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight)
 {
+    if (!CheckNewSize(AWidth, AHeight))
+        return;
     if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight)
         return;
+    const bool sized = AWidth != FWidth || AHeight != FHeight;
     Invalidate();  // the old place
     FLeft = ALeft;
     FTop = ATop;
@@ -312,6 +500,149 @@ void TControl::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AH
     FHeight = AHeight;
     Invalidate();
     RequestAlign();
+    if (sized && !GetComponentState().Contains(csLoading))
+        Resize();
+}
+
+bool TControl::CanResize(int32_t& NewWidth, int32_t& NewHeight)
+{
+    bool resize = true;
+    if (FOnCanResize)
+        FOnCanResize(this, NewWidth, NewHeight, resize);
+    return resize;
+}
+
+void TControl::ConstrainedResize(int32_t& MinWidth, int32_t& MinHeight, int32_t& MaxWidth,
+                                 int32_t& MaxHeight)
+{
+    if (FOnConstrainedResize)
+        FOnConstrainedResize(this, MinWidth, MinHeight, MaxWidth, MaxHeight);
+}
+
+bool TControl::CheckNewSize(int32_t& NewWidth, int32_t& NewHeight)
+{
+    int32_t w = NewWidth;
+    int32_t h = NewHeight;
+    if (!CanResize(w, h))
+        return false;
+    int32_t minW = FConstraints->GetMinWidth();
+    int32_t minH = FConstraints->GetMinHeight();
+    int32_t maxW = FConstraints->GetMaxWidth();
+    int32_t maxH = FConstraints->GetMaxHeight();
+    ConstrainedResize(minW, minH, maxW, maxH);
+    if (maxW > 0 && w > maxW)
+        w = maxW;
+    if (minW > 0 && w < minW)
+        w = minW;
+    if (maxH > 0 && h > maxH)
+        h = maxH;
+    if (minH > 0 && h < minH)
+        h = minH;
+    NewWidth = w;
+    NewHeight = h;
+    return true;
+}
+
+void TControl::Resize()
+{
+    if (FOnResize)
+        FOnResize(this);
+}
+
+void TControl::ConstraintsChanged(TObject*) { SetBounds(FLeft, FTop, FWidth, FHeight); }
+
+void TControl::SetShowHint(bool Value)
+{
+    if (FShowHint == Value)
+        return;
+    FShowHint = Value;
+    FParentShowHint = false;
+    Perform(CM_SHOWHINTCHANGED);
+}
+
+void TControl::SetParentShowHint(bool Value)
+{
+    if (FParentShowHint == Value)
+        return;
+    FParentShowHint = Value;
+    if (FParent && !GetComponentState().Contains(csReading))
+        Perform(CM_PARENTSHOWHINTCHANGED);
+}
+
+void TControl::SetBiDiMode(TBiDiMode Value)
+{
+    if (FBiDiMode == Value)
+        return;
+    FBiDiMode = Value;
+    FParentBiDiMode = false;
+    Perform(CM_BIDIMODECHANGED);
+}
+
+void TControl::SetParentBiDiMode(bool Value)
+{
+    if (FParentBiDiMode == Value)
+        return;
+    FParentBiDiMode = Value;
+    if (FParent && !GetComponentState().Contains(csReading))
+        Perform(CM_PARENTBIDIMODECHANGED);
+}
+
+void TControl::BeginDrag(bool Immediate, int32_t Threshold)
+{
+    if (gDrag.Source)
+        return;
+    if (dynamic_cast<TCustomForm*>(this))
+        throw EInvalidOperation("Cannot drag a form");
+    gDrag.Source = this;
+    gDrag.Threshold = Threshold < 0 ? GetSystemMetrics(SM_CXDRAG) + 1 : Threshold;
+    POINT p;
+    GetCursorPos(&p);
+    gDrag.StartPos = p;
+    auto* self = dynamic_cast<TWinControl*>(this);
+    HWND owner = self ? self->GetHandle() : (FParent ? FParent->GetHandle() : nullptr);
+    SetCapture(owner);
+    if (Immediate)
+        DragMouse(WM_MOUSEMOVE, p);
+}
+
+void TControl::EndDrag(bool Drop)
+{
+    if (!Dragging())
+        return;
+    if (!gDrag.Started) {
+        ClearDrag();
+        return;
+    }
+    FinishDrag(Drop && gDrag.Accepted);
+}
+
+bool TControl::Dragging() const { return gDrag.Source == this; }
+
+void TControl::DoStartDrag(TDragObject*& DragObject)
+{
+    if (FOnStartDrag)
+        FOnStartDrag(this, DragObject);
+}
+
+void TControl::DragOver(TObject* Source, int32_t X, int32_t Y, TDragState State, bool& Accept)
+{
+    Accept = false;
+    if (FOnDragOver) {
+        Accept = true;
+        FOnDragOver(this, Source, X, Y, State, Accept);
+    }
+}
+
+void TControl::DragDrop(TObject* Source, int32_t X, int32_t Y)
+{
+    if (FOnDragDrop)
+        FOnDragDrop(this, Source, X, Y);
+}
+
+void TControl::DoEndDrag(TObject* Target, int32_t X, int32_t Y)
+{
+    if (FOnEndDrag)
+        FOnEndDrag(this, Target, X, Y);
 }
 
 TRect TControl::GetClientRect() { return Rect(0, 0, FWidth, FHeight); }
@@ -516,6 +847,12 @@ void TControl::WndProc(TMessage& Message)
                 || Message.Msg == WM_MBUTTONDBLCLK)
                 Message.Msg -= WM_LBUTTONDBLCLK - WM_LBUTTONDOWN;
         }
+        if ((Message.Msg == WM_LBUTTONDOWN || Message.Msg == WM_LBUTTONDBLCLK)
+            && FDragMode == dmAutomatic && !gDrag.Source) {
+            // The press starts a drag instead of reaching the control.
+            BeginDrag(false);
+            return;
+        }
         if (Message.Msg == WM_LBUTTONDOWN || Message.Msg == WM_LBUTTONDBLCLK)
             FControlState.Include(csLButtonDown);
         else if (Message.Msg == WM_LBUTTONUP)
@@ -624,6 +961,45 @@ void TControl::CMShowingChanged(TMessage& Message) { DefaultHandler(Message); }
 void TControl::CMRecreateWnd(TMessage& Message) { DefaultHandler(Message); }
 void TControl::CMTabStopChanged(TMessage& Message) { DefaultHandler(Message); }
 void TControl::CMRelease(TMessage& Message) { DefaultHandler(Message); }
+void TControl::CMShowHintChanged(TMessage& Message) { DefaultHandler(Message); }
+void TControl::CMBiDiModeChanged(TMessage& Message) { DefaultHandler(Message); }
+void TControl::CMCtl3DChanged(TMessage& Message) { DefaultHandler(Message); }
+void TControl::CMParentCtl3DChanged(TMessage& Message) { DefaultHandler(Message); }
+
+void TControl::CMParentShowHintChanged(TMessage&)
+{
+    if (!FParentShowHint || !FParent)
+        return;
+    SetShowHint(FParent->GetShowHint());
+    FParentShowHint = true;
+}
+
+void TControl::CMParentBiDiModeChanged(TMessage&)
+{
+    if (!FParentBiDiMode || !FParent)
+        return;
+    SetBiDiMode(FParent->GetBiDiMode());
+    FParentBiDiMode = true;
+}
+
+// The right button's release makes a WM_CONTEXTMENU (at -1, -1 from the
+// keyboard); OnContextPopup may handle it, else it goes on to the parent.
+void TControl::WMContextMenu(TMessage& Message)
+{
+    const TPoint screen{int16_t(Message.LParamLo()), int16_t(Message.LParamHi())};
+    const TPoint at = screen.X == -1 && screen.Y == -1 ? screen : ScreenToClient(screen);
+    bool handled = false;
+    DoContextPopup(at, handled);
+    Message.Result = handled ? 1 : 0;
+    if (!handled)
+        DefaultHandler(Message);
+}
+
+void TControl::DoContextPopup(TPoint MousePos, bool& Handled)
+{
+    if (FOnContextPopup)
+        FOnContextPopup(this, MousePos, Handled);
+}
 void TControl::WMNCPaint(TMessage& Message) { DefaultHandler(Message); }
 void TControl::WMPaint(TMessage& Message) { DefaultHandler(Message); }
 void TControl::WMEraseBkgnd(TMessage& Message) { DefaultHandler(Message); }
@@ -770,6 +1146,10 @@ void TWinControl::BeforeDestruction()
     // Everything here runs while the whole object still exists, so that the
     // handlers a descendant overrides (CMExit, DestroyWnd) still run.
     TComponent::BeforeDestruction();
+    if (Dragging())
+        ClearDrag();
+    if (gDrag.Target == this)
+        gDrag.Target = nullptr;
     if (FParent)
         RemoveFocus(true);
     DestroyHandle();
@@ -991,8 +1371,12 @@ void TWinControl::InsertControl(TControl* AControl)
     if (!AControl->GetComponentState().Contains(csReading)) {
         AControl->Perform(CM_PARENTCOLORCHANGED);
         AControl->Perform(CM_PARENTFONTCHANGED);
-        if (auto* w = dynamic_cast<TWinControl*>(AControl))
+        AControl->Perform(CM_PARENTSHOWHINTCHANGED);
+        AControl->Perform(CM_PARENTBIDIMODECHANGED);
+        if (auto* w = dynamic_cast<TWinControl*>(AControl)) {
+            w->Perform(CM_PARENTCTL3DCHANGED);
             w->UpdateControlState();
+        }
         else
             AControl->Invalidate();
         Realign();
@@ -1141,6 +1525,8 @@ void TWinControl::ClientSizeChanged()
 
 void TWinControl::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight)
 {
+    if (!CheckNewSize(AWidth, AHeight))
+        return;
     if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight)
         return;
     if (FHandle) {
@@ -1394,7 +1780,15 @@ void TWinControl::WndProc(TMessage& Message)
             return;
         break;
     default:
-        if (Message.Msg >= WM_MOUSEFIRST && Message.Msg <= WM_MOUSELAST && IsControlMouseMsg(Message))
+        if (Message.Msg < WM_MOUSEFIRST || Message.Msg > WM_MOUSELAST)
+            break;
+        if (gDrag.Source && FHandle) {
+            POINT p = MousePoint(Message);
+            vcl::ClientToScreen(FHandle, &p);
+            if (DragMouse(Message.Msg, p))
+                return;
+        }
+        if (IsControlMouseMsg(Message))
             return;
         break;
     }
@@ -1593,6 +1987,37 @@ void TWinControl::CMChildKey(TMessage& Message)
 
 void TWinControl::CMTabStopChanged(TMessage&) {}
 
+void TWinControl::SetCtl3D(bool Value)
+{
+    if (FCtl3D == Value)
+        return;
+    FCtl3D = Value;
+    FParentCtl3D = false;
+    Perform(CM_CTL3DCHANGED);
+}
+
+void TWinControl::SetParentCtl3D(bool Value)
+{
+    if (FParentCtl3D == Value)
+        return;
+    FParentCtl3D = Value;
+    if (FParent && !GetComponentState().Contains(csReading))
+        Perform(CM_PARENTCTL3DCHANGED);
+}
+
+void TWinControl::CMCtl3DChanged(TMessage&) { NotifyControls(CM_PARENTCTL3DCHANGED); }
+
+void TWinControl::CMParentCtl3DChanged(TMessage&)
+{
+    if (!FParentCtl3D || !FParent)
+        return;
+    SetCtl3D(FParent->GetCtl3D());
+    FParentCtl3D = true;
+}
+
+void TWinControl::CMShowHintChanged(TMessage&) { NotifyControls(CM_PARENTSHOWHINTCHANGED); }
+void TWinControl::CMBiDiModeChanged(TMessage&) { NotifyControls(CM_PARENTBIDIMODECHANGED); }
+
 void TWinControl::CMEnabledChanged(TMessage& Message)
 {
     if (!FEnabled && FParent)
@@ -1629,6 +2054,8 @@ void TWinControl::WMSize(TMessage& Message)
     UpdateBounds();
     DefaultHandler(Message);
     ClientSizeChanged();
+    if (!GetComponentState().Contains(csLoading))
+        Resize();
 }
 
 void TWinControl::WMMove(TMessage& Message)

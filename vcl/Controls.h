@@ -46,6 +46,50 @@ using TShiftState = Set<TShiftStateItem>;
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
+enum TBiDiMode { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
+enum TDragMode { dmManual, dmAutomatic };
+enum TDragKind { dkDrag, dkDock };
+enum TDragState { dsDragEnter, dsDragLeave, dsDragMove };
+enum TImeMode {
+    imDisable,
+    imClose,
+    imOpen,
+    imDontCare,
+    imSAlpha,
+    imAlpha,
+    imHira,
+    imSKata,
+    imKata,
+    imChinese,
+    imSHanguel,
+    imHanguel
+};
+using TImeName = String;
+
+using TCursor = int16_t;
+constexpr TCursor crDefault = 0;
+constexpr TCursor crNone = -1;
+constexpr TCursor crArrow = -2;
+constexpr TCursor crCross = -3;
+constexpr TCursor crIBeam = -4;
+constexpr TCursor crSizeNESW = -6;
+constexpr TCursor crSizeNS = -7;
+constexpr TCursor crSizeNWSE = -8;
+constexpr TCursor crSizeWE = -9;
+constexpr TCursor crUpArrow = -10;
+constexpr TCursor crHourGlass = -11;
+constexpr TCursor crDrag = -12;
+constexpr TCursor crNoDrop = -13;
+constexpr TCursor crHSplit = -14;
+constexpr TCursor crVSplit = -15;
+constexpr TCursor crMultiDrag = -16;
+constexpr TCursor crSQLWait = -17;
+constexpr TCursor crNo = -18;
+constexpr TCursor crAppStart = -19;
+constexpr TCursor crHelp = -20;
+constexpr TCursor crHandPoint = -21;
+constexpr TCursor crSizeAll = -22;
+
 enum TControlStyleItem {
     csAcceptsControls,
     csCaptureMouse,
@@ -88,6 +132,63 @@ using TKeyPressEvent = Event<void(TObject* Sender, char& Key)>;
 using TMouseEvent =
     Event<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y)>;
 using TMouseMoveEvent = Event<void(TObject* Sender, TShiftState Shift, int32_t X, int32_t Y)>;
+using TContextPopupEvent = Event<void(TObject* Sender, TPoint MousePos, bool& Handled)>;
+using TCanResizeEvent = Event<void(TObject* Sender, int32_t& NewWidth, int32_t& NewHeight, bool& Resize)>;
+using TConstrainedResizeEvent = Event<void(TObject* Sender, int32_t& MinWidth, int32_t& MinHeight,
+                                           int32_t& MaxWidth, int32_t& MaxHeight)>;
+using TDragDropEvent = Event<void(TObject* Sender, TObject* Source, int32_t X, int32_t Y)>;
+using TDragOverEvent = Event<void(TObject* Sender, TObject* Source, int32_t X, int32_t Y,
+                                  TDragState State, bool& Accept)>;
+using TEndDragEvent = Event<void(TObject* Sender, TObject* Target, int32_t X, int32_t Y)>;
+
+// What a drag carries: the control it started from. A start-drag handler may
+// put an object of its own in its place.
+class TDragObject : public TObject {
+public:
+    explicit TDragObject(TControl* Control) : FControl(Control) {}
+    TControl* GetControl() const { return FControl; }
+
+protected:
+    ~TDragObject() override = default;
+
+private:
+    TControl* FControl;
+};
+using TStartDragEvent = Event<void(TObject* Sender, TDragObject*& DragObject)>;
+
+// The size limits of a control; 0 means no limit.
+class TSizeConstraints : public TPersistent {
+public:
+    using inherited = TPersistent;
+    static void RegisterProperties(TypInfo::ClassBuilder<TSizeConstraints>& c);
+
+    TSizeConstraints() = default;
+    void Assign(TPersistent* Source) override;
+
+    int32_t GetMaxHeight() const { return FMaxHeight; }
+    void SetMaxHeight(int32_t Value);
+    int32_t GetMaxWidth() const { return FMaxWidth; }
+    void SetMaxWidth(int32_t Value);
+    int32_t GetMinHeight() const { return FMinHeight; }
+    void SetMinHeight(int32_t Value);
+    int32_t GetMinWidth() const { return FMinWidth; }
+    void SetMinWidth(int32_t Value);
+    const TNotifyEvent& GetOnChange() const { return FOnChange; }
+    void SetOnChange(const TNotifyEvent& Value) { FOnChange = Value; }
+
+protected:
+    ~TSizeConstraints() override = default;
+
+private:
+    // A maximum below the minimum is raised to it, as the VCL does.
+    void Store(int32_t& Field, int32_t Value);
+
+    int32_t FMaxHeight = 0;
+    int32_t FMaxWidth = 0;
+    int32_t FMinHeight = 0;
+    int32_t FMinWidth = 0;
+    TNotifyEvent FOnChange;
+};
 // The VCL's WindowProc property: the entry that Perform and the window
 // procedure call, which a user may replace to subclass a control.
 using TWndMethod = Event<void(TMessage& Message)>;
@@ -157,6 +258,42 @@ public:
     virtual void SetEnabled(bool Value);
     String GetHint() const { return FHint; }
     void SetHint(const String& Value) { FHint = Value; }
+    bool GetShowHint() const { return FShowHint; }
+    void SetShowHint(bool Value);
+    bool GetParentShowHint() const { return FParentShowHint; }
+    void SetParentShowHint(bool Value);
+    bool IsShowHintStored() const { return !FParentShowHint; }
+    TBiDiMode GetBiDiMode() const { return FBiDiMode; }
+    void SetBiDiMode(TBiDiMode Value);
+    bool GetParentBiDiMode() const { return FParentBiDiMode; }
+    void SetParentBiDiMode(bool Value);
+    bool IsBiDiModeStored() const { return !FParentBiDiMode; }
+    TSizeConstraints* GetConstraints() const { return FConstraints; }
+    void SetConstraints(TSizeConstraints* Value) { FConstraints->Assign(Value); }
+    TCursor GetCursor() const { return FCursor; }
+    void SetCursor(TCursor Value) { FCursor = Value; }
+    TCursor GetDragCursor() const { return FDragCursor; }
+    void SetDragCursor(TCursor Value) { FDragCursor = Value; }
+    TDragKind GetDragKind() const { return FDragKind; }
+    void SetDragKind(TDragKind Value) { FDragKind = Value; }
+    TDragMode GetDragMode() const { return FDragMode; }
+    void SetDragMode(TDragMode Value) { FDragMode = Value; }
+    const TNotifyEvent& GetOnResize() const { return FOnResize; }
+    void SetOnResize(const TNotifyEvent& Value) { FOnResize = Value; }
+    const TCanResizeEvent& GetOnCanResize() const { return FOnCanResize; }
+    void SetOnCanResize(const TCanResizeEvent& Value) { FOnCanResize = Value; }
+    const TConstrainedResizeEvent& GetOnConstrainedResize() const { return FOnConstrainedResize; }
+    void SetOnConstrainedResize(const TConstrainedResizeEvent& Value) { FOnConstrainedResize = Value; }
+    const TContextPopupEvent& GetOnContextPopup() const { return FOnContextPopup; }
+    void SetOnContextPopup(const TContextPopupEvent& Value) { FOnContextPopup = Value; }
+    const TDragDropEvent& GetOnDragDrop() const { return FOnDragDrop; }
+    void SetOnDragDrop(const TDragDropEvent& Value) { FOnDragDrop = Value; }
+    const TDragOverEvent& GetOnDragOver() const { return FOnDragOver; }
+    void SetOnDragOver(const TDragOverEvent& Value) { FOnDragOver = Value; }
+    const TStartDragEvent& GetOnStartDrag() const { return FOnStartDrag; }
+    void SetOnStartDrag(const TStartDragEvent& Value) { FOnStartDrag = Value; }
+    const TEndDragEvent& GetOnEndDrag() const { return FOnEndDrag; }
+    void SetOnEndDrag(const TEndDragEvent& Value) { FOnEndDrag = Value; }
     const TNotifyEvent& GetOnClick() const { return FOnClick; }
     void SetOnClick(const TNotifyEvent& Value) { FOnClick = Value; }
     const TNotifyEvent& GetOnDblClick() const { return FOnDblClick; }
@@ -212,6 +349,15 @@ public:
     // Calls WindowProc directly: no exception wrapper, so an exception thrown
     // by a handler reaches the caller.
     LRESULT Perform(UINT Msg, WPARAM WParam = 0, LPARAM LParam = 0);
+    // Starts dragging this control: at once, or (Immediate false) once the
+    // mouse has moved Threshold pixels with the button down. The mouse then
+    // drives the drag: DragOver to the control under it, DragDrop where the
+    // button is released over a control that accepts, EndDrag always.
+    void BeginDrag(bool Immediate, int32_t Threshold = -1);
+    void EndDrag(bool Drop);
+    bool Dragging() const;
+    // Runs OnDragDrop; the drag manager calls it on the accepting target.
+    virtual void DragDrop(TObject* Source, int32_t X, int32_t Y);
     // Delivers a message through the message table of this control: the
     // handler registered for its number, or DefaultHandler.
     void Dispatch(TMessage& Message);
@@ -253,6 +399,13 @@ protected:
     virtual void CMRecreateWnd(TMessage& Message);
     virtual void CMTabStopChanged(TMessage& Message);
     virtual void CMRelease(TMessage& Message);
+    virtual void CMShowHintChanged(TMessage& Message);
+    virtual void CMParentShowHintChanged(TMessage& Message);
+    virtual void CMBiDiModeChanged(TMessage& Message);
+    virtual void CMParentBiDiModeChanged(TMessage& Message);
+    virtual void CMCtl3DChanged(TMessage& Message);
+    virtual void CMParentCtl3DChanged(TMessage& Message);
+    virtual void WMContextMenu(TMessage& Message);
     virtual void WMNCPaint(TMessage& Message);
     virtual void WMPaint(TMessage& Message);
     virtual void WMEraseBkgnd(TMessage& Message);
@@ -306,6 +459,19 @@ protected:
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
     virtual void MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
     virtual void MouseMove(TShiftState Shift, int32_t X, int32_t Y);
+    // The resize hooks: CanResize (OnCanResize) may refuse or change a new
+    // size, ConstrainedResize (OnConstrainedResize) may change the limits
+    // taken from Constraints; Resize (OnResize) runs after a size change.
+    virtual bool CanResize(int32_t& NewWidth, int32_t& NewHeight);
+    virtual void ConstrainedResize(int32_t& MinWidth, int32_t& MinHeight, int32_t& MaxWidth,
+                                   int32_t& MaxHeight);
+    virtual void Resize();
+    // Applies CanResize and the constraints; false when the size is refused.
+    bool CheckNewSize(int32_t& NewWidth, int32_t& NewHeight);
+    virtual void DoContextPopup(TPoint MousePos, bool& Handled);
+    virtual void DoStartDrag(TDragObject*& DragObject);
+    virtual void DragOver(TObject* Source, int32_t X, int32_t Y, TDragState State, bool& Accept);
+    virtual void DoEndDrag(TObject* Target, int32_t X, int32_t Y);
     // Runs when the Font object changes: the control stops following its
     // parent's font and is told with CM_FONTCHANGED.
     virtual void FontChanged(TObject* Sender);
@@ -332,14 +498,35 @@ protected:
 private:
     friend class TWinControl;
     friend struct ControlMessageTable;
+    friend bool DragMouse(UINT Msg, TPoint Screen);
+    friend void FinishDrag(bool Drop);
 
     void DoMouseDown(TMessage& Message, TMouseButton Button, TShiftState Shift);
     void DoMouseUp(TMessage& Message, TMouseButton Button);
 
+    void ConstraintsChanged(TObject* Sender);
+
     TAlign FAlign = alNone;
     TAnchors FAnchors{akLeft, akTop};
     TFont* FFont = nullptr;
+    TSizeConstraints* FConstraints = nullptr;
     String FHint;
+    bool FShowHint = false;
+    bool FParentShowHint = true;
+    TBiDiMode FBiDiMode = bdLeftToRight;
+    bool FParentBiDiMode = true;
+    TCursor FCursor = crDefault;
+    TCursor FDragCursor = crDrag;
+    TDragKind FDragKind = dkDrag;
+    TDragMode FDragMode = dmManual;
+    TNotifyEvent FOnResize;
+    TCanResizeEvent FOnCanResize;
+    TConstrainedResizeEvent FOnConstrainedResize;
+    TContextPopupEvent FOnContextPopup;
+    TDragDropEvent FOnDragDrop;
+    TDragOverEvent FOnDragOver;
+    TStartDragEvent FOnStartDrag;
+    TEndDragEvent FOnEndDrag;
     TWndMethod FWindowProc;
     TNotifyEvent FOnClick;
     TNotifyEvent FOnDblClick;
@@ -363,6 +550,15 @@ public:
     // The position in the parent's tab list, -1 without a parent.
     int32_t GetTabOrder() const;
     void SetTabOrder(int32_t Value);
+    bool GetCtl3D() const { return FCtl3D; }
+    void SetCtl3D(bool Value);
+    bool GetParentCtl3D() const { return FParentCtl3D; }
+    void SetParentCtl3D(bool Value);
+    bool IsCtl3DStored() const { return !FParentCtl3D; }
+    TImeMode GetImeMode() const { return FImeMode; }
+    void SetImeMode(TImeMode Value) { FImeMode = Value; }
+    TImeName GetImeName() const { return FImeName; }
+    void SetImeName(const TImeName& Value) { FImeName = Value; }
     const TNotifyEvent& GetOnEnter() const { return FOnEnter; }
     void SetOnEnter(const TNotifyEvent& Value) { FOnEnter = Value; }
     const TNotifyEvent& GetOnExit() const { return FOnExit; }
@@ -474,6 +670,10 @@ protected:
     void CMShowingChanged(TMessage& Message) override;
     void CMRecreateWnd(TMessage& Message) override;
     void CMTabStopChanged(TMessage& Message) override;
+    void CMCtl3DChanged(TMessage& Message) override;
+    void CMParentCtl3DChanged(TMessage& Message) override;
+    void CMShowHintChanged(TMessage& Message) override;
+    void CMBiDiModeChanged(TMessage& Message) override;
     void WMPaint(TMessage& Message) override;
     void WMEraseBkgnd(TMessage& Message) override;
     void WMKeyDown(TMessage& Message) override;
@@ -513,6 +713,10 @@ private:
 
     HWND FParentWindow = nullptr;
     TBrush* FBrush = nullptr;
+    bool FCtl3D = true;
+    bool FParentCtl3D = true;
+    TImeMode FImeMode = imDontCare;
+    TImeName FImeName;
     // All child controls in z-order (the last painted on top), and the
     // windowed ones in tab order.
     std::vector<TControl*> FControls;

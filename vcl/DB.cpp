@@ -64,6 +64,8 @@ bool SameName(const String& a, const String& b)
 {
     if (a.size() != b.size())
         return false;
+    if (std::memcmp(a.data(), b.data(), a.size()) == 0)
+        return true;
     for (size_t i = 0; i < a.size(); ++i)
         if (a[i] != b[i] && AnsiUpperChar(a[i]) != AnsiUpperChar(b[i]))
             return false;
@@ -1504,17 +1506,21 @@ void TDataSet::DataEvent(TDataEvent Event, intptr_t Info)
             FModified = true;
     }
     if (FDisableCount == 0) {
-        if (FDataSources.empty())
-            return;
-        // A handler may detach or free a source; deliver only to sources
-        // still attached.
-        const std::vector<TDataSource*> sources = FDataSources;
-        for (TDataSource* source : sources)
-            if (std::find(FDataSources.begin(), FDataSources.end(), source) != FDataSources.end())
-                source->DataEvent(Event, Info);
+        if (!FDataSources.empty())
+            NotifyDataSources(Event, Info);
     } else if ((Event == deUpdateState && FState == dsInactive) || Event == deLayoutChange) {
         FEnableEvent = deLayoutChange;
     }
+}
+
+void TDataSet::NotifyDataSources(TDataEvent Event, intptr_t Info)
+{
+    // A handler may detach or free a source; deliver only to sources still
+    // attached.
+    const std::vector<TDataSource*> sources = FDataSources;
+    for (TDataSource* source : sources)
+        if (std::find(FDataSources.begin(), FDataSources.end(), source) != FDataSources.end())
+            source->DataEvent(Event, Info);
 }
 
 void TDataSet::DisableControls()

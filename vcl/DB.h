@@ -914,7 +914,6 @@ protected:
     virtual void DoOnNewRecord();
 
     void SetState(TDataSetState Value);
-    void SetModified(bool Value) { FModified = Value; }
     void CheckActive() const;
     void CheckInactive() const;
     // "Field 'X' must have a value" for the first required field that is null.
@@ -960,6 +959,7 @@ private:
                   TLocateOptions Options);
     void GoToRecord(int32_t Index);
 
+    void NotifyDataSources(TDataEvent Event, intptr_t Info);
     void AddDataSource(TDataSource* Source);
     void RemoveDataSource(TDataSource* Source);
 
@@ -979,7 +979,6 @@ private:
     int32_t FPriorCurrent = -1;   // the current record before Insert/Append
     TRecordData FEditBuffer;      // the record being edited or inserted
     mutable const TRecordData* FFilterRecord = nullptr;  // the record OnFilterRecord sees
-    mutable TDataSetState FFilterPriorState = dsInactive;
     int32_t FDisableCount = 0;
     TDataSetState FDisableState = dsInactive;
     TDataEvent FEnableEvent = deDataSetChange;

@@ -528,6 +528,18 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_PAINT:
         DefPaint(hwnd);
         return 0;
+    case WM_RBUTTONUP: {
+        // Releasing the right button asks for a context menu, at the screen point.
+        POINT p{int16_t(LOWORD(uintptr_t(lParam))), int16_t(HIWORD(uintptr_t(lParam)))};
+        ClientToScreen(hwnd, &p);
+        SendMessage(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), PackPoint(p.X, p.Y));
+        return 0;
+    }
+    case WM_CONTEXTMENU:
+        // Unanswered, a child's context menu request goes to its parent.
+        if ((w->Style & WS_CHILD) && !IsDesktop(w->Parent))
+            return SendMessage(w->Parent, WM_CONTEXTMENU, wParam, lParam);
+        return 0;
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_CLOSE)
             SendMessage(hwnd, WM_CLOSE);

@@ -218,3 +218,92 @@ TEST_F(ControlsTest, FormPublishesItsPropertiesAndStreamsOnlyWhatDiffersFromDefa
     EXPECT_NE(TypInfo::GetPropInfo(form, "OnCloseQuery"), nullptr);
     form->Free();
 }
+
+TEST_F(ControlsTest, ConstraintsAndCanResizeLimitNewSizesAndResizeReportsChanges)
+{
+    TBox* box = Make<TBox>(&GetForm(), Rect(0, 0, 100, 50));
+    EventLog log;
+    box->SetOnResize(log.Notify("Resize"));
+    box->GetConstraints()->SetMaxWidth(80);  // applied at once
+    EXPECT_EQ(box->GetWidth(), 80);
+    box->GetConstraints()->SetMinHeight(30);
+    box->SetHeight(10);
+    EXPECT_EQ(box->GetHeight(), 30);
+    box->SetOnCanResize(TCanResizeEvent([](TObject*, int32_t& w, int32_t&, bool& resize) {
+        resize = w != 13;
+    }));
+    box->SetWidth(13);
+    EXPECT_EQ(box->GetWidth(), 80);
+    box->SetLeft(5);  // a move is no resize
+    EXPECT_EQ(log, (std::vector<String>{"Resize", "Resize"}));
+}
+
+TEST_F(ControlsTest, HintCtl3DAndBiDiModeFollowTheParentLikeColor)
+{
+    TBox* panel = Make<TBox>(&GetForm(), Rect(0, 0, 100, 100));
+    TBox* child = Make<TBox>(panel, Rect(0, 0, 10, 10));
+    panel->SetShowHint(true);
+    panel->SetCtl3D(false);
+    panel->SetBiDiMode(bdRightToLeft);
+    EXPECT_TRUE(child->GetShowHint());
+    EXPECT_TRUE(child->GetParentShowHint());
+    EXPECT_FALSE(child->GetCtl3D());
+    EXPECT_TRUE(child->GetParentCtl3D());
+    EXPECT_EQ(child->GetBiDiMode(), bdRightToLeft);
+    child->SetCtl3D(true);
+    EXPECT_FALSE(child->GetParentCtl3D());
+    TBox* late = new TBox(&GetForm());
+    late->SetParent(panel);  // insertion copies the parent's settings
+    EXPECT_TRUE(late->GetShowHint());
+    EXPECT_FALSE(late->GetCtl3D());
+}
+
+TEST_F(ControlsTest, RightClickAsksTheControlAndThenItsParentForAContextMenu)
+{
+    TBox* panel = Make<TBox>(&GetForm(), Rect(0, 0, 100, 100));
+    TBox* child = Make<TBox>(panel, Rect(10, 10, 50, 50));
+    EventLog log;
+    TPoint at;
+    child->SetOnContextPopup(TContextPopupEvent([&](TObject*, TPoint p, bool&) {
+        log.Add("Child");
+        at = p;
+    }));
+    panel->SetOnContextPopup(TContextPopupEvent([&](TObject*, TPoint, bool& handled) {
+        log.Add("Panel");
+        handled = true;
+    }));
+    RightClick(*child);
+    EXPECT_EQ(log, (std::vector<String>{"Child", "Panel"}));
+    EXPECT_EQ(at, (TPoint{20, 20}));
+}
+
+TEST_F(ControlsTest, AutomaticDragDropsOnAnAcceptingTarget)
+{
+    TBox* source = Make<TBox>(&GetForm(), Rect(0, 0, 40, 40));
+    TBox* refuses = Make<TBox>(&GetForm(), Rect(60, 0, 100, 40));
+    TBox* accepts = Make<TBox>(&GetForm(), Rect(120, 0, 160, 40));
+    source->SetDragMode(dmAutomatic);
+    EventLog log;
+    source->SetOnStartDrag(TStartDragEvent([&](TObject*, TDragObject*&) { log.Add("Start"); }));
+    source->SetOnEndDrag(TEndDragEvent([&](TObject*, TObject* target, int32_t, int32_t) {
+        log.Add(target == accepts ? "End(accepts)" : "End(nil)");
+    }));
+    accepts->SetOnDragOver(TDragOverEvent([&](TObject*, TObject* src, int32_t, int32_t, TDragState s, bool& accept) {
+        accept = src == source;
+        if (s == dsDragEnter)
+            log.Add("Enter");
+    }));
+    accepts->SetOnDragDrop(TDragDropEvent([&](TObject*, TObject* src, int32_t x, int32_t y) {
+        log.Add(src == source && x == 20 && y == 20 ? "Drop" : "Drop(wrong)");
+    }));
+    int clicks = 0;
+    source->SetOnClick(TNotifyEvent([&](TObject*) { ++clicks; }));
+    DragAndDrop(*source, *accepts);
+    EXPECT_EQ(log, (std::vector<String>{"Start", "Enter", "Drop", "End(accepts)"}));
+    EXPECT_FALSE(source->Dragging());
+    EXPECT_EQ(GetCapture(), nullptr);
+    log.Clear();
+    DragAndDrop(*source, *refuses);
+    EXPECT_EQ(log, (std::vector<String>{"Start", "End(nil)"}));
+    EXPECT_EQ(clicks, 0);
+}

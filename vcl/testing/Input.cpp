@@ -116,10 +116,13 @@ bool WantsDoubleClicks(HWND hwnd)
            && (info.style & CS_DBLCLKS);
 }
 
-void Button(bool down)
+void Button(bool down, Word key = VK_LBUTTON)
 {
-    SetKey(VK_LBUTTON, down);
-    MouseMessage(down ? WM_LBUTTONDOWN : WM_LBUTTONUP);
+    SetKey(key, down);
+    if (key == VK_RBUTTON)
+        MouseMessage(down ? WM_RBUTTONDOWN : WM_RBUTTONUP);
+    else
+        MouseMessage(down ? WM_LBUTTONDOWN : WM_LBUTTONUP);
 }
 
 }  // namespace
@@ -194,6 +197,27 @@ void DblClick(TControl& Control)
     HWND target = GetCapture() ? GetCapture() : WindowFromPoint(p);
     SetKey(VK_LBUTTON, true);
     MouseMessage(WantsDoubleClicks(target) ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN);
+    Button(false);
+}
+
+void RightClick(TControl& Control)
+{
+    MoveCursorTo(Control, Centre(Control));
+    Button(true, VK_RBUTTON);
+    Button(false, VK_RBUTTON);
+}
+
+void DragAndDrop(TControl& From, TControl& To)
+{
+    MoveCursorTo(From, Centre(From));
+    Button(true);
+    const TPoint start = From.ClientToScreen(Centre(From));
+    const TPoint end = To.ClientToScreen(Centre(To));
+    constexpr int steps = 4;
+    for (int i = 1; i <= steps; ++i) {
+        SetCursorPos(start.X + (end.X - start.X) * i / steps, start.Y + (end.Y - start.Y) * i / steps);
+        MouseMessage(WM_MOUSEMOVE);
+    }
     Button(false);
 }
 

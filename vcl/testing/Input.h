@@ -32,6 +32,11 @@ void Tab(bool Backward = false);
 void Click(TControl& Control);
 void Click(TControl& Control, TPoint ClientPoint);
 void DblClick(TControl& Control);
+// Presses and releases the right button (which asks for a context menu).
+void RightClick(TControl& Control);
+// Presses the left button on From, moves in steps to the centre of To and
+// releases there.
+void DragAndDrop(TControl& From, TControl& To);
 void MouseMove(TControl& Control, TPoint ClientPoint);
 void Hover(TControl& Control);
 

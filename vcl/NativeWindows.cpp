@@ -151,9 +151,14 @@ private:
     int FSaved;
 };
 
+// The font of WM_SETFONT; the default GUI font when none was set or the one
+// set has been deleted since (its owner freed it without telling us).
 HFONT FontOrDefault(WPARAM font)
 {
-    return font ? reinterpret_cast<HFONT>(font) : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    const auto handle = reinterpret_cast<HFONT>(font);
+    if (handle && GetObjectType(handle) == OBJ_FONT)
+        return handle;
+    return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 }
 
 // Asks the parent for the control's colours with a WM_CTLCOLOR* message (the

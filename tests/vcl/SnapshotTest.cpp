@@ -83,6 +83,8 @@ TEST_F(SnapshotTest, AFileThatCannotBeCreatedRaises)
 {
     EXPECT_THROW(Snapshot(&GetForm(), "/nonexistent-folder/form.png"), EFCreateError);
     EXPECT_THROW(Snapshot(static_cast<TWinControl*>(nullptr), "x.png"), EInvalidOperation);
+    GetForm().Hide();
+    EXPECT_THROW(Snapshot(&GetForm(), String(MOXLYR_BINARY_DIR) + "/hidden.png"), EInvalidOperation);
 }
 
 TEST_F(SnapshotTest, FormWithTheStandardControlsIsAReadablePicture)

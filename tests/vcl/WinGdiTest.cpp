@@ -301,6 +301,22 @@ TEST(WinGdiText, MetricsAreConsistentAndExtentsAdd)
     GetTextExtentPoint32(c.Dc, "b", 1, &b);
     EXPECT_EQ(ab.cx, a.cx + b.cx);  // no kerning, as GDI
     EXPECT_EQ(ab.cy, tm.tmHeight);
+    // Windows-1252 bytes map to their characters: the euro sign (0x80) and
+    // e acute (0xE9) have glyphs of their own, not the missing-glyph box.
+    TSize eacute, e;
+    GetTextExtentPoint32(c.Dc, "\xE9", 1, &eacute);
+    GetTextExtentPoint32(c.Dc, "e", 1, &e);
+    EXPECT_EQ(eacute.cx, e.cx);
+    auto ink = [](const char* text) {
+        MemoryCanvas m(16, 16);
+        TextOut(m.Dc, 0, 0, text, 1);
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                pixels.push_back(GetPixel(m.Dc, x, y));
+        return pixels;
+    };
+    EXPECT_NE(ink("\x80"), ink("\x81"));  // 0x81 is unassigned in 1252: the box
 }
 
 TEST(WinGdiText, PositiveHeightAsksForTheCellHeight)

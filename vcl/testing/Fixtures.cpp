@@ -16,28 +16,29 @@ void ResetInputState()
 
 }  // namespace
 
-void FormFixture::SetUp()
+TForm* CreateTestForm()
 {
     ResetInputState();
     ResetBeepCount();
     ClearLastHandledException();
     ClearShownDialogs();
     Application->ClearModalHandlers();
-    FForm = new TForm(nullptr);
-    FForm->SetName("TestForm");
-    FForm->SetBounds(100, 100, 400, 300);
-    FForm->Show();
+    TForm* form = new TForm(nullptr);
+    form->SetName("TestForm");
+    form->SetBounds(100, 100, 400, 300);
+    form->Show();
     Application->ProcessMessages();
+    return form;
 }
 
-void FormFixture::TearDown()
+int32_t FinishTestForm(TForm*& Form)
 {
-    if (Application->GetPendingModalHandlers() > 0)
-        ADD_FAILURE() << "a modal handler was installed but no form was shown modally";
+    const int32_t unused = Application->GetPendingModalHandlers();
     Application->ClearModalHandlers();
-    FreeAndNil(FForm);
+    FreeAndNil(Form);
     Application->ProcessMessages();
     ResetInputState();
+    return unused;
 }
 
 }  // namespace vcl::testing

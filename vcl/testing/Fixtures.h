@@ -1,5 +1,7 @@
 // The shared test fixture: a shown, active form per test, with the beep
 // count, the last handled exception, the dialog log and the keyboard reset.
+// The fixture itself lives in this header, so that the library needs no
+// test framework and programs can use the input driver without one.
 #pragma once
 
 #include "vcl/Forms.h"
@@ -9,11 +11,22 @@
 
 namespace vcl::testing {
 
+// Resets the input state, the beep count, the last handled exception, the
+// dialog log and the modal handlers, then makes and shows a form.
+TForm* CreateTestForm();
+// Frees the form and resets the input state again; returns how many modal
+// handlers were installed but never used.
+int32_t FinishTestForm(TForm*& Form);
+
 class FormFixture : public ::testing::Test {
 protected:
-    void SetUp() override;
-    // Frees the form; a modal handler nobody used is a test failure.
-    void TearDown() override;
+    void SetUp() override { FForm = CreateTestForm(); }
+    // A modal handler nobody used is a test failure.
+    void TearDown() override
+    {
+        if (FinishTestForm(FForm) > 0)
+            ADD_FAILURE() << "a modal handler was installed but no form was shown modally";
+    }
 
     TForm& GetForm() { return *FForm; }
 

@@ -72,6 +72,9 @@ void Snapshot(HWND window, const String& fileName)
     HWND root = IsWindow(window) ? GetAncestor(window, GA_ROOT) : nullptr;
     if (!root)
         throw EInvalidOperation("Snapshot needs a window");
+    // A hidden window paints nothing; its picture would only show black.
+    if (!IsWindowVisible(window))
+        throw EInvalidOperation("Cannot take a snapshot of a hidden window");
     PaintWindowTree(root);
     TRect w, r;
     GetWindowRect(window, &w);

@@ -10,7 +10,8 @@ namespace vcl::testing {
 // Paints the whole tree of the window's top-level window (WM_NCPAINT,
 // WM_ERASEBKGND, WM_PAINT, parents before children) and writes the window's
 // own rectangle of the surface to fileName as 8-bit RGB PNG. Raises
-// EFCreateError "Cannot create file %s" when the file cannot be written.
+// EFCreateError "Cannot create file %s" when the file cannot be written and
+// EInvalidOperation for a window that is not visible.
 void Snapshot(HWND window, const String& fileName);
 // The same for a control's window (created when it has none yet).
 void Snapshot(TWinControl* control, const String& fileName);

@@ -139,3 +139,25 @@ TEST_F(ThreeEditsTest, ExitHandlerThatKeepsTheFocusAndThrowsIsReported)
     SendMessage(GetForm().GetHandle(), WM_NEXTDLGCTL, 1, 0);
     EXPECT_TRUE(Edit1->Focused());
 }
+
+TEST_F(ThreeEditsTest, ModalScriptTypesIntoTheDialogAndPressesItsDefaultButton)
+{
+    TForm* dialog = new TForm(nullptr);
+    dialog->SetName("AskName");
+    TEdit* name = MakeEdit(Panel1, "Name", 80);
+    name->SetParent(dialog);
+    TButton* ok = new TButton(dialog);
+    ok->SetParent(dialog);
+    ok->SetBounds(10, 40, 75, 25);
+    ok->SetDefault(true);
+    ok->SetModalResult(mrOk);
+    OnNextModal([&](TCustomForm& form) {
+        EXPECT_EQ(form.GetActiveControl(), name);
+        Type("Ann");
+        Press(VK_RETURN);
+    });
+    EXPECT_EQ(dialog->ShowModal(), mrOk);
+    EXPECT_EQ(name->GetText(), "Ann");
+    EXPECT_TRUE(Edit1->Focused());  // back on the form below
+    dialog->Free();
+}

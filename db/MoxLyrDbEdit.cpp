@@ -1,0 +1,1043 @@
+#include "db/MoxLyrDbEdit.h"
+
+#include "sibling/MoxSettings.h"
+#include "sibling/MoxText.h"
+#include "sibling/Moxlyr_rs_db.h"
+#include "vcl/Forms.h"
+#include "vcl/WinGdi.h"
+
+#include <algorithm>
+
+using namespace vcl;
+
+namespace moxlyr {
+
+namespace {
+
+[[maybe_unused]] const bool kRegistered = [] {
+    RegisterClass<TMoxLyrDbEdit>();
+    RegisterClass<TMoxDbBaseEdit>();
+    return true;
+}();
+
+// The first colour that is set (not clNone), or clNone when none is.
+TColor FirstSet(std::initializer_list<TColor> Colors)
+{
+    for (TColor c : Colors)
+        if (c != clNone)
+            return c;
+    return clNone;
+}
+
+bool IsStringType(TFieldType Type) { return Type == ftString || Type == ftWideString; }
+
+// Sets a flag for the length of one call, also when the call throws.
+class FlagGuard {
+public:
+    explicit FlagGuard(bool& Flag) : FFlag(Flag), FSaved(Flag) { FFlag = true; }
+    ~FlagGuard() { FFlag = FSaved; }
+    FlagGuard(const FlagGuard&) = delete;
+    FlagGuard& operator=(const FlagGuard&) = delete;
+
+private:
+    bool& FFlag;
+    bool FSaved;
+};
+
+// The GDI objects of one border paint, given back in reverse order whatever
+// happens while painting.
+class WindowDC {
+public:
+    explicit WindowDC(HWND Window) : FWindow(Window), FDC(GetWindowDC(Window)) {}
+    ~WindowDC()
+    {
+        if (FDC)
+            ReleaseDC(FWindow, FDC);
+    }
+    WindowDC(const WindowDC&) = delete;
+    WindowDC& operator=(const WindowDC&) = delete;
+    HDC Get() const { return FDC; }
+
+private:
+    HWND FWindow;
+    HDC FDC;
+};
+
+class OwnedGdiObject {
+public:
+    explicit OwnedGdiObject(HGDIOBJ Object) : FObject(Object) {}
+    ~OwnedGdiObject()
+    {
+        if (FObject)
+            DeleteObject(FObject);
+    }
+    OwnedGdiObject(const OwnedGdiObject&) = delete;
+    OwnedGdiObject& operator=(const OwnedGdiObject&) = delete;
+    HGDIOBJ Get() const { return FObject; }
+
+private:
+    HGDIOBJ FObject;
+};
+
+// Selects an object into a DC and selects the previous one back.
+class Selection {
+public:
+    Selection(HDC DC, HGDIOBJ Object) : FDC(DC), FOld(SelectObject(DC, Object)) {}
+    ~Selection()
+    {
+        if (FOld)
+            SelectObject(FDC, FOld);
+    }
+    Selection(const Selection&) = delete;
+    Selection& operator=(const Selection&) = delete;
+
+private:
+    HDC FDC;
+    HGDIOBJ FOld;
+};
+
+// The edit properties and events of the VCL's TEdit that both published
+// edits of this unit republish. The base edit publishes AutoSize where the
+// plain edit has MaxLength.
+template <class T>
+void RegisterEditProperties(TypInfo::ClassBuilder<T>& c, bool WithMaxLength)
+{
+    c.Property("Align", &T::GetAlign, &T::SetAlign, alNone);
+    c.Property("Anchors", &T::GetAnchors, &T::SetAnchors, TAnchors{akLeft, akTop});
+    c.Property("AutoSelect", &T::GetAutoSelect, &T::SetAutoSelect, T::DefaultAutoSelect);
+    c.Property("BorderStyle", &T::GetBorderStyle, &T::SetBorderStyle, T::DefaultBorderStyle).TypeName("TBorderStyle");
+    c.Property("CharCase", &T::GetCharCase, &T::SetCharCase, T::DefaultCharCase);
+    c.Property("Enabled", &T::GetEnabled, &T::SetEnabled, true);
+    c.Property("HideSelection", &T::GetHideSelection, &T::SetHideSelection, T::DefaultHideSelection);
+    if (WithMaxLength)
+        c.Property("MaxLength", &TCustomEdit::GetMaxLength, &TCustomEdit::SetMaxLength, TCustomEdit::DefaultMaxLength);
+    else
+        c.Property("AutoSize", &T::GetAutoSize, &T::SetAutoSize, T::DefaultAutoSize);
+    c.Property("OEMConvert", &T::GetOEMConvert, &T::SetOEMConvert, false);
+    c.Property("PasswordChar", &T::GetPasswordChar, &T::SetPasswordChar, T::DefaultPasswordChar);
+    c.Property("TabOrder", &T::GetTabOrder, &T::SetTabOrder, -1);
+    c.Property("TabStop", &T::GetTabStop, &T::SetTabStop, true);
+    c.Property("Visible", &T::GetVisible, &T::SetVisible, true);
+    c.Property("OnChange", &T::GetOnChange, &T::SetOnChange);
+    c.Property("OnClick", &T::GetOnClick, &T::SetOnClick);
+    c.Property("OnDblClick", &T::GetOnDblClick, &T::SetOnDblClick);
+    c.Property("OnKeyDown", &T::GetOnKeyDown, &T::SetOnKeyDown).TypeName("TKeyEvent");
+    c.Property("OnKeyPress", &T::GetOnKeyPress, &T::SetOnKeyPress).TypeName("TKeyPressEvent");
+    c.Property("OnKeyUp", &T::GetOnKeyUp, &T::SetOnKeyUp).TypeName("TKeyEvent");
+    c.Property("OnMouseDown", &T::GetOnMouseDown, &T::SetOnMouseDown).TypeName("TMouseEvent");
+    c.Property("OnMouseMove", &T::GetOnMouseMove, &T::SetOnMouseMove).TypeName("TMouseMoveEvent");
+    c.Property("OnMouseUp", &T::GetOnMouseUp, &T::SetOnMouseUp).TypeName("TMouseEvent");
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- TMoxDbCustomEdit
+
+TMoxDbCustomEdit::TMoxDbCustomEdit(TComponent* AOwner) : TCustomEdit(AOwner)
+{
+    // The window takes no typing until the data link reports editing.
+    inherited::SetReadOnly(true);
+    SetControlStyle(GetControlStyle() + TControlStyle{csReplicatable});
+    FNullStr = MoxNullStr;
+    FDataLink = new TFieldDataLink();
+    FDataLink->SetControl(this);
+    FDataLink->SetOnDataChange(TNotifyEvent(this, &TMoxDbCustomEdit::DataChange));
+    FDataLink->SetOnEditingChange(TNotifyEvent(this, &TMoxDbCustomEdit::EditingChange));
+    FDataLink->SetOnUpdateData(TNotifyEvent(this, &TMoxDbCustomEdit::UpdateData));
+    FDataLink->SetOnActiveChange(TNotifyEvent(this, &TMoxDbCustomEdit::ActiveChange));
+    FFlatBorder = std::clamp<Integer>(MoxBorderSize, 1, 2);
+    // A constructor reaches only this class's SetColors2Defaults; the
+    // descendants' constructors complete their own colours.
+    SetColors2Defaults();
+    UpdateColors();
+}
+
+TMoxDbCustomEdit::~TMoxDbCustomEdit() { FreeAndNil(FDataLink); }
+
+void TMoxDbCustomEdit::RegisterProperties(TypInfo::ClassBuilder<TMoxDbCustomEdit>& c)
+{
+    using T = TMoxDbCustomEdit;
+    c.Property("Flat", &T::GetFlat, &T::SetFlat, DefaultFlat);
+    c.Property("LineEdit", &T::GetLineEdit, &T::SetLineEdit, DefaultLineEdit);
+    c.Property("FlatBorder", &T::GetFlatBorder, &T::SetFlatBorder, DefaultFlatBorder);
+    c.Property("NumPadDecimal", &T::GetNumPadDecimal, &T::SetNumPadDecimal, DefaultNumPadDecimal);
+    c.Property("AllowKbdNull", &T::GetAllowKbdNull, &T::SetAllowKbdNull, DefaultAllowKbdNull);
+    c.Property("Alignment", &T::GetAlignment, &T::SetAlignment, DefaultAlignment);
+    c.Property("BlankWhenNull", &T::GetBlankWhenNull, &T::SetBlankWhenNull, DefaultBlankWhenNull);
+    c.Property("Color_Defaults", &T::GetColor_Defaults, &T::SetColor_Defaults, true).NotStored();
+    c.Property("ColorBorderFocus", &T::GetColorBorderFocus, &T::SetColorBorderFocus, DefaultColorBorderFocus)
+        .Stored(&T::IsColorStored);
+    c.Property("ColorBorderUnfocus", &T::GetColorBorderUnfocus, &T::SetColorBorderUnfocus, DefaultColorBorderUnfocus)
+        .Stored(&T::IsColorStored);
+    c.Property("ColorDisabled", &T::GetColorDisabled, &T::SetColorDisabled, DefaultColorDisabled)
+        .Stored(&T::IsColorStored);
+    c.Property("ColorFocus", &T::GetColorFocus, &T::SetColorFocus, DefaultColorFocus).Stored(&T::IsColorStored);
+    c.Property("ColorRO", &T::GetColorRO, &T::SetColorRO, DefaultColorRO).Stored(&T::IsColorStored);
+    c.Property("ColorRW", &T::GetColorRW, &T::SetColorRW, DefaultColorRW).Stored(&T::IsColorStored);
+    c.Property("DataField", &T::GetDataField, &T::SetDataField);
+    c.Property("DataSource", &T::GetDataSource, &T::SetDataSource);
+    c.Property("NullStr", &T::GetNullStr, &T::SetNullStr).Stored(&T::IsNullStrStored);
+    c.Property("ReadOnly", &T::GetReadOnly, &T::SetReadOnly, DefaultReadOnly);
+    c.Property("AsString", &T::GetAsString, &T::SetAsString).NotStored();
+    c.Version(MoxVersion);
+    c.Property("OnEnter", &T::GetOnEnter, &T::SetOnEnter);
+    c.Property("OnExit", &T::GetOnExit, &T::SetOnExit);
+    c.Property("OnNull", &T::GetOnNull, &T::SetOnNull);
+    c.Property("OnMouseEnter", &T::GetOnMouseEnter, &T::SetOnMouseEnter);
+    c.Property("OnMouseExit", &T::GetOnMouseExit, &T::SetOnMouseExit);
+    c.Property("AutoSize", &T::GetAutoSize, &T::SetAutoSize, DefaultAutoSize);
+    c.Property("Font", &T::GetFont, &T::SetFont);
+    c.Property("ParentFont", &T::GetParentFont, &T::SetParentFont, true);
+}
+
+// ---- binding
+
+void TMoxDbCustomEdit::SetDataSource(TDataSource* Value)
+{
+    if (!(FDataLink->GetDataSourceFixed() && IsLoading()))
+        FDataLink->SetDataSource(Value);
+    if (Value)
+        Value->FreeNotification(this);
+}
+
+void TMoxDbCustomEdit::SetDataField(const String& Value)
+{
+    if (!IsDesigning())
+        ResetMaxLength();
+    FDataLink->SetFieldName(Value);
+}
+
+void TMoxDbCustomEdit::Notification(TComponent* AComponent, TOperation Operation)
+{
+    inherited::Notification(AComponent, Operation);
+    if (Operation == opRemove && FDataLink && AComponent == GetDataSource())
+        SetDataSource(nullptr);
+}
+
+void TMoxDbCustomEdit::CMGetDataLink(TMessage& Message) { Message.Result = reinterpret_cast<LRESULT>(FDataLink); }
+
+void TMoxDbCustomEdit::SetReadOnly(bool Value)
+{
+    if (Value == FDataLink->GetReadOnly())
+        return;
+    FDataLink->SetReadOnly(Value);
+    inherited::SetReadOnly(Value);
+    UpdateColors();
+    if (MoxNoTabStopOnReadOnly)
+        SetTabStop(!Value);
+}
+
+String TMoxDbCustomEdit::GetAsString() const
+{
+    // GetStrValue refreshes the string image a typed edit keeps, so the
+    // property read goes through it although reading changes no value.
+    return const_cast<TMoxDbCustomEdit*>(this)->GetStrValue();
+}
+
+void TMoxDbCustomEdit::EditingChange(TObject*) { inherited::SetReadOnly(!FDataLink->GetEditing()); }
+
+void TMoxDbCustomEdit::ActiveChange(TObject*) { ResetMaxLength(); }
+
+void TMoxDbCustomEdit::DataChange(TObject*)
+{
+    FlagGuard inDataChange(FInDataChange);
+    TField* field = GetField();
+    if (!field) {
+        SetText(IsDesigning() ? GetName() : String());
+        return;
+    }
+    FIsNull = field->GetIsNull();
+    if (!FIsNull) {
+        // The length limit follows a string field unless one was set.
+        if (!IsDesigning() && IsStringType(field->GetDataType()) && inherited::GetMaxLength() == 0)
+            inherited::SetMaxLength(field->GetSize());
+        if (FFocused && FDataLink->GetCanModify())
+            SetText(field->GetEditText());
+        else
+            SetText(field->GetDisplayText());
+    }
+    DisplayText();
+}
+
+void TMoxDbCustomEdit::UpdateData(TObject*)
+{
+    TField* field = GetField();
+    if (!field)
+        return;
+    if (FIsNull)
+        field->Clear();
+    else
+        field->SetEditText(GetText());
+}
+
+void TMoxDbCustomEdit::ResetMaxLength()
+{
+    const Integer limit = inherited::GetMaxLength();
+    TDataSource* source = GetDataSource();
+    if (limit <= 0 || !source || !source->GetDataSet())
+        return;
+    TField* field = source->GetDataSet()->FindField(GetDataField());
+    if (field && IsStringType(field->GetDataType()) && field->GetSize() == limit)
+        inherited::SetMaxLength(0);
+}
+
+void TMoxDbCustomEdit::Loaded()
+{
+    inherited::Loaded();
+    ResetMaxLength();
+    if (IsDesigning())
+        DataChange(this);
+    UpdateColors();
+}
+
+void TMoxDbCustomEdit::Change()
+{
+    if (!GetReadOnly())
+        FDataLink->Modified();
+    inherited::Change();
+}
+
+// ---- null
+
+void TMoxDbCustomEdit::DisplayText()
+{
+    if (FIsNull)
+        SetText(FBlankWhenNull ? String() : FNullStr);
+}
+
+void TMoxDbCustomEdit::SetBlankWhenNull(bool Value)
+{
+    if (FBlankWhenNull == Value)
+        return;
+    FBlankWhenNull = Value;
+    DisplayText();
+}
+
+void TMoxDbCustomEdit::SetNullStr(const String& Value)
+{
+    if (FNullStr == Value)
+        return;
+    FNullStr = Value;
+    DisplayText();
+}
+
+bool TMoxDbCustomEdit::IsNullStrStored() const { return FNullStr != MoxNullStr && !FBlankWhenNull; }
+
+void TMoxDbCustomEdit::SetNull(bool Value)
+{
+    TField* field = GetField();
+    // Without a field there is nothing to make null.
+    if (Value && !field)
+        return;
+    // A required field never takes a null; the request is refused silently.
+    if (Value && field->GetRequired())
+        Value = false;
+    if (Value == FIsNull)
+        return;
+    FIsNull = Value;
+    if (Value) {
+        try {
+            if (!field->GetIsNull()) {
+                FDataLink->Edit();
+                field->Clear();
+            }
+        } catch (const std::exception&) {
+            // The flag and the display change all the same.
+        }
+    }
+    if (!GetReadOnly())
+        SetModified(true);
+    DisplayText();
+}
+
+bool TMoxDbCustomEdit::IsClear() { return FIsNull || GetText().empty(); }
+
+void TMoxDbCustomEdit::SelectNone()
+{
+    SetSelLength(0);
+    SetSelStart(0);
+}
+
+// ---- keys and clipboard
+
+bool TMoxDbCustomEdit::MoveFocus(bool Previous)
+{
+    TCustomForm* form = GetParentForm(this);
+    if (!form)
+        return false;
+    SendMessage(form->GetHandle(), WM_NEXTDLGCTL, Previous ? 1 : 0, 0);
+    return true;
+}
+
+void TMoxDbCustomEdit::KeyDown(Word& Key, TShiftState Shift)
+{
+    const bool plain = Shift.Empty();
+    if (Key == VK_DELETE && plain) {
+        if (GetReadOnly())
+            Key = 0;
+        else
+            FDataLink->Edit();
+    } else if (Key == VK_DECIMAL && plain) {
+        if (FNumPadDecimal)
+            FDecimalKeyPending = true;
+    } else if (Key == VK_INSERT && Shift == TShiftState{ssShift}) {
+        // Shift+Insert pastes.
+        if (GetReadOnly())
+            Key = 0;
+        else
+            FDataLink->Edit();
+    } else if ((Key == VK_UP || Key == VK_DOWN) && plain && MoxArrowsAsTab) {
+        // Without a form there is nowhere to move: the key stays an arrow.
+        if (MoveFocus(Key == VK_UP))
+            Key = 0;
+    }
+    inherited::KeyDown(Key, Shift);
+}
+
+void TMoxDbCustomEdit::KeyPress(char& Key)
+{
+    const auto key = static_cast<unsigned char>(Key);
+    if (key == 13 && MoxEnterAsTab && GetParentForm(this)) {
+        Key = 0;
+        MoveFocus(false);
+    } else if (key == 27 && MoxESCAsUndo) {
+        Key = 0;
+        Undo();
+    } else if (key == 14 && FAllowKbdNull) {
+        SetNull(true);
+        if (Assigned(FOnNull))
+            FOnNull(this);
+        Key = 0;
+    } else if (!FValidChars.Empty()) {
+        if (key >= 32 && !FValidChars.Contains(Key)) {
+            Key = 0;
+            MessageBeep(0);
+        } else if (FValidChars.Contains(Key) && FIsNull) {
+            // The typed character replaces the selected null text.
+            FDataLink->Edit();
+            SetNull(false);
+            SelectAll();
+            SetModified(true);
+        }
+    } else if (key >= 32) {
+        Key = 0;
+        MessageBeep(0);
+    } else if (key == 1) {
+        SelectAll();
+        Key = 0;
+    }
+
+    inherited::KeyPress(Key);
+
+    const auto result = static_cast<unsigned char>(Key);
+    if (result == 8 || result == 22 || result == 24 || result >= 32) {
+        FDataLink->Edit();
+        SetModified(true);
+    } else if (result == 27) {
+        FDataLink->Reset();
+        SelectAll();
+        Key = 0;
+    }
+}
+
+void TMoxDbCustomEdit::WMCut(TMessage& Message)
+{
+    if (GetReadOnly())
+        return;
+    FDataLink->Edit();
+    inherited::WMCut(Message);
+}
+
+void TMoxDbCustomEdit::WMUndo(TMessage& Message)
+{
+    if (GetReadOnly())
+        return;
+    FDataLink->Edit();
+    inherited::WMUndo(Message);
+}
+
+void TMoxDbCustomEdit::WMPaste(TMessage& Message)
+{
+    if (GetReadOnly())
+        return;
+    FDataLink->Edit();
+    FIsNull = false;
+    SetModified(true);
+    inherited::WMPaste(Message);
+}
+
+// ---- entering and leaving
+
+void TMoxDbCustomEdit::SetFocused(bool Value)
+{
+    if (FFocused == Value)
+        return;
+    FFocused = Value;
+    UpdateColors();
+    if (GetAutoSelect())
+        SelectAll();
+}
+
+void TMoxDbCustomEdit::CMEnter(TMessage& Message)
+{
+    if (FExiting)
+        FFocusReturned = true;
+    SetFocused(true);
+    inherited::CMEnter(Message);
+    // Input method editors need a writable window.
+    if (SysLocale.FarEast && FDataLink->GetCanModify())
+        inherited::SetReadOnly(false);
+}
+
+void TMoxDbCustomEdit::DoEnter()
+{
+    SetModified(false);
+    inherited::DoEnter();
+    UpdateColors();
+}
+
+void TMoxDbCustomEdit::CMExit(TMessage& Message)
+{
+    FlagGuard exiting(FExiting);
+    FFocusReturned = false;
+    FAbortExit = false;
+    DoExitStart();
+    if (FAbortExit) {
+        // The exit start handed the focus back and has dealt with the text.
+        FAbortExit = false;
+        return;
+    }
+    try {
+        FDataLink->UpdateRecord();
+    } catch (...) {
+        // One silent retry: the first write may have failed only because
+        // the dataset had left edit mode.
+        try {
+            FDataLink->Edit();
+            FDataLink->UpdateRecord();
+        } catch (...) {
+            SelectAll();
+            SetFocus();
+            throw;
+        }
+    }
+    // A step of the exit (a bounds report) may have put the focus back
+    // here; the control then stays focused and has not been left.
+    if (FFocusReturned)
+        return;
+    SetFocused(false);
+    inherited::CMExit(Message);
+}
+
+void TMoxDbCustomEdit::DoExit()
+{
+    UpdateColors();
+    inherited::DoExit();
+}
+
+// ---- window style
+
+void TMoxDbCustomEdit::SetAlignment(TAlignment Value)
+{
+    if (FAlignment == Value)
+        return;
+    FAlignment = Value;
+    RecreateWnd();
+}
+
+void TMoxDbCustomEdit::CreateParams(TCreateParams& Params)
+{
+    inherited::CreateParams(Params);
+    if (FAlignment == taRightJustify)
+        Params.Style |= ES_RIGHT;
+    else if (FAlignment == taCenter)
+        Params.Style |= ES_CENTER;
+    // Old single-line edits align only with ES_MULTILINE, which in turn
+    // would ignore the password character.
+    if (GetPasswordChar() != '\0')
+        Params.Style |= ES_PASSWORD;
+    else if (FAlignment != taLeftJustify)
+        Params.Style |= ES_MULTILINE;
+    if (GetReadOnly())
+        Params.Style |= ES_READONLY;
+}
+
+// ---- colours
+
+void TMoxDbCustomEdit::EndUpdate()
+{
+    FUpdating = false;
+    UpdateColors();
+}
+
+void TMoxDbCustomEdit::TakeParentColor()
+{
+    if (FColorRW != clNone)
+        return;
+    SetParentColor(false);
+    SetParentColor(true);
+}
+
+void TMoxDbCustomEdit::UpdateColors()
+{
+    if (FUpdating)
+        return;
+    TakeParentColor();
+    if (FFlat) {
+        FlattenControl();
+    } else {
+        TColor color;
+        if (!GetEnabled())
+            color = FirstSet({FColorDisabled, FColorRW});
+        else if (GetReadOnly())
+            color = FirstSet({FColorRO, FColorRW});
+        else if (FFocused)
+            color = FirstSet({FColorFocus, FColorRW});
+        else
+            color = FColorRW;
+        if (color != clNone)
+            SetColor(color);
+    }
+    Invalidate();
+}
+
+void TMoxDbCustomEdit::SetColors2Defaults()
+{
+    FColorRO = MoxROColor;
+    FColorRW = MoxRWColor;
+    FColorFocus = MoxFocusColor;
+    FColorBorderFocus = MoxBorderFocusColor;
+    FColorBorderUnfocus = MoxBorderNonFocusColor;
+    FColorDisabled = MoxDisabledColor;
+}
+
+void TMoxDbCustomEdit::SetColor_Defaults(bool Value)
+{
+    FColor_Defaults = Value;
+    if (Value) {
+        SetColors2Defaults();
+        UpdateColors();
+    }
+}
+
+void TMoxDbCustomEdit::SetColorProperty(TColor& Color, TColor Value)
+{
+    if (Color == Value)
+        return;
+    FColor_Defaults = false;
+    Color = Value;
+    UpdateColors();
+}
+
+void TMoxDbCustomEdit::SetColorBorderFocus(TColor Value) { SetColorProperty(FColorBorderFocus, Value); }
+void TMoxDbCustomEdit::SetColorBorderUnfocus(TColor Value) { SetColorProperty(FColorBorderUnfocus, Value); }
+void TMoxDbCustomEdit::SetColorFocus(TColor Value) { SetColorProperty(FColorFocus, Value); }
+void TMoxDbCustomEdit::SetColorRO(TColor Value) { SetColorProperty(FColorRO, Value); }
+void TMoxDbCustomEdit::SetColorRW(TColor Value) { SetColorProperty(FColorRW, Value); }
+
+void TMoxDbCustomEdit::SetColorDisabled(TColor Value)
+{
+    if (FColorDisabled == Value)
+        return;
+    FColor_Defaults = false;
+    FColorDisabled = Value;
+    // The enabled-change handling repaints a disabled control.
+    if (!GetEnabled()) {
+        SetEnabled(true);
+        SetEnabled(false);
+    }
+}
+
+void TMoxDbCustomEdit::CMEnabledChanged(TMessage& Message)
+{
+    inherited::CMEnabledChanged(Message);
+    // A disabled colour that is not set falls back as UpdateColors does.
+    if (GetEnabled() || FColorDisabled == clNone)
+        UpdateColors();
+    else
+        SetColor(FColorDisabled);
+}
+
+void TMoxDbCustomEdit::CMFontChanged(TMessage& Message)
+{
+    inherited::CMFontChanged(Message);
+    UpdateColors();
+}
+
+// ---- flat border
+
+void TMoxDbCustomEdit::SetFlat(bool Value)
+{
+    if (FFlat == Value)
+        return;
+    FFlat = Value;
+    if (Value)
+        FlattenControl();
+    else
+        RecreateWnd();  // the window paints its own 3-D edge again
+}
+
+void TMoxDbCustomEdit::SetLineEdit(bool Value)
+{
+    if (FLineEdit == Value)
+        return;
+    FLineEdit = Value;
+    if (Value)
+        FFlat = true;
+    if (FLineEdit)
+        FlattenControl();
+    else
+        RecreateWnd();
+}
+
+void TMoxDbCustomEdit::SetFlatBorder(Integer Value)
+{
+    Value = std::clamp<Integer>(Value, 1, 2);
+    if (FFlatBorder == Value)
+        return;
+    FFlatBorder = Value;
+    if (FFlat)
+        FlattenControl();
+}
+
+void TMoxDbCustomEdit::WMNCPaint(TMessage& Message)
+{
+    inherited::WMNCPaint(Message);
+    if (FFlat)
+        FlattenControl();
+}
+
+void TMoxDbCustomEdit::FlattenControl()
+{
+    // Without a window there is no border to paint yet; WM_NCPAINT paints
+    // it once the window exists.
+    if (FUpdating || !HandleAllocated())
+        return;
+    TakeParentColor();
+    const TColor color = GetColor();
+    const TColor focusBorder = FirstSet({FColorBorderFocus, FColorBorderUnfocus, FColorRW, color});
+    const TColor unfocusBorder = FirstSet({FColorBorderUnfocus, FColorBorderFocus, FColorRW, color});
+    const bool hot = !IsDesigning() && (FFocused || FMouseOver);
+    TColor face;
+    if (!GetEnabled())
+        face = FirstSet({FColorDisabled, FColorRW, color});
+    else if (GetReadOnly())
+        face = FirstSet({FColorRO, FColorRW, color});
+    else if (hot && FColorFocus != clNone)
+        face = FColorFocus;
+    else
+        face = FirstSet({FColorRW, color});
+
+    OwnedGdiObject borderBrush(CreateSolidBrush(ColorToRGB(hot ? focusBorder : unfocusBorder)));
+    OwnedGdiObject faceBrush(CreateSolidBrush(ColorToRGB(face)));
+    const auto border = static_cast<HBRUSH>(borderBrush.Get());
+    const auto faceFill = static_cast<HBRUSH>(faceBrush.Get());
+    WindowDC dc(GetHandle());
+    TRect r;
+    GetWindowRect(GetHandle(), &r);
+    OffsetRect(&r, -r.Left, -r.Top);
+    SetColor(face);
+
+    if (FLineEdit) {
+        FrameRect(dc.Get(), &r, faceFill);
+        InflateRect(&r, -1, -1);
+        FrameRect(dc.Get(), &r, faceFill);
+        InflateRect(&r, -1, -1);
+        {
+            // The underline is always in the focus border colour; with the
+            // rectangle shrunk twice it is the window's bottom pixel row.
+            OwnedGdiObject pen(CreatePen(PS_SOLID, FFlatBorder, ColorToRGB(focusBorder)));
+            Selection selected(dc.Get(), pen.Get());
+            MoveToEx(dc.Get(), r.Left - 2, r.Bottom + 1, nullptr);
+            LineTo(dc.Get(), r.Right + 2, r.Bottom + 1);
+        }
+        r.Bottom -= 1;
+    } else {
+        FrameRect(dc.Get(), &r, border);
+        InflateRect(&r, -1, -1);
+        if (FFlatBorder == 2) {
+            FrameRect(dc.Get(), &r, border);
+            InflateRect(&r, -1, -1);
+        }
+    }
+    // Paints over what is left of the 3-D edge.
+    FrameRect(dc.Get(), &r, faceFill);
+}
+
+// ---- mouse
+
+void TMoxDbCustomEdit::CMMouseEnter(TMessage& Message)
+{
+    inherited::CMMouseEnter(Message);
+    FMouseOver = true;
+    if (FFlat)
+        FlattenControl();
+    if (Assigned(FOnMouseEnter))
+        FOnMouseEnter(this);
+}
+
+void TMoxDbCustomEdit::CMMouseLeave(TMessage& Message)
+{
+    inherited::CMMouseLeave(Message);
+    FMouseOver = false;
+    if (FFlat)
+        FlattenControl();
+    if (Assigned(FOnMouseExit))
+        FOnMouseExit(this);
+}
+
+// ---------------------------------------------------------------- TMoxLyrDbEdit
+
+TMoxLyrDbEdit::TMoxLyrDbEdit(TComponent* AOwner) : TMoxDbCustomEdit(AOwner) {}
+
+void TMoxLyrDbEdit::RegisterProperties(TypInfo::ClassBuilder<TMoxLyrDbEdit>& c)
+{
+    using T = TMoxLyrDbEdit;
+    c.Property("AutoAdvance", &T::GetAutoAdvance, &T::SetAutoAdvance, DefaultAutoAdvance);
+    c.Property("TrimTrailing", &T::GetTrimTrailing, &T::SetTrimTrailing, DefaultTrimTrailing);
+    c.Property("TrimLeading", &T::GetTrimLeading, &T::SetTrimLeading, DefaultTrimLeading);
+    c.Property("ProperAdjust", &T::GetProperAdjust, &T::SetProperAdjust, DefaultProperAdjust);
+    RegisterEditProperties(c, true);
+}
+
+String TMoxLyrDbEdit::TrimmedText() { return Trim(GetText()); }
+String TMoxLyrDbEdit::LowerText() { return AnsiLowerCase(TrimmedText()); }
+String TMoxLyrDbEdit::UpperText() { return AnsiUpperCase(TrimmedText()); }
+String TMoxLyrDbEdit::ProperText() { return MoxProperStr(TrimmedText()); }
+
+void TMoxLyrDbEdit::UpdateData(TObject* Sender)
+{
+    TField* field = GetField();
+    if (!field)
+        return;
+    // A null stays a null: the null text on show is no value to write.
+    if (FIsNull) {
+        inherited::UpdateData(Sender);
+        return;
+    }
+    String text = GetText();
+    if (FTrimTrailing)
+        text = TrimRight(text);
+    if (FTrimLeading)
+        text = TrimLeft(text);
+    if (FProperAdjust)
+        text = MoxProperStr(text);
+    field->SetText(text);
+    if (GetText() != text)
+        SetText(text);
+}
+
+void TMoxLyrDbEdit::KeyUp(Word& Key, TShiftState Shift)
+{
+    inherited::KeyUp(Key, Shift);
+    // Printable, navigation and function keys (VK_SPACE and up) advance;
+    // Backspace, Tab, Enter, Shift, Ctrl, Alt and Esc do not.
+    const Integer limit = GetMaxLength();
+    if (!IsLoading() && FAutoAdvance && limit > 0 && static_cast<Integer>(GetText().size()) == limit
+        && Key >= VK_SPACE)
+        MoveFocus(false);
+}
+
+// ---------------------------------------------------------------- TMoxDbBaseEdit
+
+TMoxDbBaseEdit::TMoxDbBaseEdit(TComponent* AOwner) : TMoxDbCustomEdit(AOwner)
+{
+    // The font colours start as the window text colour, not the suite
+    // settings, until Color_Defaults is set True again.
+    SetWidth(DefaultWidth);
+}
+
+void TMoxDbBaseEdit::RegisterProperties(TypInfo::ClassBuilder<TMoxDbBaseEdit>& c)
+{
+    using T = TMoxDbBaseEdit;
+    c.Property("BoundsEnabled", &T::GetBoundsEnabled, &T::SetBoundsEnabled, DefaultBoundsEnabled);
+    c.Property("MaxLength", &T::GetMaxLength, &T::SetMaxLength);
+    c.Property("OnBoundsError", &T::GetOnBoundsError, &T::SetOnBoundsError).TypeName("TMoxBoundsValidationEvent");
+    c.Property("OnExitStart", &T::GetOnExitStart, &T::SetOnExitStart).TypeName("TMoxExitStartEvent");
+    RegisterEditProperties(c, false);
+}
+
+String TMoxDbBaseEdit::GetStrValue()
+{
+    FStrValue = GetText();
+    return FStrValue;
+}
+
+void TMoxDbBaseEdit::SetStrValue(const String& Value)
+{
+    if (Value == FStrValue)
+        return;
+    // A value from the program or the user, not from reading the field.
+    if (!GetReadOnly() && !FInDataChange) {
+        FDataLink->Edit();
+        FDataLink->Modified();
+    }
+    FStrValue = Value;
+    SetText(FStrValue);
+    Convert2Value();
+    if (!FNoRedisplay)
+        DisplayText();
+}
+
+void TMoxDbBaseEdit::DisplayText()
+{
+    if (FIsNull) {
+        inherited::DisplayText();
+        SetStrValue(GetBlankWhenNull() ? String() : GetNullStr());
+    } else {
+        SetStrValue(GetText());
+    }
+}
+
+Integer TMoxDbBaseEdit::GetMaxLength() const
+{
+    FMaxLength = inherited::GetMaxLength();
+    return FMaxLength;
+}
+
+void TMoxDbBaseEdit::SetMaxLength(Integer Value)
+{
+    // The cache is refreshed first: a field may have set the limit since.
+    if (Value == GetMaxLength())
+        return;
+    FMaxLength = Value;
+    inherited::SetMaxLength(Value);
+    DisplayText();
+}
+
+void TMoxDbBaseEdit::SetColorFontNeg(TColor Value)
+{
+    if (FColorFontNeg == Value)
+        return;
+    SetColor_Defaults(false);
+    FColorFontNeg = Value;
+    DisplayText();
+}
+
+void TMoxDbBaseEdit::SetColorFontPos(TColor Value)
+{
+    if (FColorFontPos == Value)
+        return;
+    SetColor_Defaults(false);
+    FColorFontPos = Value;
+    DisplayText();
+}
+
+void TMoxDbBaseEdit::SetColors2Defaults()
+{
+    inherited::SetColors2Defaults();
+    FColorFontNeg = MoxNegFontColor;
+    FColorFontPos = MoxPosFontColor;
+    DisplayText();
+}
+
+void TMoxDbBaseEdit::Change()
+{
+    // The typed value follows every change of the text.
+    if (!IsLoading())
+        Convert2Value();
+    inherited::Change();
+}
+
+void TMoxDbBaseEdit::DoEnter()
+{
+    inherited::DoEnter();
+    FConvertOK = false;
+}
+
+void TMoxDbBaseEdit::DoExit()
+{
+    FConvertOK = true;
+    inherited::DoExit();
+}
+
+void TMoxDbBaseEdit::DoExitStart()
+{
+    const bool wasModified = GetModified();
+    bool validate = true;
+    if (Assigned(FOnExitStart)) {
+        FOnExitStart(this, FStrValue, validate);
+        FDataLink->Edit();
+        SetText(FStrValue);
+    }
+    if (!FIgnoreConvertError) {
+        FExitValidating = validate;
+        try {
+            Convert2Value();
+        } catch (const Exception&) {
+            FExitValidating = false;
+            if (!Assigned(FOnConvertError))
+                throw;
+            FOnConvertError(this, GetStrValue());
+            SetFocus();
+            FAbortExit = true;
+            return;
+        }
+        FExitValidating = false;
+        DisplayText();
+        if ((FBoundsEnabled || FYearValidation) && validate)
+            DoBoundsValidation();
+    }
+    SetModified(wasModified);
+}
+
+void TMoxDbBaseEdit::DoBoundsValidation()
+{
+    if (!FBoundsEnabled)
+        return;
+    if (Assigned(FOnBoundsError))
+        FOnBoundsError(this, GetStrValue(), FBoundError);
+    else
+        ErrorMsg(rsUnaccept);
+}
+
+bool TMoxDbBaseEdit::FieldTypeIn(const String& FieldName, std::initializer_list<TFieldType> Types) const
+{
+    if (FieldName.empty() || !FDataLink)
+        return false;
+    TDataSet* dataSet = FDataLink->GetDataSet();
+    if (!dataSet || !dataSet->GetActive())
+        return false;
+    const TFieldType type = dataSet->FieldByName(FieldName)->GetDataType();
+    return std::find(Types.begin(), Types.end(), type) != Types.end();
+}
+
+bool TMoxDbBaseEdit::IsIntegerField(const String& FieldName) const
+{
+    return FieldTypeIn(FieldName, {ftSmallint, ftInteger, ftWord, ftLargeint});
+}
+
+bool TMoxDbBaseEdit::IsFloatField(const String& FieldName) const
+{
+    return FieldTypeIn(FieldName, {ftFloat, ftCurrency, ftBCD});
+}
+
+bool TMoxDbBaseEdit::IsCurrencyField(const String& FieldName) const
+{
+    return FieldTypeIn(FieldName, {ftFloat, ftCurrency, ftBCD});
+}
+
+bool TMoxDbBaseEdit::IsMoxCurrencyField(const String& FieldName) const
+{
+    // The suite's fixed-point currency lives in a plain integer field.
+    return FieldTypeIn(FieldName, {ftInteger});
+}
+
+bool TMoxDbBaseEdit::IsStringField(const String& FieldName) const
+{
+    return FieldTypeIn(FieldName, {ftString, ftFixedChar, ftWideString});
+}
+
+bool TMoxDbBaseEdit::IsDateField(const String& FieldName) const
+{
+    return FieldTypeIn(FieldName, {ftDate, ftDateTime});
+}
+
+bool TMoxDbBaseEdit::IsTimeField(const String& FieldName) const
+{
+    return FieldTypeIn(FieldName, {ftTime, ftDateTime});
+}
+
+bool TMoxDbBaseEdit::IsDateTimeField(const String& FieldName) const { return FieldTypeIn(FieldName, {ftDateTime}); }
+
+}  // namespace moxlyr

@@ -1,0 +1,353 @@
+// The data-aware edit core: TMoxDbCustomEdit binds a single-line edit to one
+// field and fixes what every data-aware control of the suite shares (the
+// binding, null display and keyboard null, the colour set, flat borders,
+// navigation keys); TMoxLyrDbEdit is the plain text edit; TMoxDbBaseEdit is
+// the validated base of the typed edits, with its exit protocol and bounds
+// reporting.
+#pragma once
+
+#include "sibling/MoxTypes.h"
+#include "vcl/DBCtrls.h"
+#include "vcl/StdCtrls.h"
+#include "vcl/TypInfo.h"
+
+namespace moxlyr {
+
+// What every component of the suite reports as its Version.
+inline const vcl::String MoxVersion = "2.2";
+
+// ---------------------------------------------------------------- TMoxDbCustomEdit
+
+class TMoxDbCustomEdit : public vcl::TCustomEdit {
+public:
+    using inherited = vcl::TCustomEdit;
+
+    static constexpr bool DefaultFlat = false;
+    static constexpr bool DefaultLineEdit = false;
+    static constexpr vcl::Integer DefaultFlatBorder = 2;
+    static constexpr bool DefaultNumPadDecimal = false;
+    static constexpr bool DefaultAllowKbdNull = true;
+    static constexpr vcl::TAlignment DefaultAlignment = vcl::taLeftJustify;
+    static constexpr bool DefaultBlankWhenNull = false;
+    static constexpr vcl::TColor DefaultColorBorderFocus = vcl::clWindowFrame;
+    static constexpr vcl::TColor DefaultColorBorderUnfocus = vcl::clWindow;
+    static constexpr vcl::TColor DefaultColorDisabled = vcl::clBtnFace;
+    static constexpr vcl::TColor DefaultColorFocus = vcl::clWindow;
+    static constexpr vcl::TColor DefaultColorRO = vcl::TColor(0x00CCBDB5);
+    static constexpr vcl::TColor DefaultColorRW = vcl::clWindow;
+    static constexpr bool DefaultReadOnly = false;
+
+    explicit TMoxDbCustomEdit(vcl::TComponent* AOwner);
+
+    // Published.
+    bool GetFlat() const { return FFlat; }
+    void SetFlat(bool Value);
+    bool GetLineEdit() const { return FLineEdit; }
+    void SetLineEdit(bool Value);
+    vcl::Integer GetFlatBorder() const { return FFlatBorder; }
+    // Clamped to 1..2.
+    void SetFlatBorder(vcl::Integer Value);
+    bool GetNumPadDecimal() const { return FNumPadDecimal; }
+    void SetNumPadDecimal(bool Value) { FNumPadDecimal = Value; }
+    bool GetAllowKbdNull() const { return FAllowKbdNull; }
+    void SetAllowKbdNull(bool Value) { FAllowKbdNull = Value; }
+    vcl::TAlignment GetAlignment() const { return FAlignment; }
+    void SetAlignment(vcl::TAlignment Value);
+    bool GetBlankWhenNull() const { return FBlankWhenNull; }
+    void SetBlankWhenNull(bool Value);
+    bool GetColor_Defaults() const { return FColor_Defaults; }
+    void SetColor_Defaults(bool Value);
+    vcl::TColor GetColorBorderFocus() const { return FColorBorderFocus; }
+    void SetColorBorderFocus(vcl::TColor Value);
+    vcl::TColor GetColorBorderUnfocus() const { return FColorBorderUnfocus; }
+    void SetColorBorderUnfocus(vcl::TColor Value);
+    vcl::TColor GetColorDisabled() const { return FColorDisabled; }
+    void SetColorDisabled(vcl::TColor Value);
+    vcl::TColor GetColorFocus() const { return FColorFocus; }
+    void SetColorFocus(vcl::TColor Value);
+    vcl::TColor GetColorRO() const { return FColorRO; }
+    void SetColorRO(vcl::TColor Value);
+    vcl::TColor GetColorRW() const { return FColorRW; }
+    void SetColorRW(vcl::TColor Value);
+    vcl::String GetDataField() const { return FDataLink->GetFieldName(); }
+    vcl::TDataSource* GetDataSource() const { return FDataLink->GetDataSource(); }
+    void SetDataSource(vcl::TDataSource* Value);
+    vcl::String GetNullStr() const { return FNullStr; }
+    void SetNullStr(const vcl::String& Value);
+    // The control's own read-only flag, kept in the data link; the window's
+    // read-only state (the inherited one) follows the dataset's editing.
+    bool GetReadOnly() const { return FDataLink->GetReadOnly(); }
+    void SetReadOnly(bool Value);
+    // AsString: through the virtual GetStrValue and SetStrValue.
+    vcl::String GetAsString() const;
+    void SetAsString(const vcl::String& Value) { SetStrValue(Value); }
+    const vcl::TNotifyEvent& GetOnNull() const { return FOnNull; }
+    void SetOnNull(const vcl::TNotifyEvent& Value) { FOnNull = Value; }
+    const vcl::TNotifyEvent& GetOnMouseEnter() const { return FOnMouseEnter; }
+    void SetOnMouseEnter(const vcl::TNotifyEvent& Value) { FOnMouseEnter = Value; }
+    const vcl::TNotifyEvent& GetOnMouseExit() const { return FOnMouseExit; }
+    void SetOnMouseExit(const vcl::TNotifyEvent& Value) { FOnMouseExit = Value; }
+
+    // Public.
+    // The bound field; nullptr when unbound or inactive.
+    vcl::TField* GetField() const { return FDataLink->GetField(); }
+    bool GetIsNull() const { return FIsNull; }
+    void SetNull(bool Value);
+    // Suspend colour updates and border painting; EndUpdate runs UpdateColors.
+    void BeginUpdate() { FUpdating = true; }
+    void EndUpdate();
+    void SelectNone();
+    bool IsClear();
+    void UpdateColors();
+    void FlattenControl();
+    void ResetMaxLength();
+
+    static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxDbCustomEdit>& c);
+
+    // Virtual methods introduced here, in slot order.
+protected:
+    virtual void DoExitStart() {}
+    virtual void Convert2Value() {}
+    virtual void DisplayText();
+
+public:
+    virtual void SetDataField(const vcl::String& Value);
+    virtual vcl::String GetStrValue() { return GetText(); }
+    virtual void SetStrValue(const vcl::String& Value) { SetText(Value); }
+
+protected:
+    virtual void ActiveChange(vcl::TObject* Sender);
+    virtual void DataChange(vcl::TObject* Sender);
+    virtual void EditingChange(vcl::TObject* Sender);
+    virtual void UpdateData(vcl::TObject* Sender);
+    virtual void SetColors2Defaults();
+
+    ~TMoxDbCustomEdit() override;
+
+    void Loaded() override;
+    void Notification(vcl::TComponent* AComponent, vcl::TOperation Operation) override;
+    void CreateParams(vcl::TCreateParams& Params) override;
+
+    void CMEnabledChanged(vcl::TMessage& Message) override;
+    void CMMouseEnter(vcl::TMessage& Message) override;
+    void CMMouseLeave(vcl::TMessage& Message) override;
+    void CMFontChanged(vcl::TMessage& Message) override;
+    void WMNCPaint(vcl::TMessage& Message) override;
+    void CMEnter(vcl::TMessage& Message) override;
+    void CMExit(vcl::TMessage& Message) override;
+    void CMGetDataLink(vcl::TMessage& Message) override;
+    void WMCut(vcl::TMessage& Message) override;
+    void WMPaste(vcl::TMessage& Message) override;
+    void WMUndo(vcl::TMessage& Message) override;
+
+    void DoEnter() override;
+    void DoExit() override;
+    void KeyDown(vcl::Word& Key, vcl::TShiftState Shift) override;
+    void KeyPress(char& Key) override;
+    void Change() override;
+
+    bool IsDesigning() const { return GetComponentState().Contains(vcl::csDesigning); }
+    bool IsLoading() const { return GetComponentState().Contains(vcl::csLoading); }
+    // The colour properties are stored only once they stopped following the
+    // suite settings.
+    bool IsColorStored() const { return !FColor_Defaults; }
+    // Sends WM_NEXTDLGCTL to the parent form; false when there is none.
+    bool MoveFocus(bool Previous);
+
+    vcl::TFieldDataLink* FDataLink = nullptr;
+    bool FIsNull = false;
+    bool FFocused = false;
+    bool FMouseOver = false;
+    bool FUpdating = false;
+    bool FInDataChange = false;
+    bool FNoRedisplay = false;
+    bool FDecimalKeyPending = false;
+    // Characters typing may insert; descendants narrow it in their
+    // constructors. Empty: every printable character is refused.
+    vcl::TSysCharSet FValidChars{{' ', '\xFF'}};
+    // Set by a DoExitStart that handed the focus back to the control after
+    // dealing with the text itself: CM_EXIT then stops before the record
+    // is updated.
+    bool FAbortExit = false;
+
+private:
+    void SetFocused(bool Value);
+    // ColorRW clNone: the control takes its parent's colour afresh.
+    void TakeParentColor();
+    void SetColorProperty(vcl::TColor& Color, vcl::TColor Value);
+    bool IsNullStrStored() const;
+
+    bool FFlat = DefaultFlat;
+    bool FLineEdit = DefaultLineEdit;
+    vcl::Integer FFlatBorder = DefaultFlatBorder;
+    bool FNumPadDecimal = DefaultNumPadDecimal;
+    bool FAllowKbdNull = DefaultAllowKbdNull;
+    vcl::TAlignment FAlignment = DefaultAlignment;
+    bool FBlankWhenNull = DefaultBlankWhenNull;
+    bool FColor_Defaults = true;
+    vcl::TColor FColorBorderFocus = DefaultColorBorderFocus;
+    vcl::TColor FColorBorderUnfocus = DefaultColorBorderUnfocus;
+    vcl::TColor FColorDisabled = DefaultColorDisabled;
+    vcl::TColor FColorFocus = DefaultColorFocus;
+    vcl::TColor FColorRO = DefaultColorRO;
+    vcl::TColor FColorRW = DefaultColorRW;
+    vcl::String FNullStr;
+    vcl::TNotifyEvent FOnNull;
+    vcl::TNotifyEvent FOnMouseEnter;
+    vcl::TNotifyEvent FOnMouseExit;
+    // Inside CM_EXIT, and whether the focus came back (CM_ENTER) meanwhile.
+    bool FExiting = false;
+    bool FFocusReturned = false;
+};
+
+// ---------------------------------------------------------------- TMoxLyrDbEdit
+
+// The plain data-aware text edit: writes the field's text, trimmed and in
+// proper case when asked, and can move on when the text is full.
+class TMoxLyrDbEdit : public TMoxDbCustomEdit {
+public:
+    using inherited = TMoxDbCustomEdit;
+
+    static constexpr bool DefaultAutoAdvance = false;
+    static constexpr bool DefaultTrimTrailing = true;
+    static constexpr bool DefaultTrimLeading = false;
+    static constexpr bool DefaultProperAdjust = false;
+
+    explicit TMoxLyrDbEdit(vcl::TComponent* AOwner);
+
+    // Published.
+    bool GetAutoAdvance() const { return FAutoAdvance; }
+    void SetAutoAdvance(bool Value) { FAutoAdvance = Value; }
+    bool GetTrimTrailing() const { return FTrimTrailing; }
+    void SetTrimTrailing(bool Value) { FTrimTrailing = Value; }
+    bool GetTrimLeading() const { return FTrimLeading; }
+    void SetTrimLeading(bool Value) { FTrimLeading = Value; }
+    bool GetProperAdjust() const { return FProperAdjust; }
+    void SetProperAdjust(bool Value) { FProperAdjust = Value; }
+
+    // Public. The text trimmed at both ends, and case-converted.
+    vcl::String LowerText();
+    vcl::String UpperText();
+    vcl::String ProperText();
+    vcl::String TrimmedText();
+
+    static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxLyrDbEdit>& c);
+
+protected:
+    ~TMoxLyrDbEdit() override = default;
+
+    void UpdateData(vcl::TObject* Sender) override;
+    void KeyUp(vcl::Word& Key, vcl::TShiftState Shift) override;
+
+private:
+    bool FAutoAdvance = DefaultAutoAdvance;
+    bool FTrimTrailing = DefaultTrimTrailing;
+    bool FTrimLeading = DefaultTrimLeading;
+    bool FProperAdjust = DefaultProperAdjust;
+};
+
+// ---------------------------------------------------------------- TMoxDbBaseEdit
+
+// The validated base of the typed edits: keeps the string image of the
+// value, converts the text whenever it changes and when the focus leaves,
+// and reports conversion errors and bounds violations.
+class TMoxDbBaseEdit : public TMoxDbCustomEdit {
+public:
+    using inherited = TMoxDbCustomEdit;
+
+    static constexpr bool DefaultBoundsEnabled = false;
+    static constexpr vcl::TColor DefaultColorFontNeg = vcl::clWindowText;
+    static constexpr vcl::TColor DefaultColorFontPos = vcl::clWindowText;
+    static constexpr vcl::Integer DefaultWidth = 81;
+
+    // The kinds of bounds violation passed to OnBoundsError.
+    static constexpr vcl::Byte BoundOk = 0;
+    static constexpr vcl::Byte BoundBelow = 1;
+    static constexpr vcl::Byte BoundAbove = 2;
+
+    explicit TMoxDbBaseEdit(vcl::TComponent* AOwner);
+
+    // Published.
+    bool GetBoundsEnabled() const { return FBoundsEnabled; }
+    void SetBoundsEnabled(bool Value) { SetBoundsValidation(Value); }
+    // The window's length limit (cached in FMaxLength).
+    vcl::Integer GetMaxLength() const;
+    void SetMaxLength(vcl::Integer Value);
+    const TMoxBoundsValidationEvent& GetOnBoundsError() const { return FOnBoundsError; }
+    void SetOnBoundsError(const TMoxBoundsValidationEvent& Value) { FOnBoundsError = Value; }
+    const TMoxExitStartEvent& GetOnExitStart() const { return FOnExitStart; }
+    void SetOnExitStart(const TMoxExitStartEvent& Value) { FOnExitStart = Value; }
+
+    // Published by the typed descendants.
+    vcl::TColor GetColorFontNeg() const { return FColorFontNeg; }
+    void SetColorFontNeg(vcl::TColor Value);
+    vcl::TColor GetColorFontPos() const { return FColorFontPos; }
+    void SetColorFontPos(vcl::TColor Value);
+    bool GetIgnoreConvertError() const { return FIgnoreConvertError; }
+    void SetIgnoreConvertError(bool Value) { FIgnoreConvertError = Value; }
+    const TMoxConvertErrorEvent& GetOnConvertError() const { return FOnConvertError; }
+    void SetOnConvertError(const TMoxConvertErrorEvent& Value) { FOnConvertError = Value; }
+    bool GetYearValidation() const { return FYearValidation; }
+
+    // Public.
+    // False while the control has the focus, True after it left.
+    bool GetConvertOK() const { return FConvertOK; }
+    vcl::String GetStrValue() override;
+    void SetStrValue(const vcl::String& Value) override;
+    void DisplayText() override;
+
+    // Field-type tests: False without a name, a link, a dataset or an
+    // active dataset; a name the dataset lacks raises its field-not-found
+    // error.
+    bool IsIntegerField(const vcl::String& FieldName) const;
+    bool IsFloatField(const vcl::String& FieldName) const;
+    bool IsCurrencyField(const vcl::String& FieldName) const;
+    bool IsMoxCurrencyField(const vcl::String& FieldName) const;
+    bool IsStringField(const vcl::String& FieldName) const;
+    bool IsDateField(const vcl::String& FieldName) const;
+    bool IsTimeField(const vcl::String& FieldName) const;
+    bool IsDateTimeField(const vcl::String& FieldName) const;
+
+    static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxDbBaseEdit>& c);
+
+    // Virtual methods introduced here, in slot order.
+protected:
+    virtual void DoBoundsValidation();
+
+public:
+    virtual void SetBoundsValidation(bool Value) { FBoundsEnabled = Value; }
+
+protected:
+    ~TMoxDbBaseEdit() override = default;
+
+    void SetColors2Defaults() override;
+    void DoExitStart() override;
+    void DoEnter() override;
+    void DoExit() override;
+    void Change() override;
+
+    // Stored by the descendants that publish the font colours.
+    bool IsFontColorStored() const { return IsColorStored(); }
+    // For the date edits, whose BoundsYearEnable also enables the check.
+    void SetYearValidation(bool Value) { FYearValidation = Value; }
+
+    vcl::String FStrValue;
+    vcl::Byte FBoundError = BoundOk;
+    bool FExitValidating = false;
+    mutable vcl::Integer FMaxLength = 0;
+
+private:
+    bool FieldTypeIn(const vcl::String& FieldName, std::initializer_list<vcl::TFieldType> Types) const;
+
+    bool FBoundsEnabled = DefaultBoundsEnabled;
+    vcl::TColor FColorFontNeg = DefaultColorFontNeg;
+    vcl::TColor FColorFontPos = DefaultColorFontPos;
+    bool FIgnoreConvertError = false;
+    bool FYearValidation = false;
+    bool FConvertOK = true;
+    TMoxBoundsValidationEvent FOnBoundsError;
+    TMoxExitStartEvent FOnExitStart;
+    TMoxConvertErrorEvent FOnConvertError;
+};
+
+}  // namespace moxlyr

@@ -1,0 +1,53 @@
+// The shared fixture of the data-aware control tests: the shown form of
+// FormFixture with an open in-memory table and a data source on it. A test
+// adds its control with AddControl and drives it with vcl::testing input.
+#pragma once
+
+#include "vcl/DB.h"
+#include "vcl/MemDS.h"
+#include "vcl/StdCtrls.h"
+#include "vcl/testing/Fixtures.h"
+
+namespace vcl::testing {
+
+// The table "Table1" of DbFormFixture, current record first:
+//   Name  ftString(20)  "Alice"   "Bob"
+//   City  ftString(30)  "Paris"   null
+//   Qty   ftInteger     3         null
+//   Price ftFloat       2.5       null
+//   Day   ftDate        2024-01-15 null
+class DbFormFixture : public FormFixture {
+protected:
+    void SetUp() override;
+
+    TMemDataSet& GetDataSet() { return *FDataSet; }
+    TDataSource& GetDataSource() { return *FDataSource; }
+    TField& GetField(const String& FieldName) { return *FDataSet->FieldByName(FieldName); }
+
+    // A control of class T on the form, one row below the previous one, bound
+    // to DataField of the fixture's data source when it has a data link.
+    template <class T>
+    T& AddControl(const String& Name, const String& DataField = String())
+    {
+        auto* control = new T(&GetForm());
+        control->SetName(Name);
+        Place(*control);
+        if constexpr (requires { control->SetDataSource(FDataSource); }) {
+            control->SetDataSource(FDataSource);
+            if (!DataField.empty())
+                control->SetDataField(DataField);
+        }
+        return *control;
+    }
+    // A plain edit to move the focus to.
+    TEdit& AddEdit(const String& Name) { return AddControl<TEdit>(Name); }
+
+private:
+    void Place(TControl& Control);
+
+    TMemDataSet* FDataSet = nullptr;
+    TDataSource* FDataSource = nullptr;
+    int32_t FNextTop = 8;
+};
+
+}  // namespace vcl::testing

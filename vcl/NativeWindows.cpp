@@ -57,6 +57,18 @@ LRESULT ClassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     return state->Handle(msg, wParam, lParam);
 }
 
+// Whether `state` still serves `hwnd`: a notification's handler may have
+// destroyed the window (and with it the state) before it returned.
+bool Alive(HWND hwnd, const NativeWindow* state) { return IsWindow(hwnd) && StateOf(hwnd) == state; }
+
+// Focuses the window for a click; false when the focus change destroyed it.
+bool TakeFocus(HWND hwnd, const NativeWindow* state)
+{
+    if (GetFocus() != hwnd)
+        SetFocus(hwnd);
+    return Alive(hwnd, state);
+}
+
 // A notification to the parent: WM_COMMAND with the child's identifier and
 // the code, which the VCL reflects to the control as CN_COMMAND.
 void NotifyParent(HWND hwnd, WORD code)
@@ -278,8 +290,10 @@ public:
     {
         if (FSilent)
             return;
-        NotifyParent(FHwnd, EN_UPDATE);
-        NotifyParent(FHwnd, EN_CHANGE);
+        const HWND hwnd = FHwnd;
+        NotifyParent(hwnd, EN_UPDATE);
+        if (Alive(hwnd, this))
+            NotifyParent(hwnd, EN_CHANGE);
     }
     void MaxText() override { NotifyParent(FHwnd, EN_MAXTEXT); }
     void Route(TEditModel::TCommand command) override
@@ -472,8 +486,9 @@ LRESULT EditWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
         NotifyParent(FHwnd, EN_KILLFOCUS);
         return 0;
     case WM_LBUTTONDOWN:
-        if (GetFocus() != FHwnd)
-            SetFocus(FHwnd);
+        // Taking the focus runs the VCL's enter handlers, which may free us.
+        if (!TakeFocus(FHwnd, this))
+            return 0;
         FModel.MoveTo(PosFromPoint(int16_t(LOWORD(uintptr_t(lParam))), int16_t(HIWORD(uintptr_t(lParam)))),
                       (wParam & MK_SHIFT) != 0);
         SetCapture(FHwnd);
@@ -519,8 +534,10 @@ LRESULT EditWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_CLEAR: FModel.Clear(); return 0;
     case WM_UNDO:
     case EM_UNDO: {
+        // Single-line edits always report success (Win32).
+        const bool multiLine = FModel.GetMultiLine();
         const bool undone = FModel.Undo();
-        return FModel.GetMultiLine() ? undone : true;
+        return multiLine ? undone : true;
     }
     case EM_CANUNDO: return FModel.CanUndo();
     case EM_EMPTYUNDOBUFFER: FModel.EmptyUndo(); return 0;
@@ -832,11 +849,14 @@ LRESULT ButtonWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
             Repaint(FHwnd);
         return 0;
     }
-    case BM_CLICK:
+    case BM_CLICK: {
         // As Win32: a press and a release of the left button on the button.
-        SendMessage(FHwnd, WM_LBUTTONDOWN, MK_LBUTTON, 0);
-        SendMessage(FHwnd, WM_LBUTTONUP, 0, 0);
+        const HWND hwnd = FHwnd;
+        SendMessage(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+        if (IsWindow(hwnd))
+            SendMessage(hwnd, WM_LBUTTONUP, 0, 0);
         return 0;
+    }
     case WM_NCHITTEST:
         if (Type() == BS_GROUPBOX)
             return HTTRANSPARENT;
@@ -847,8 +867,9 @@ LRESULT ButtonWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
             return 0;
         SetCapture(FHwnd);
         FTracking = true;
-        if (GetFocus() != FHwnd)
-            SetFocus(FHwnd);
+        // Taking the focus runs the VCL's enter handlers, which may free us.
+        if (!TakeFocus(FHwnd, this))
+            return 0;
         SetPushed(true);
         return 0;
     case WM_MOUSEMOVE:
@@ -1114,8 +1135,10 @@ public:
     {
         if (FSilent)
             return;
-        NotifyParent(FHwnd, CBN_EDITUPDATE);
-        NotifyParent(FHwnd, CBN_EDITCHANGE);
+        const HWND hwnd = FHwnd;
+        NotifyParent(hwnd, CBN_EDITUPDATE);
+        if (Alive(hwnd, this))
+            NotifyParent(hwnd, CBN_EDITCHANGE);
     }
     void MaxText() override {}
     void Route(TEditModel::TCommand command) override
@@ -1308,19 +1331,19 @@ LRESULT ComboWindow::DroppedMouse(UINT msg, LPARAM lParam)
         }
         return 0;
     case WM_LBUTTONUP:
-        // Releasing on an item (after dragging down from the box) picks it.
+    case WM_LBUTTONDOWN:
+        // A press on an item, or a release on one after dragging down from
+        // the box, picks it.
         if (item >= 0) {
+            const HWND hwnd = FHwnd;
             UserSelect(item);
-            SetDropped(false);
-        }
-        return 0;
-    default:  // WM_LBUTTONDOWN
-        if (item >= 0) {
-            UserSelect(item);
-            SetDropped(false);
-        } else {
+            if (Alive(hwnd, this))
+                SetDropped(false);
+        } else if (msg == WM_LBUTTONDOWN) {
             SetDropped(false, InsideField(lParam) ? CBN_SELENDOK : CBN_SELENDCANCEL);
         }
+        return 0;
+    default:
         return 0;
     }
 }
@@ -1329,18 +1352,25 @@ void ComboWindow::SetDropped(bool show, WORD endCode)
 {
     if (!FDropDown || show == FDropped)
         return;
+    const HWND hwnd = FHwnd;
     if (show) {
         // Sent before the list appears, so the handler can fill it.
-        NotifyParent(FHwnd, CBN_DROPDOWN);
+        NotifyParent(hwnd, CBN_DROPDOWN);
+        if (!Alive(hwnd, this) || FDropped)
+            return;  // destroyed, or opened from inside the handler
         FDropped = true;
         ShowDropList();
     } else {
         FDropped = false;
         HideDropList();
-        NotifyParent(FHwnd, endCode);
-        NotifyParent(FHwnd, CBN_CLOSEUP);
+        NotifyParent(hwnd, endCode);
+        if (!Alive(hwnd, this))
+            return;
+        NotifyParent(hwnd, CBN_CLOSEUP);
+        if (!Alive(hwnd, this))
+            return;
     }
-    Repaint(FHwnd);
+    Repaint(hwnd);
 }
 
 void ComboWindow::Paint(HDC dc)
@@ -1610,8 +1640,9 @@ LRESULT ComboWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONDOWN: {
         if (FDropped)
             return DroppedMouse(msg, lParam);
-        if (GetFocus() != FHwnd)
-            SetFocus(FHwnd);
+        // Taking the focus runs the VCL's enter handlers, which may free us.
+        if (!TakeFocus(FHwnd, this))
+            return 0;
         RECT client;
         GetClientRect(FHwnd, &client);
         const int x = int16_t(LOWORD(uintptr_t(lParam)));
@@ -1636,12 +1667,16 @@ LRESULT ComboWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
         Repaint(FHwnd);
         NotifyParent(FHwnd, CBN_SETFOCUS);
         return 0;
-    case WM_KILLFOCUS:
+    case WM_KILLFOCUS: {
         FFocused = false;
+        const HWND hwnd = FHwnd;
         SetDropped(false, CBN_SELENDCANCEL);
-        Repaint(FHwnd);
-        NotifyParent(FHwnd, CBN_KILLFOCUS);
+        if (!Alive(hwnd, this))
+            return 0;
+        Repaint(hwnd);
+        NotifyParent(hwnd, CBN_KILLFOCUS);
         return 0;
+    }
     case WM_CUT: if (FHasEdit) FEdit.Cut(); return 0;
     case WM_COPY: if (FHasEdit) FEdit.Copy(); return 0;
     case WM_PASTE: if (FHasEdit) FEdit.Paste(); return 0;
@@ -1986,8 +2021,9 @@ LRESULT ListBoxWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_LBUTTONDOWN: {
-        if (GetFocus() != FHwnd)
-            SetFocus(FHwnd);
+        // Taking the focus runs the VCL's enter handlers, which may free us.
+        if (!TakeFocus(FHwnd, this))
+            return 0;
         FList.ResetTypeAhead();
         UserMoveTo(ItemAt(int16_t(HIWORD(uintptr_t(lParam)))), (wParam & MK_SHIFT) != 0, (wParam & MK_CONTROL) != 0, true);
         return 0;

@@ -1376,10 +1376,14 @@ void TCustomComboBox::CNCommand(TMessage& Message)
     case CBN_SELCHANGE: {
         // The text follows the pick before any handler runs; then OnClick,
         // then OnSelect (or, without one, OnChange).
+        const HWND handle = GetHandle();
         const int32_t index = GetItemIndex();
         if (index >= 0)
             SetText(FItems->GetStrings(index));
         Click();
+        // An OnClick that freed the box ends the notification here.
+        if (!IsWindow(handle) || FindControl(handle) != this)
+            return;
         Select();
         break;
     }

@@ -486,14 +486,18 @@ namespace {
 // What the parent of a native control hears: (code, sender) of WM_COMMAND,
 // plus the messages a test routes through a subclassed control.
 std::vector<std::pair<WORD, HWND>> gNotes;
+WORD gDestroyOn = 0xFFFF;  // a notification whose handler destroys its sender
 std::vector<UINT> gSubclassed;
 WNDPROC gClassProc = nullptr;
 int32_t gMeasuredHeight = 20;
 
 LRESULT ParentProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    if (msg == WM_COMMAND)
+    if (msg == WM_COMMAND) {
         gNotes.emplace_back(HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+        if (HIWORD(wParam) == gDestroyOn)
+            DestroyWindow(reinterpret_cast<HWND>(lParam));
+    }
     if (msg == WM_MEASUREITEM) {
         auto* mis = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
         mis->itemHeight = static_cast<UINT>(gMeasuredHeight + int32_t(mis->itemID));
@@ -528,6 +532,7 @@ protected:
         SetClipboardText("");
         gNotes.clear();
         gSubclassed.clear();
+        gDestroyOn = 0xFFFF;
     }
     void TearDown() override
     {
@@ -838,6 +843,40 @@ TEST_F(NativeWindowTest, ClickingAnItemOfTheDroppedListPicksItAndClosesTheList)
     SendMessage(combo, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(300, 5));
     EXPECT_EQ(NotesFrom(combo), (Codes{CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP}));
     EXPECT_EQ(SendMessage(combo, CB_GETCURSEL), 1);
+}
+
+TEST_F(NativeWindowTest, ControlDestroyedByItsParentsHandlerStopsCleanly)
+{
+    struct Case {
+        const char* Name;
+        const char* Class;
+        DWORD Style;
+        WORD DestroyOn;
+        void (*Act)(HWND);
+    };
+    const Case cases[] = {
+        {"EditOnUpdate", "EDIT", 0, EN_UPDATE, [](HWND h) { SendMessage(h, WM_CHAR, 'x', 0); }},
+        {"ComboOnDropDown", "COMBOBOX", CBS_DROPDOWNLIST | CBS_HASSTRINGS, CBN_DROPDOWN, [](HWND h) { SendMessage(h, WM_KEYDOWN, VK_F4, 0); }},
+        {"ComboOnSelChangeInTheOpenList", "COMBOBOX", CBS_DROPDOWNLIST | CBS_HASSTRINGS, CBN_SELCHANGE,
+         [](HWND h) {
+             SendMessage(h, WM_KEYDOWN, VK_F4, 0);
+             RECT box;
+             GetWindowRect(h, &box);
+             SendMessage(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, WORD(box.Height() + 3)));
+         }},
+        {"ButtonOnClicked", "BUTTON", BS_AUTOCHECKBOX, BN_CLICKED, [](HWND h) { SendMessage(h, BM_CLICK); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        HWND hwnd = Make(c.Class, c.Style);
+        if (std::string(c.Class) == "COMBOBOX")
+            AddString(hwnd, "item");
+        gDestroyOn = c.DestroyOn;
+        c.Act(hwnd);
+        EXPECT_FALSE(IsWindow(hwnd));
+        EXPECT_EQ(GetCapture(), nullptr);
+        gDestroyOn = 0xFFFF;
+    }
 }
 
 TEST_F(NativeWindowTest, ComboEditPartReportsOnlyUserEdits)

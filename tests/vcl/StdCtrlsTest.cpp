@@ -407,6 +407,21 @@ TEST_F(StdCtrlsTest, ComboUserSelectionFiresTextClickThenChange)
     EXPECT_EQ(Log, (Names{"OnClick:green", "OnSelect"}));
 }
 
+TEST_F(StdCtrlsTest, ComboFreedByItsOnClickStopsTheSelectionEvents)
+{
+    TComboBox* combo = &Make<TComboBox>();
+    combo->GetItems()->Add("one");
+    combo->SetOnClick([&](TObject*) {
+        Log.Add("OnClick");
+        FreeAndNil(combo);
+    });
+    combo->SetOnChange(Log.Notify("OnChange"));
+    Focus(*combo);
+    Press(VK_DOWN);
+    EXPECT_EQ(combo, nullptr);
+    EXPECT_EQ(Log, (Names{"OnClick"}));
+}
+
 TEST_F(StdCtrlsTest, ComboProgramWritesFireNothing)
 {
     TComboBox& combo = Make<TComboBox>();

@@ -556,3 +556,17 @@ TEST_F(WindowFixture, BeginPaintClipsToTheUpdateRegion)
     EXPECT_EQ(SurfacePixel(20, 20), kWhite);
     EXPECT_EQ(SurfacePixel(5, 5), kWhite);
 }
+
+TEST(WinGdiObjects, ScreenDcMeasuresTextAndIsReleased)
+{
+    const int before = GdiLiveObjectCount();
+    HDC dc = GetDC(nullptr);
+    ASSERT_NE(dc, nullptr);
+    EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSY), 96);
+    TEXTMETRIC tm;
+    EXPECT_TRUE(GetTextMetrics(dc, &tm));
+    EXPECT_GT(tm.tmHeight, 0);
+    EXPECT_EQ(WindowFromDC(dc), nullptr);
+    EXPECT_EQ(ReleaseDC(nullptr, dc), 1);
+    EXPECT_EQ(GdiLiveObjectCount(), before);
+}

@@ -11,8 +11,9 @@
 
 namespace vcl::testing {
 
-// Resets the input state, the beep count, the last handled exception, the
-// dialog log and the modal handlers, then makes and shows a form.
+// Resets the input state, the screen (1024 x 768), the beep count, the last
+// handled exception, the dialog log and the modal handlers, then makes and
+// shows a form.
 TForm* CreateTestForm();
 // Frees the form and resets the input state again; returns how many modal
 // handlers were installed but never used.

@@ -5,7 +5,9 @@
 #include "sibling/MoxNumStr.h"
 #include "sibling/Moxlyr_rs_descstats.h"
 #include "sibling/Moxlyr_rs_math.h"
+#include "vcl/SysUtils.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace moxlyr {
@@ -15,6 +17,8 @@ using vcl::String;
 using vcl::TComponent;
 using vcl::TDataSet;
 using vcl::TField;
+
+const String rsDSUndefined = "%s: undefined, %s";
 
 // ---------------------------------------------------------------- TMoxStatsLink
 
@@ -114,7 +118,18 @@ void TMoxStatsReport::AddFloat(const String& Caption, Extended Value) { Add(Capt
 
 void TMoxStatsReport::AddCount(const String& Caption, vcl::Integer Value) { Add(Caption, Int2EStr(Value)); }
 
+void TMoxStatsReport::AddUndefined(const String& Caption, const String& Reason)
+{
+    Add(vcl::Format(rsDSUndefined, {Caption, Reason}));
+}
+
 String TMoxStatsReport::Num(Extended Value) const { return Float2EStr(Value, FDecimalPlaces); }
+
+bool AllValuesEqual(const TMoxFloatVector& Values)
+{
+    return !Values.empty()
+        && std::all_of(Values.begin(), Values.end(), [&](Extended v) { return v == Values.front(); });
+}
 
 // ---------------------------------------------------------------- TMoxDBDescStats
 

@@ -12,6 +12,10 @@
 
 namespace moxlyr {
 
+// "%s: undefined, %s": a report line for a figure that the data do not
+// define, with its caption and the reason.
+extern const vcl::String rsDSUndefined;
+
 // The data link of a statistics component, owned by it. It carries
 // DataSource and DataField only: its notifications are not handled, so the
 // component never recomputes because the dataset changed, and values are
@@ -63,6 +67,8 @@ public:
     void Add(const vcl::String& Caption, const vcl::String& Value);
     void AddFloat(const vcl::String& Caption, vcl::Extended Value);
     void AddCount(const vcl::String& Caption, vcl::Integer Value);
+    // The caption alone, saying why the figure is undefined (rsDSUndefined).
+    void AddUndefined(const vcl::String& Caption, const vcl::String& Reason);
     // A float as the report writes it, for values made of several parts.
     vcl::String Num(vcl::Extended Value) const;
 
@@ -72,6 +78,10 @@ private:
     vcl::Owned<vcl::TStringList> FLines;
     uint8_t FDecimalPlaces;
 };
+
+// True when the vector holds at least one value and every value equals the
+// first: the data have no spread at all, whatever rounding the mean took.
+bool AllValuesEqual(const TMoxFloatVector& Values);
 
 // Reads one numeric field of every record into a vector when asked
 // (RefreshStats), and offers count, extremes, range, sum, sum of squares,

@@ -2,6 +2,7 @@
 // paint pipeline are in WinGdiPaint.cpp, text in WinGdiText.cpp.
 #include "vcl/WinGdi.h"
 
+#include "vcl/WinApi.h"
 #include "vcl/WinGdiImpl.h"
 
 #include <algorithm>
@@ -891,6 +892,31 @@ BOOL DeleteDC(HDC handle)
         return 0;
     FreeDc(handle);
     return 1;
+}
+
+int GetDeviceCaps(HDC handle, int index)
+{
+    Dc* dc = LookupDc(handle);
+    if (!dc)
+        return 0;
+    const TRect area = dc->BaseClip.Bounds();
+    switch (index) {
+    case LOGPIXELSX:
+    case LOGPIXELSY:
+        return 96;
+    case BITSPIXEL:
+        return 32;
+    case PLANES:
+        return 1;
+    case NUMCOLORS:
+        return -1;  // more than 256 colours
+    case HORZRES:
+        return dc->Kind == DcKind::Memory ? area.Width() : GetSystemMetrics(SM_CXSCREEN);
+    case VERTRES:
+        return dc->Kind == DcKind::Memory ? area.Height() : GetSystemMetrics(SM_CYSCREEN);
+    default:
+        return 0;
+    }
 }
 
 int SaveDC(HDC handle)

@@ -227,6 +227,8 @@ struct PAINTSTRUCT {
     TRect rcPaint;    // bounding box of the update region, client coordinates
 };
 
+// A null window gives a DC of the screen, which measures text like any
+// other DC and draws nothing (the screen has no surface here).
 HDC GetDC(HWND hwnd);        // client area
 HDC GetWindowDC(HWND hwnd);  // whole window, non-client area included
 int ReleaseDC(HWND hwnd, HDC dc);
@@ -237,6 +239,18 @@ HWND WindowFromDC(HDC dc);
 // A memory DC starts with a 1 x 1 bitmap selected; select a bitmap to draw on it.
 HDC CreateCompatibleDC(HDC dc);
 BOOL DeleteDC(HDC dc);
+
+constexpr int HORZRES = 8;
+constexpr int VERTRES = 10;
+constexpr int BITSPIXEL = 12;
+constexpr int PLANES = 14;
+constexpr int NUMCOLORS = 24;
+constexpr int LOGPIXELSX = 88;
+constexpr int LOGPIXELSY = 90;
+
+// 96 pixels per inch, 32 bits per pixel, the screen's size in pixels (a
+// memory DC reports the size of its bitmap).
+int GetDeviceCaps(HDC dc, int index);
 
 int SaveDC(HDC dc);
 BOOL RestoreDC(HDC dc, int savedDC);  // a negative value counts back from the latest

@@ -116,8 +116,18 @@ Region VisibleRegion(HWND hwnd, HWND root, const TRect& area)
     return vis;
 }
 
+HDC OpenScreenDc()
+{
+    auto dc = std::make_unique<Dc>();
+    dc->Kind = DcKind::Client;
+    dc->BaseClip = Region::FromRect({0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+    return NewDc(std::move(dc));
+}
+
 HDC OpenWindowDc(HWND hwnd, DcKind kind)
 {
+    if (!hwnd && kind != DcKind::Paint)
+        return OpenScreenDc();
     HWND root = RootOf(hwnd);
     if (!root)
         return nullptr;

@@ -1,10 +1,13 @@
+#include "vcl/SysUtils.h"
 #include "vcl/WinApi.h"
 #include "vcl/WinGdi.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 #include <vector>
 
@@ -555,4 +558,54 @@ TEST_F(WindowFixture, BeginPaintClipsToTheUpdateRegion)
     EXPECT_EQ(SurfacePixel(19, 19), kRed);
     EXPECT_EQ(SurfacePixel(20, 20), kWhite);
     EXPECT_EQ(SurfacePixel(5, 5), kWhite);
+}
+
+TEST(WinGdiObjects, ScreenDcMeasuresTextAndIsReleased)
+{
+    const int before = GdiLiveObjectCount();
+    HDC dc = GetDC(nullptr);
+    ASSERT_NE(dc, nullptr);
+    EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSY), 96);
+    TEXTMETRIC tm;
+    EXPECT_TRUE(GetTextMetrics(dc, &tm));
+    EXPECT_GT(tm.tmHeight, 0);
+    EXPECT_EQ(WindowFromDC(dc), nullptr);
+    EXPECT_EQ(ReleaseDC(nullptr, dc), 1);
+    EXPECT_EQ(GdiLiveObjectCount(), before);
+}
+
+TEST(WinGdiText, FontFolderComesFromTheEnvironment)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(MOXLYR_BINARY_DIR) / "gdi_font_dir_test";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const String saved = std::getenv("MOXLYR_FONT_DIR") ? std::getenv("MOXLYR_FONT_DIR") : "";
+    const fs::path source = GdiFontDirectory();
+    setenv("MOXLYR_FONT_DIR", dir.c_str(), 1);
+    auto metricsOf = [](int weight) {
+        MemoryCanvas c(4, 4);
+        LOGFONT lf;
+        lf.lfHeight = -13;
+        lf.lfWeight = weight;
+        SelectGuard g(c.Dc, CreateFontIndirect(&lf));
+        TEXTMETRIC tm;
+        GetTextMetrics(c.Dc, &tm);
+        return tm;
+    };
+    // No font at all is reported with the file looked for.
+    try {
+        metricsOf(FW_NORMAL);
+        ADD_FAILURE() << "no exception";
+    } catch (const EOutOfResources& e) {
+        EXPECT_EQ(e.Message(), "Font file not found: " + (dir / "DejaVuSans.ttf").string());
+    }
+    // With only the regular face there, bold falls back to it.
+    fs::copy_file(source / "DejaVuSans.ttf", dir / "DejaVuSans.ttf");
+    EXPECT_EQ(metricsOf(FW_BOLD).tmHeight, metricsOf(FW_NORMAL).tmHeight);
+    if (saved.empty())
+        unsetenv("MOXLYR_FONT_DIR");
+    else
+        setenv("MOXLYR_FONT_DIR", saved.c_str(), 1);
+    fs::remove_all(dir);
 }

@@ -19,6 +19,7 @@ void ResetInputState()
 TForm* CreateTestForm()
 {
     ResetInputState();
+    headless::SetScreenSize(1024, 768);
     ResetBeepCount();
     ClearLastHandledException();
     ClearShownDialogs();

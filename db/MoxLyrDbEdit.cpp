@@ -15,6 +15,7 @@ namespace moxlyr {
 namespace {
 
 [[maybe_unused]] const bool kRegistered = [] {
+    RegisterClass<TMoxDbCustomEdit>();
     RegisterClass<TMoxLyrDbEdit>();
     RegisterClass<TMoxDbBaseEdit>();
     return true;

@@ -1946,6 +1946,22 @@ void TDataSet::UpdateRecord()
     DataEvent(deUpdateRecord, 0);
 }
 
+void TDataSet::Refresh()
+{
+    CheckBrowseMode();
+    DoBeforeRefresh();
+    const bool hadRecord = FCurrent >= 0;
+    const int64_t id = hadRecord ? InternalRecordId(FCurrent) : 0;
+    InternalRefresh();
+    const int32_t index = hadRecord ? InternalIndexOfId(id) : -1;
+    if (index >= 0 && RecordAccepted(index, false))
+        FCurrent = index;
+    else if (hadRecord)
+        FCurrent = NextVisible(std::min(FCurrent, InternalRecordCount()) - 1, 1, false);
+    Resync();
+    DoAfterRefresh();
+}
+
 void TDataSet::SetFields(std::initializer_list<Variant> Values)
 {
     if (static_cast<int32_t>(Values.size()) > FFields->GetCount())
@@ -2141,6 +2157,8 @@ void TDataSet::DoBeforeCancel() { if (FBeforeCancel) FBeforeCancel(this); }
 void TDataSet::DoAfterCancel() { if (FAfterCancel) FAfterCancel(this); }
 void TDataSet::DoBeforeDelete() { if (FBeforeDelete) FBeforeDelete(this); }
 void TDataSet::DoAfterDelete() { if (FAfterDelete) FAfterDelete(this); }
+void TDataSet::DoBeforeRefresh() { if (FBeforeRefresh) FBeforeRefresh(this); }
+void TDataSet::DoAfterRefresh() { if (FAfterRefresh) FAfterRefresh(this); }
 void TDataSet::DoBeforeScroll() { if (FBeforeScroll) FBeforeScroll(this); }
 void TDataSet::DoAfterScroll() { if (FAfterScroll) FAfterScroll(this); }
 void TDataSet::DoOnNewRecord() { if (FOnNewRecord) FOnNewRecord(this); }
@@ -2506,6 +2524,8 @@ void TDataSet::RegisterProperties(TypInfo::ClassBuilder<TDataSet>& c)
     c.Property("AfterCancel", &TDataSet::GetAfterCancel, &TDataSet::SetAfterCancel).TypeName(notify);
     c.Property("BeforeDelete", &TDataSet::GetBeforeDelete, &TDataSet::SetBeforeDelete).TypeName(notify);
     c.Property("AfterDelete", &TDataSet::GetAfterDelete, &TDataSet::SetAfterDelete).TypeName(notify);
+    c.Property("BeforeRefresh", &TDataSet::GetBeforeRefresh, &TDataSet::SetBeforeRefresh).TypeName(notify);
+    c.Property("AfterRefresh", &TDataSet::GetAfterRefresh, &TDataSet::SetAfterRefresh).TypeName(notify);
     c.Property("BeforeScroll", &TDataSet::GetBeforeScroll, &TDataSet::SetBeforeScroll).TypeName(notify);
     c.Property("AfterScroll", &TDataSet::GetAfterScroll, &TDataSet::SetAfterScroll).TypeName(notify);
     c.Property("OnDeleteError", &TDataSet::GetOnDeleteError, &TDataSet::SetOnDeleteError).TypeName("TDataSetErrorEvent");

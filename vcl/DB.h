@@ -774,6 +774,10 @@ public:
     void SetBeforeDelete(const TDataSetNotifyEvent& Value) { FBeforeDelete = Value; }
     const TDataSetNotifyEvent& GetAfterDelete() const { return FAfterDelete; }
     void SetAfterDelete(const TDataSetNotifyEvent& Value) { FAfterDelete = Value; }
+    const TDataSetNotifyEvent& GetBeforeRefresh() const { return FBeforeRefresh; }
+    void SetBeforeRefresh(const TDataSetNotifyEvent& Value) { FBeforeRefresh = Value; }
+    const TDataSetNotifyEvent& GetAfterRefresh() const { return FAfterRefresh; }
+    void SetAfterRefresh(const TDataSetNotifyEvent& Value) { FAfterRefresh = Value; }
     const TDataSetNotifyEvent& GetBeforeScroll() const { return FBeforeScroll; }
     void SetBeforeScroll(const TDataSetNotifyEvent& Value) { FBeforeScroll = Value; }
     const TDataSetNotifyEvent& GetAfterScroll() const { return FAfterScroll; }
@@ -826,6 +830,9 @@ public:
     void Delete();
     void CheckBrowseMode();
     void UpdateRecord();
+    // Reads the records again (posting a pending edit first) and stays on
+    // the current record when it still exists.
+    void Refresh();
     // Appends (or inserts before the current record) a record with these
     // values in field order, and posts it.
     void AppendRecord(std::initializer_list<Variant> Values);
@@ -893,6 +900,8 @@ protected:
     // (-1 when the record is gone).
     virtual int64_t InternalRecordId(int32_t Index) const = 0;
     virtual int32_t InternalIndexOfId(int64_t Id) const = 0;
+    // Reloads the records from their source; the default keeps them.
+    virtual void InternalRefresh() {}
 
     // ---- hooks
     virtual void DoBeforeOpen();
@@ -909,6 +918,8 @@ protected:
     virtual void DoAfterCancel();
     virtual void DoBeforeDelete();
     virtual void DoAfterDelete();
+    virtual void DoBeforeRefresh();
+    virtual void DoAfterRefresh();
     virtual void DoBeforeScroll();
     virtual void DoAfterScroll();
     virtual void DoOnNewRecord();
@@ -987,6 +998,7 @@ private:
     TDataSetNotifyEvent FBeforeInsert, FAfterInsert, FBeforeEdit, FAfterEdit;
     TDataSetNotifyEvent FBeforePost, FAfterPost, FBeforeCancel, FAfterCancel;
     TDataSetNotifyEvent FBeforeDelete, FAfterDelete, FBeforeScroll, FAfterScroll;
+    TDataSetNotifyEvent FBeforeRefresh, FAfterRefresh;
     TDataSetNotifyEvent FOnNewRecord;
     TFilterRecordEvent FOnFilterRecord;
     TDataSetErrorEvent FOnEditError, FOnPostError, FOnDeleteError;

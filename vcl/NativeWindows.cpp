@@ -151,9 +151,14 @@ private:
     int FSaved;
 };
 
+// The font of WM_SETFONT; the default GUI font when none was set or the one
+// set has been deleted since (its owner freed it without telling us).
 HFONT FontOrDefault(WPARAM font)
 {
-    return font ? reinterpret_cast<HFONT>(font) : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    const auto handle = reinterpret_cast<HFONT>(font);
+    if (handle && GetObjectType(handle) == OBJ_FONT)
+        return handle;
+    return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 }
 
 // Asks the parent for the control's colours with a WM_CTLCOLOR* message (the
@@ -312,12 +317,21 @@ private:
         FModel.SetReadOnly((style & ES_READONLY) != 0);
         FModel.SetCase(CaseOfStyle(style));
     }
+    // A row of the window: a line, or with word wrap a piece of one.
+    struct Row {
+        size_t Start;
+        size_t End;
+    };
     void Paint(HDC dc);
-    // Where a line's text starts, after alignment and horizontal scrolling.
-    int LineLeft(HDC dc, const String& shown, size_t line, int width) const;
+    // The rows of the text. A multi-line edit without ES_AUTOHSCROLL wraps
+    // its lines at the window width, breaking after blanks where it can.
+    std::vector<Row> Layout(HDC dc, const String& shown, int width) const;
+    size_t RowOf(const std::vector<Row>& rows, size_t pos) const;
+    // Where a row's text starts, after alignment and horizontal scrolling.
+    int RowLeft(HDC dc, const String& shown, const Row& row, int width) const;
     // Keeps the caret inside the window: the horizontal scroll of a
-    // single-line edit, the first visible line of a multi-line one.
-    void ScrollToCaret(HDC dc, const String& shown, const RECT& client);
+    // single-line edit, the first visible row of a multi-line one.
+    void ScrollToCaret(HDC dc, const String& shown, const std::vector<Row>& rows, const RECT& client);
     size_t PosFromPoint(int x, int y) const;
     POINT PointFromPos(size_t pos) const;
     HFONT Font() const { return FontOrDefault(FFont); }
@@ -336,14 +350,58 @@ private:
     bool FFocused = false;
     bool FDragging = false;
     int FScrollX = 0;
-    size_t FTopLine = 0;
+    size_t FTopRow = 0;
     WPARAM FFont = 0;
 };
 
-int EditWindow::LineLeft(HDC dc, const String& shown, size_t line, int width) const
+std::vector<EditWindow::Row> EditWindow::Layout(HDC dc, const String& shown, int width) const
 {
-    const size_t start = FModel.LineIndex(line);
-    const int textWidth = TextWidth(dc, shown.data() + start, FModel.LineLength(line));
+    const bool wrap = FModel.GetMultiLine() && !(StyleOf(FHwnd) & ES_AUTOHSCROLL);
+    const int room = std::max(1, width - 2 * Margin);
+    std::vector<Row> rows;
+    for (size_t line = 0; line < FModel.LineCount(); ++line) {
+        const size_t start = FModel.LineIndex(line);
+        const size_t end = start + FModel.LineLength(line);
+        if (!wrap || TextWidth(dc, shown.data() + start, end - start) <= room) {
+            rows.push_back(Row{start, end});
+            continue;
+        }
+        size_t from = start;
+        while (from < end) {
+            // The longest piece that fits, at least one character.
+            size_t to = from + 1;
+            while (to < end && TextWidth(dc, shown.data() + from, to + 1 - from) <= room)
+                ++to;
+            if (to < end) {
+                // Break after the last blank of the piece, when it has one;
+                // the blanks stay at the end of the row.
+                size_t blank = to;
+                while (blank > from && shown[blank - 1] != ' ' && shown[blank - 1] != '\t')
+                    --blank;
+                if (blank > from)
+                    to = blank;
+                while (to < end && (shown[to] == ' ' || shown[to] == '\t'))
+                    ++to;
+            }
+            rows.push_back(Row{from, to});
+            from = to;
+        }
+    }
+    return rows;
+}
+
+size_t EditWindow::RowOf(const std::vector<Row>& rows, size_t pos) const
+{
+    // A position at a wrap point belongs to the row it starts.
+    for (size_t r = 0; r < rows.size(); ++r)
+        if (pos < rows[r].End || (pos == rows[r].End && (r + 1 == rows.size() || rows[r + 1].Start != pos)))
+            return r;
+    return rows.size() - 1;
+}
+
+int EditWindow::RowLeft(HDC dc, const String& shown, const Row& row, int width) const
+{
+    const int textWidth = TextWidth(dc, shown.data() + row.Start, row.End - row.Start);
     const DWORD align = StyleOf(FHwnd) & (ES_CENTER | ES_RIGHT);
     int x = Margin;
     if (align == ES_RIGHT)
@@ -353,21 +411,21 @@ int EditWindow::LineLeft(HDC dc, const String& shown, size_t line, int width) co
     return std::max(x, Margin) - FScrollX;
 }
 
-void EditWindow::ScrollToCaret(HDC dc, const String& shown, const RECT& client)
+void EditWindow::ScrollToCaret(HDC dc, const String& shown, const std::vector<Row>& rows, const RECT& client)
 {
     const size_t caret = FModel.GetCaret();
-    const size_t line = FModel.LineFromChar(caret);
+    const size_t row = RowOf(rows, caret);
     if (FModel.GetMultiLine()) {
         const int visible = std::max(1, (client.Height() - 1) / LineHeight(dc));
-        if (line < FTopLine)
-            FTopLine = line;
-        else if (line >= FTopLine + size_t(visible))
-            FTopLine = line - size_t(visible) + 1;
+        if (row < FTopRow)
+            FTopRow = row;
+        else if (row >= FTopRow + size_t(visible))
+            FTopRow = row - size_t(visible) + 1;
+        FTopRow = std::min(FTopRow, rows.size() - 1);
         return;
     }
-    const size_t start = FModel.LineIndex(line);
-    const int caretX = LineLeft(dc, shown, line, client.Width()) + FScrollX
-                       + TextWidth(dc, shown.data() + start, caret - start);
+    const int caretX = RowLeft(dc, shown, rows[row], client.Width()) + FScrollX
+                       + TextWidth(dc, shown.data() + rows[row].Start, caret - rows[row].Start);
     if (caretX - FScrollX > client.Width() - Margin)
         FScrollX = caretX - (client.Width() - Margin);
     else if (caretX - FScrollX < Margin)
@@ -385,24 +443,24 @@ void EditWindow::Paint(HDC dc)
     FillRect(dc, &client, brush);
     SelectObject(dc, Font());
     const String shown = FModel.DisplayText();
-    ScrollToCaret(dc, shown, client);
+    const std::vector<Row> rows = Layout(dc, shown, client.Width());
+    ScrollToCaret(dc, shown, rows, client);
     const int height = LineHeight(dc);
     // Without the focus the selection shows only with ES_NOHIDESEL.
     const bool showSelection = FFocused || (StyleOf(FHwnd) & ES_NOHIDESEL);
     const size_t selStart = showSelection ? FModel.GetSelStart() : 0;
     const size_t selEnd = showSelection ? FModel.GetSelEnd() : 0;
-    for (size_t line = FTopLine; line < FModel.LineCount(); ++line) {
-        const int y = 1 + int(line - FTopLine) * height;
+    for (size_t r = FTopRow; r < rows.size(); ++r) {
+        const int y = 1 + int(r - FTopRow) * height;
         if (y >= client.Bottom)
             break;
-        const size_t a = FModel.LineIndex(line);
-        const size_t b = a + FModel.LineLength(line);
-        const size_t m0 = std::clamp(selStart, a, b);
-        const size_t m1 = std::clamp(selEnd, a, b);
-        int x = LineLeft(dc, shown, line, client.Width());
-        x = DrawRun(dc, x, y, shown, a, m0, false);
+        const Row& row = rows[r];
+        const size_t m0 = std::clamp(selStart, row.Start, row.End);
+        const size_t m1 = std::clamp(selEnd, row.Start, row.End);
+        int x = RowLeft(dc, shown, row, client.Width());
+        x = DrawRun(dc, x, y, shown, row.Start, m0, false);
         x = DrawRun(dc, x, y, shown, m0, m1, true);
-        DrawRun(dc, x, y, shown, m1, b, false);
+        DrawRun(dc, x, y, shown, m1, row.End, false);
     }
 }
 
@@ -413,22 +471,22 @@ size_t EditWindow::PosFromPoint(int x, int y) const
     RECT client;
     GetClientRect(FHwnd, &client);
     const String shown = FModel.DisplayText();
-    size_t line = 0;
+    const std::vector<Row> rows = Layout(dc, shown, client.Width());
+    size_t r = 0;
     if (FModel.GetMultiLine()) {
-        const int row = std::max(0, (y - 1) / LineHeight(dc));
-        line = std::min(FTopLine + size_t(row), FModel.LineCount() - 1);
+        const int visibleRow = std::max(0, (y - 1) / LineHeight(dc));
+        r = std::min(FTopRow + size_t(visibleRow), rows.size() - 1);
     }
-    const size_t start = FModel.LineIndex(line);
-    const size_t length = FModel.LineLength(line);
-    const int left = LineLeft(dc, shown, line, client.Width());
+    const Row& row = rows[r];
+    const int left = RowLeft(dc, shown, row, client.Width());
     // The character boundary nearest to x.
-    for (size_t i = 0; i < length; ++i) {
-        const int before = TextWidth(dc, shown.data() + start, i);
-        const int after = TextWidth(dc, shown.data() + start, i + 1);
+    for (size_t i = 0; i < row.End - row.Start; ++i) {
+        const int before = TextWidth(dc, shown.data() + row.Start, i);
+        const int after = TextWidth(dc, shown.data() + row.Start, i + 1);
         if (x < left + (before + after) / 2)
-            return start + i;
+            return row.Start + i;
     }
-    return start + length;
+    return row.End;
 }
 
 POINT EditWindow::PointFromPos(size_t pos) const
@@ -438,10 +496,10 @@ POINT EditWindow::PointFromPos(size_t pos) const
     RECT client;
     GetClientRect(FHwnd, &client);
     const String shown = FModel.DisplayText();
-    const size_t line = FModel.LineFromChar(pos);
-    const size_t start = FModel.LineIndex(line);
-    const int x = LineLeft(dc, shown, line, client.Width()) + TextWidth(dc, shown.data() + start, pos - start);
-    const int y = 1 + (int(line) - int(FTopLine)) * LineHeight(dc);
+    const std::vector<Row> rows = Layout(dc, shown, client.Width());
+    const size_t r = RowOf(rows, pos);
+    const int x = RowLeft(dc, shown, rows[r], client.Width()) + TextWidth(dc, shown.data() + rows[r].Start, pos - rows[r].Start);
+    const int y = 1 + (int(r) - int(FTopRow)) * LineHeight(dc);
     return POINT{x, y};
 }
 
@@ -599,7 +657,7 @@ LRESULT EditWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
         return static_cast<LRESULT>(n);
     }
     case EM_SCROLLCARET: return true;
-    case EM_GETFIRSTVISIBLELINE: return static_cast<LRESULT>(FTopLine);
+    case EM_GETFIRSTVISIBLELINE: return static_cast<LRESULT>(FTopRow);
     case WM_SETFONT:
         FFont = wParam;
         if (lParam)

@@ -20,6 +20,7 @@ const String SRecordChanged = "The record was changed or deleted by another user
 const String SParamsNeedOneStatement = "Parameters can be bound to a single statement only";
 const String SParamCount = "%d parameters given for %d placeholders";
 const String SBadColumnValue = "Value '%s' of column '%s' cannot be read as %s";
+const String SColumnsChanged = "The columns of the query changed; close and open the dataset";
 
 // Identifiers are quoted, never spliced: a name with a quote in it stays a
 // name.
@@ -604,7 +605,11 @@ void TSQLiteDataSet::BindKey(sqlite3_stmt* Statement, int32_t FirstIndex, const 
             BindValue(Statement, FirstIndex++, Record[i], GetFieldDefs()->GetItems(static_cast<int32_t>(i))->GetDataType());
 }
 
-void TSQLiteDataSet::InternalOpen()
+void TSQLiteDataSet::InternalOpen() { LoadRows(true); }
+
+void TSQLiteDataSet::InternalRefresh() { LoadRows(false); }
+
+void TSQLiteDataSet::LoadRows(bool Define)
 {
     sqlite3* db = Connection();
     const bool query = !Trim(FSQL->GetText()).empty();
@@ -656,86 +661,96 @@ void TSQLiteDataSet::InternalOpen()
     }
     if (rc != SQLITE_DONE)
         RaiseSQLite();
-
-    // The columns: their field types, and where they come from.
-    struct Origin {
-        const char* Database;
-        const char* Table;
-        const char* Column;
-        int NotNull = 0, PrimaryKey = 0;
-    };
-    std::vector<Origin> origins(static_cast<size_t>(count));
-    int keyColumns = 0;
-    for (int c = 0; c < count; ++c) {
-        Origin& o = origins[static_cast<size_t>(c)];
-        o.Database = sqlite3_column_database_name(st.Get(), c + first);
-        o.Table = sqlite3_column_table_name(st.Get(), c + first);
-        o.Column = sqlite3_column_origin_name(st.Get(), c + first);
-        if (o.Table && o.Column)
-            sqlite3_table_column_metadata(db, o.Database, o.Table, o.Column, nullptr, nullptr, &o.NotNull,
-                                          &o.PrimaryKey, nullptr);
-        keyColumns += o.PrimaryKey ? 1 : 0;
-    }
-
     TFieldDefs* defs = GetFieldDefs();
-    defs->Clear();
-    FColumns.clear();
-    for (int c = 0; c < count; ++c) {
-        const Origin& o = origins[static_cast<size_t>(c)];
-        const char* decl = sqlite3_column_decltype(st.Get(), c + first);
-        int32_t size = 0;
-        TFieldType type = decl ? MapDeclaredType(Upper(decl), size) : TypeOfValues(rows, static_cast<size_t>(c), size);
-        // The rowid alias (INTEGER PRIMARY KEY) is numbered by SQLite.
-        const bool rowIdAlias = o.PrimaryKey && keyColumns == 1 && decl && Upper(decl) == "INTEGER";
-        if (rowIdAlias)
-            type = ftAutoInc;
-        // SQLite's integers have 64 bits; a 32-bit column holding a larger
-        // value is read as a large integer rather than refused.
-        if ((type == ftInteger || type == ftAutoInc) && !FitsInt32(rows, static_cast<size_t>(c)))
-            type = ftLargeint;
-        defs->Add(Utf8ToAnsi(sqlite3_column_name(st.Get(), c + first)), type, size, o.NotNull && !rowIdAlias);
-        FColumns.push_back(TColumn{o.Column ? o.Column : "", o.PrimaryKey != 0});
+    if (!Define && count != defs->GetCount())
+        DatabaseError(SColumnsChanged, this);
+    if (Define) {
+
+        // The columns: their field types, and where they come from.
+        struct Origin {
+            const char* Database;
+            const char* Table;
+            const char* Column;
+            int NotNull = 0, PrimaryKey = 0;
+        };
+        std::vector<Origin> origins(static_cast<size_t>(count));
+        int keyColumns = 0;
+        for (int c = 0; c < count; ++c) {
+            Origin& o = origins[static_cast<size_t>(c)];
+            o.Database = sqlite3_column_database_name(st.Get(), c + first);
+            o.Table = sqlite3_column_table_name(st.Get(), c + first);
+            o.Column = sqlite3_column_origin_name(st.Get(), c + first);
+            if (o.Table && o.Column)
+                sqlite3_table_column_metadata(db, o.Database, o.Table, o.Column, nullptr, nullptr, &o.NotNull,
+                                              &o.PrimaryKey, nullptr);
+            keyColumns += o.PrimaryKey ? 1 : 0;
+        }
+
+        defs->Clear();
+        FColumns.clear();
+        for (int c = 0; c < count; ++c) {
+            const Origin& o = origins[static_cast<size_t>(c)];
+            const char* decl = sqlite3_column_decltype(st.Get(), c + first);
+            int32_t size = 0;
+            TFieldType type = decl ? MapDeclaredType(Upper(decl), size) : TypeOfValues(rows, static_cast<size_t>(c), size);
+            // The rowid alias (INTEGER PRIMARY KEY) is numbered by SQLite.
+            const bool rowIdAlias = o.PrimaryKey && keyColumns == 1 && decl && Upper(decl) == "INTEGER";
+            if (rowIdAlias)
+                type = ftAutoInc;
+            // SQLite's integers have 64 bits; a 32-bit column holding a larger
+            // value is read as a large integer rather than refused.
+            if ((type == ftInteger || type == ftAutoInc) && !FitsInt32(rows, static_cast<size_t>(c)))
+                type = ftLargeint;
+            defs->Add(Utf8ToAnsi(sqlite3_column_name(st.Get(), c + first)), type, size, o.NotNull && !rowIdAlias);
+            FColumns.push_back(TColumn{o.Column ? o.Column : "", o.PrimaryKey != 0});
+        }
+
+        // Where the rows are written back: the table itself; or, for a query,
+        // the one table all columns come from, when its whole key is selected.
+        FWriteTable.clear();
+        FUseRowId = false;
+        if (!query) {
+            if (isTable) {
+                FWriteTable = AnsiToUtf8(FTableName);
+                FUseRowId = hasRowId;
+            }
+        } else if (count > 0 && origins[0].Table) {
+            bool oneTable = true;
+            for (const Origin& o : origins)
+                oneTable = oneTable && o.Table && SameIdent(o.Table, origins[0].Table)
+                           && SameIdent(o.Database, origins[0].Database);
+            int tableKeys = 0;
+            if (oneTable) {
+                Statement info;
+                const std::string pragma = "PRAGMA " + QuoteIdent(origins[0].Database) + ".table_info("
+                                           + QuoteIdent(origins[0].Table) + ")";
+                if (sqlite3_prepare_v2(db, pragma.c_str(), -1, &info.Handle(), nullptr) == SQLITE_OK)
+                    while (sqlite3_step(info.Get()) == SQLITE_ROW)
+                        tableKeys += sqlite3_column_int(info.Get(), 5) > 0 ? 1 : 0;
+            }
+            if (oneTable && tableKeys > 0 && tableKeys == keyColumns)
+                FWriteTable = origins[0].Table;
+        }
     }
 
-    // Where the rows are written back: the table itself; or, for a query,
-    // the one table all columns come from, when its whole key is selected.
-    FWriteTable.clear();
-    FUseRowId = false;
-    if (!query) {
-        if (isTable) {
-            FWriteTable = AnsiToUtf8(FTableName);
-            FUseRowId = hasRowId;
-        }
-    } else if (count > 0 && origins[0].Table) {
-        bool oneTable = true;
-        for (const Origin& o : origins)
-            oneTable = oneTable && o.Table && SameIdent(o.Table, origins[0].Table)
-                       && SameIdent(o.Database, origins[0].Database);
-        int tableKeys = 0;
-        if (oneTable) {
-            Statement info;
-            const std::string pragma = "PRAGMA " + QuoteIdent(origins[0].Database) + ".table_info("
-                                       + QuoteIdent(origins[0].Table) + ")";
-            if (sqlite3_prepare_v2(db, pragma.c_str(), -1, &info.Handle(), nullptr) == SQLITE_OK)
-                while (sqlite3_step(info.Get()) == SQLITE_ROW)
-                    tableKeys += sqlite3_column_int(info.Get(), 5) > 0 ? 1 : 0;
-        }
-        if (oneTable && tableKeys > 0 && tableKeys == keyColumns)
-            FWriteTable = origins[0].Table;
-    }
-
-    ClearStore();
-    for (size_t r = 0; r < rows.size(); ++r) {
+    // Converted in full before the store changes, so that a value that
+    // cannot be read leaves the records as they were.
+    std::vector<TRecordData> records;
+    records.reserve(rows.size());
+    for (const auto& row : rows) {
         TRecordData values(static_cast<size_t>(count));
         for (int c = 0; c < count; ++c) {
             const TFieldDef* def = defs->GetItems(c);
-            const RawValue& raw = rows[r][static_cast<size_t>(c)];
+            const RawValue& raw = row[static_cast<size_t>(c)];
             if (!ConvertValue(raw, def->GetDataType(), def->GetSize(), values[static_cast<size_t>(c)]))
                 DatabaseErrorFmt(SBadColumnValue, {Utf8ToAnsi(RawText(raw)), def->GetName(), FieldTypeName(def->GetDataType())},
                                  this);
         }
-        AddStoredRecord(std::move(values), rowIds[r]);
+        records.push_back(std::move(values));
     }
+    ClearStore();
+    for (size_t r = 0; r < records.size(); ++r)
+        AddStoredRecord(std::move(records[r]), rowIds[r]);
 }
 
 void TSQLiteDataSet::InternalClose()

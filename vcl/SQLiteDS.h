@@ -48,6 +48,8 @@ protected:
 
     void InternalOpen() override;
     void InternalClose() override;
+    // Runs the query again; the fields stay as they are.
+    void InternalRefresh() override;
     void WriteRecord(const TRecordData* Stored, TRecordData& Values, int64_t& Id) override;
     void EraseRecord(const TRecordData& Stored, int64_t Id) override;
 
@@ -58,6 +60,9 @@ private:
         bool Key = false;  // part of the primary key used to find the row
     };
 
+    // Reads the rows into the store; Define also builds the field
+    // definitions and finds where rows are written back.
+    void LoadRows(bool Define);
     sqlite3* Connection();
     void CloseConnection();
     [[noreturn]] void RaiseSQLite() const;

@@ -114,12 +114,18 @@ std::filesystem::path FontFile(const LOGFONT& lf)
     else if (italic)
         style = "-" + slant;
     const std::filesystem::path dir = GdiFontDirectory();
+    // The answer is kept per folder and style, so the file system is asked
+    // once; the folder is part of the key because tests may change it.
+    static std::map<String, std::filesystem::path> resolved;
+    const String key = dir.string() + "|" + family + style;
+    if (auto it = resolved.find(key); it != resolved.end())
+        return it->second;
     // A missing style falls back to the family's regular file, a missing
     // family to DejaVu Sans; no font file at all is an error worth reporting.
     for (const String& candidate : {family + style, family, String("DejaVuSans")}) {
         const auto path = dir / (candidate + ".ttf");
         if (std::filesystem::exists(path))
-            return path;
+            return resolved[key] = path;
     }
     throw EOutOfResources("Font file not found: " + (dir / "DejaVuSans.ttf").string());
 }
@@ -129,45 +135,72 @@ int32_t Scale(int32_t units, int32_t ppem, int32_t unitsPerEm)
     return int32_t(std::lround(double(units) * ppem / unitsPerEm));
 }
 
+FT_Face NewFace(const std::filesystem::path& path)
+{
+    FT_Face face = nullptr;
+    if (FT_New_Face(Library(), path.c_str(), 0, &face) != 0)
+        throw EOutOfResources("Font file cannot be read: " + path.string());
+    return face;
+}
+
+// The design units of a file that the pixel size depends on.
+struct FileMetrics {
+    int32_t UnitsPerEm = 0;
+    int32_t WinAscent = 0;
+    int32_t WinDescent = 0;
+};
+
+const FileMetrics& MetricsOfFile(const std::filesystem::path& path)
+{
+    static std::map<String, FileMetrics> files;
+    auto it = files.find(path.string());
+    if (it != files.end())
+        return it->second;
+    FT_Face probe = NewFace(path);
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(probe, FT_SFNT_OS2));
+    FileMetrics m;
+    m.UnitsPerEm = probe->units_per_EM;
+    m.WinAscent = os2 ? os2->usWinAscent : probe->ascender;
+    m.WinDescent = os2 ? os2->usWinDescent : -probe->descender;
+    FT_Done_Face(probe);
+    return files.emplace(path.string(), m).first->second;
+}
+
 // Win32's metrics come from the OS/2 table: the cell is winAscent +
 // winDescent, a negative lfHeight asks for the em size, a positive one for
-// the cell height.
+// the cell height. Faces stay open once made: a program uses a handful of
+// sizes, and reopening them would throw the rendered glyphs away.
 std::shared_ptr<FontFace> OpenFace(const LOGFONT& lf)
 {
     const std::filesystem::path path = FontFile(lf);
-    FT_Face probe = nullptr;
-    if (FT_New_Face(Library(), path.c_str(), 0, &probe) != 0)
-        throw EOutOfResources("Font file cannot be read: " + path.string());
-    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(probe, FT_SFNT_OS2));
-    const int32_t upem = probe->units_per_EM;
-    const int32_t winAscent = os2 ? os2->usWinAscent : probe->ascender;
-    const int32_t winDescent = os2 ? os2->usWinDescent : -probe->descender;
+    const FileMetrics& fm = MetricsOfFile(path);
+    const int32_t upem = fm.UnitsPerEm;
     int32_t ppem = 11;  // the default: 8 points at 96 pixels per inch
     if (lf.lfHeight < 0)
         ppem = -lf.lfHeight;
     else if (lf.lfHeight > 0)
-        ppem = std::max(1, Scale(lf.lfHeight, upem, winAscent + winDescent));
+        ppem = std::max(1, Scale(lf.lfHeight, upem, fm.WinAscent + fm.WinDescent));
 
-    static std::map<std::pair<String, int32_t>, std::weak_ptr<FontFace>> cache;
-    const auto key = std::make_pair(path.string(), ppem);
-    if (auto hit = cache[key].lock()) {
-        FT_Done_Face(probe);
-        return hit;
-    }
+    static std::map<std::pair<String, int32_t>, std::shared_ptr<FontFace>> cache;
+    auto& slot = cache[std::make_pair(path.string(), ppem)];
+    if (slot)
+        return slot;
     auto face = std::make_shared<FontFace>();
-    face->Face = probe;
-    FT_Set_Pixel_Sizes(probe, 0, FT_UInt(ppem));
+    face->Face = NewFace(path);
+    FT_Face ft = face->Face;
+    FT_Set_Pixel_Sizes(ft, 0, FT_UInt(ppem));
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(ft, FT_SFNT_OS2));
     TextMetrics& m = face->Metrics;
-    m.Ascent = Scale(winAscent, ppem, upem);
-    m.Descent = Scale(winDescent, ppem, upem);
+    m.Ascent = Scale(fm.WinAscent, ppem, upem);
+    m.Descent = Scale(fm.WinDescent, ppem, upem);
     m.Height = m.Ascent + m.Descent;
     m.InternalLeading = std::max(0, m.Height - ppem);
     m.AveCharWidth = os2 ? std::max(1, Scale(os2->xAvgCharWidth, ppem, upem)) : ppem / 2;
-    m.MaxCharWidth = Scale(probe->max_advance_width, ppem, upem);
-    m.UnderlinePos = std::max(1, Scale(-probe->underline_position, ppem, upem));
-    m.UnderlineThickness = std::max(1, Scale(probe->underline_thickness, ppem, upem));
+    m.MaxCharWidth = Scale(ft->max_advance_width, ppem, upem);
+    m.UnderlinePos = std::max(1, Scale(-ft->underline_position, ppem, upem));
+    m.UnderlineThickness = std::max(1, Scale(ft->underline_thickness, ppem, upem));
     m.StrikeOutPos = os2 ? Scale(os2->yStrikeoutPosition, ppem, upem) : m.Ascent / 3;
-    cache[key] = face;
+    slot = face;
     return face;
 }
 

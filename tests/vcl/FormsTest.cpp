@@ -141,8 +141,8 @@ TEST_F(FocusTest, ExitHandlerThatRefocusesAndThrowsKeepsTheFocus)
         EXPECT_EQ(GetForm().GetActiveControl(), Edit1);
         // Edit1 is entered again; Edit2 never is.
         EXPECT_EQ(Log, (Names{"Edit1.Exit", "Edit1.Enter"}));
-        EXPECT_EQ(LastHandledMessage(), "Field 'Amount' must have a value");
-        EXPECT_THROW(std::rethrow_exception(LastHandledException()), EDatabaseError);
+        EXPECT_TRUE(LastHandledIs<EDatabaseError>("Field 'Amount' must have a value"));
+        EXPECT_FALSE(LastHandledIs<EConvertError>("Field 'Amount' must have a value"));
         Panel1->Free();
         Panel2->Free();
     }
@@ -166,7 +166,9 @@ TEST_F(FocusTest, DirectPerformOfExitPropagatesTheException)
 {
     BuildNested();
     Edit1->SetOnExit(TNotifyEvent([](TObject*) { throw EDatabaseError("refused"); }));
-    EXPECT_THROW(Edit1->Perform(CM_EXIT), EDatabaseError);
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { Edit1->Perform(CM_EXIT); }, "refused"));
+    EXPECT_FALSE(ThrowsWithMessage<EDatabaseError>([&] { Edit1->Perform(CM_EXIT); }, "other"));
+    EXPECT_FALSE(ThrowsWithMessage<EDatabaseError>([] {}, "refused"));
     EXPECT_EQ(LastHandledException(), nullptr);
 }
 

@@ -104,8 +104,9 @@ TEST_F(SQLiteDSTest, DeclaredColumnTypesMapToFieldTypes)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Field);
         EXPECT_EQ(F(c.Field)->GetDataType(), c.Type);
-        if (c.Size)
+        if (c.Size) {
             EXPECT_EQ(F(c.Field)->GetSize(), c.Size);
+        }
         EXPECT_EQ(F(c.Field)->GetRequired(), c.Required);
     }
     // An INTEGER column holding a value past 32 bits reads as a large integer.
@@ -307,6 +308,27 @@ TEST_F(SQLiteDSTest, OpeningReportsMissingNamesAndUnreadableValues)
     ExpectError<EDatabaseError>([&] { unnamed->Open(); }, "Database name missing");
     ExpectError<EDatabaseError>([&] { ds->ExecSQL("INSERT INTO d VALUES (?); SELECT 1", {Variant(1)}); },
                                 "Table1: Parameters can be bound to a single statement only");
+}
+
+TEST_F(SQLiteDSTest, RefreshReadsChangesMadeBehindTheDataSetAndKeepsThePosition)
+{
+    ds->ExecSQL("CREATE TABLE t (name VARCHAR(10)); INSERT INTO t VALUES ('a'), ('b'), ('c')");
+    OpenTable("t");
+    ds->Next();
+    TField* name = F("name");
+    Cli("UPDATE t SET name = 'B' WHERE name = 'b'; DELETE FROM t WHERE name = 'a'; INSERT INTO t VALUES ('d')");
+    ds->Refresh();
+    EXPECT_EQ(name->GetAsString(), "B");  // the same field objects, the same record
+    EXPECT_EQ(ds->GetRecordCount(), 3);
+    // The current record gone: the one that followed it becomes current.
+    Cli("DELETE FROM t WHERE name = 'B'");
+    ds->Refresh();
+    EXPECT_EQ(name->GetAsString(), "c");
+    // A table whose columns changed refuses the refresh; the records stay.
+    Cli("ALTER TABLE t ADD COLUMN extra INTEGER");
+    ExpectError<EDatabaseError>([&] { ds->Refresh(); },
+                                "Table1: The columns of the query changed; close and open the dataset");
+    EXPECT_EQ(ds->GetRecordCount(), 2);
 }
 
 }  // namespace

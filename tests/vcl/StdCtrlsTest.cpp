@@ -249,6 +249,27 @@ TEST_F(StdCtrlsTest, MemoTakesEnterUnlessWantReturnsIsOff)
     EXPECT_EQ(memo.GetCaretPos(), (TPoint{1, 1}));
 }
 
+TEST_F(StdCtrlsTest, WordWrapBreaksLongLinesAtBlanksOnScreenOnly)
+{
+    TMemo& memo = Make<TMemo>();
+    String text;
+    for (int i = 0; i < 12; ++i)
+        text += "word" + std::to_string(i) + " ";
+    memo.SetText(text);
+    auto rowOf = [&](size_t pos) {
+        return HIWORD(uintptr_t(SendMessage(memo.GetHandle(), EM_POSFROMCHAR, WPARAM(pos))));
+    };
+    const size_t last = text.rfind("word11");
+    EXPECT_GT(rowOf(last), rowOf(0));
+    // A row starts with a word, not inside one.
+    const LRESULT start = SendMessage(memo.GetHandle(), EM_CHARFROMPOS, 0, MAKELPARAM(2, WORD(rowOf(last) + 2)));
+    EXPECT_EQ(text.substr(LOWORD(uintptr_t(start)), 4), "word");
+    // The lines themselves stay the text's lines.
+    EXPECT_EQ(memo.GetLines()->GetCount(), 1);
+    memo.SetWordWrap(false);
+    EXPECT_EQ(rowOf(last), rowOf(0));
+}
+
 TEST_F(StdCtrlsTest, MemoTakesTabOnlyWithWantTabs)
 {
     TMemo& memo = Make<TMemo>();

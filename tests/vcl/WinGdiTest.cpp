@@ -1,10 +1,13 @@
+#include "vcl/SysUtils.h"
 #include "vcl/WinApi.h"
 #include "vcl/WinGdi.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 #include <vector>
 
@@ -210,6 +213,10 @@ TEST(WinGdiDrawing, StretchBltScalesAndTransparentBltSkipsTheKeyColour)
     TransparentBlt(dst.Dc, 4, 0, 2, 1, src.Dc, 0, 0, 2, 1, kRed);
     EXPECT_EQ(GetPixel(dst.Dc, 4, 0), kWhite);
     EXPECT_EQ(GetPixel(dst.Dc, 5, 0), kBlue);
+    // A negative destination width mirrors, as in Win32.
+    StretchBlt(dst.Dc, 7, 1, -2, 1, src.Dc, 0, 0, 2, 1, SRCCOPY);
+    EXPECT_EQ(GetPixel(dst.Dc, 5, 1), kBlue);
+    EXPECT_EQ(GetPixel(dst.Dc, 6, 1), kRed);
 }
 
 // ---------------------------------------------------------------- objects
@@ -569,4 +576,40 @@ TEST(WinGdiObjects, ScreenDcMeasuresTextAndIsReleased)
     EXPECT_EQ(WindowFromDC(dc), nullptr);
     EXPECT_EQ(ReleaseDC(nullptr, dc), 1);
     EXPECT_EQ(GdiLiveObjectCount(), before);
+}
+
+TEST(WinGdiText, FontFolderComesFromTheEnvironment)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(MOXLYR_BINARY_DIR) / "gdi_font_dir_test";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const String saved = std::getenv("MOXLYR_FONT_DIR") ? std::getenv("MOXLYR_FONT_DIR") : "";
+    const fs::path source = GdiFontDirectory();
+    setenv("MOXLYR_FONT_DIR", dir.c_str(), 1);
+    auto metricsOf = [](int weight) {
+        MemoryCanvas c(4, 4);
+        LOGFONT lf;
+        lf.lfHeight = -13;
+        lf.lfWeight = weight;
+        SelectGuard g(c.Dc, CreateFontIndirect(&lf));
+        TEXTMETRIC tm;
+        GetTextMetrics(c.Dc, &tm);
+        return tm;
+    };
+    // No font at all is reported with the file looked for.
+    try {
+        metricsOf(FW_NORMAL);
+        ADD_FAILURE() << "no exception";
+    } catch (const EOutOfResources& e) {
+        EXPECT_EQ(e.Message(), "Font file not found: " + (dir / "DejaVuSans.ttf").string());
+    }
+    // With only the regular face there, bold falls back to it.
+    fs::copy_file(source / "DejaVuSans.ttf", dir / "DejaVuSans.ttf");
+    EXPECT_EQ(metricsOf(FW_BOLD).tmHeight, metricsOf(FW_NORMAL).tmHeight);
+    if (saved.empty())
+        unsetenv("MOXLYR_FONT_DIR");
+    else
+        setenv("MOXLYR_FONT_DIR", saved.c_str(), 1);
+    fs::remove_all(dir);
 }

@@ -19,6 +19,34 @@ TForm* CreateTestForm();
 // handlers were installed but never used.
 int32_t FinishTestForm(TForm*& Form);
 
+// Passes when Action throws E (or a descendant) whose Message() is Text:
+//     EXPECT_TRUE(ThrowsWithMessage<EConvertError>([&] { f.SetAsString("x"); }, "..."));
+template <class E, class F>
+::testing::AssertionResult ThrowsWithMessage(F&& Action, const String& Text)
+{
+    try {
+        Action();
+    } catch (const E& e) {
+        if (e.Message() == Text)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the message was \"" << e.Message() << "\"";
+    } catch (const std::exception& e) {
+        return ::testing::AssertionFailure() << "another exception was thrown: " << e.what();
+    }
+    return ::testing::AssertionFailure() << "nothing was thrown";
+}
+
+// Passes when the last exception Application->HandleException reported is
+// an E (or a descendant) whose Message() is Text.
+template <class E>
+::testing::AssertionResult LastHandledIs(const String& Text)
+{
+    std::exception_ptr last = LastHandledException();
+    if (!last)
+        return ::testing::AssertionFailure() << "no exception was handled";
+    return ThrowsWithMessage<E>([&] { std::rethrow_exception(last); }, Text);
+}
+
 class FormFixture : public ::testing::Test {
 protected:
     void SetUp() override { FForm = CreateTestForm(); }

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 
@@ -29,8 +31,10 @@ protected:
     void SetUp() override
     {
         FormFixture::SetUp();
+        // One file per test and process: CTest runs the tests side by side.
+        const char* test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         FPath = (std::filesystem::path(::testing::TempDir())
-                 / ("editcore_" + std::to_string(reinterpret_cast<uintptr_t>(this)) + ".db"))
+                 / (std::string("editcore_") + test + "_" + std::to_string(getpid()) + ".db"))
                     .string();
         std::filesystem::remove(FPath);
         FTable = OpenTable(&GetForm());

@@ -1546,7 +1546,7 @@ void TDataSet::EnableControls()
 
 // ---- records and fields
 
-const TRecordData* TDataSet::ActiveRecord() const
+inline const TRecordData* TDataSet::ActiveRecord() const
 {
     switch (FState) {
     case dsInactive:
@@ -1567,7 +1567,7 @@ TRecordData* TDataSet::WritableRecord()
     return FState == dsEdit || FState == dsInsert || FState == dsSetKey ? &FEditBuffer : nullptr;
 }
 
-const TFieldData* TDataSet::GetFieldData(const TField* Field) const
+inline const TFieldData* TDataSet::GetFieldData(const TField* Field) const
 {
     const TRecordData* record = ActiveRecord();
     const int32_t no = Field->GetFieldNo();
@@ -1601,7 +1601,7 @@ void TDataSet::SetFieldData(TField* Field, TFieldData Value)
 
 // ---- filtering and positions
 
-bool TDataSet::RecordAccepted(int32_t Index, bool ForceFilter) const
+inline bool TDataSet::RecordAccepted(int32_t Index, bool ForceFilter) const
 {
     if (!(ForceFilter ? FOnFilterRecord.Assigned() : FilterActive()))
         return true;
@@ -1614,7 +1614,7 @@ bool TDataSet::RecordAccepted(int32_t Index, bool ForceFilter) const
     return accept;
 }
 
-int32_t TDataSet::NextVisible(int32_t From, int32_t Direction, bool ForceFilter) const
+inline int32_t TDataSet::NextVisible(int32_t From, int32_t Direction, bool ForceFilter) const
 {
     const int32_t count = InternalRecordCount();
     for (int32_t i = From + Direction; i >= 0 && i < count; i += Direction)

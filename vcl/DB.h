@@ -951,17 +951,18 @@ private:
     template <class F>
     void CheckOperation(F&& Operation, const TDataSetErrorEvent& ErrorEvent);
 
-    const TRecordData* ActiveRecord() const;
+    // The hot paths of a walk; defined (and used) in DB.cpp only.
+    inline const TRecordData* ActiveRecord() const;
     TRecordData* WritableRecord();
-    const TFieldData* GetFieldData(const TField* Field) const;
+    inline const TFieldData* GetFieldData(const TField* Field) const;
     void SetFieldData(TField* Field, TFieldData Value);
 
     // The record filter: OnFilterRecord run in dsFilter on the record.
     bool FilterActive() const { return FFiltered && FOnFilterRecord.Assigned(); }
-    bool RecordAccepted(int32_t Index, bool ForceFilter) const;
+    inline bool RecordAccepted(int32_t Index, bool ForceFilter) const;
     // The next record passing the filter after From in Direction (+1/-1);
     // -1 when there is none.
-    int32_t NextVisible(int32_t From, int32_t Direction, bool ForceFilter) const;
+    inline int32_t NextVisible(int32_t From, int32_t Direction, bool ForceFilter) const;
     void MoveToFirstVisible();
     bool FindRecord(bool Restart, bool GoForward);
     bool MatchesKey(const std::vector<TField*>& Fields, const std::vector<Variant>& Values,

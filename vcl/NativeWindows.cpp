@@ -19,6 +19,10 @@ class NativeWindow {
 public:
     virtual ~NativeWindow() = default;
     virtual LRESULT Handle(UINT msg, WPARAM wParam, LPARAM lParam) = 0;
+    // WM_SETFONT stored a new font (before the optional repaint).
+    virtual void FontChanged() {}
+
+    WPARAM FFont = 0;  // the font of WM_SETFONT
 };
 
 constexpr const char* StateProperty = "vcl.NativeControl";
@@ -37,6 +41,7 @@ LRESULT ClassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         delete state;
         return DefWindowProc(hwnd, msg, wParam, lParam);
     }
+
     if (!state) {
         const LRESULT result = DefWindowProc(hwnd, msg, wParam, lParam);
         String text;
@@ -54,6 +59,16 @@ LRESULT ClassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
             return result;
         state = StateOf(hwnd);
     }
+    // Every class keeps its font the same way.
+    if (msg == WM_SETFONT) {
+        state->FFont = wParam;
+        state->FontChanged();
+        if (lParam)
+            InvalidateRect(hwnd, nullptr, true);
+        return 0;
+    }
+    if (msg == WM_GETFONT)
+        return static_cast<LRESULT>(state->FFont);
     return state->Handle(msg, wParam, lParam);
 }
 
@@ -191,6 +206,14 @@ int LineHeight(HDC dc)
     TEXTMETRIC tm;
     GetTextMetrics(dc, &tm);
     return std::max(tm.tmHeight, 1);
+}
+
+// The height of a text line in the window's font: the item height of lists
+// that are not owner-drawn.
+int32_t FontLineHeight(HWND hwnd, WPARAM font)
+{
+    MeasureDC measure(hwnd, FontOrDefault(font));
+    return LineHeight(measure.DC());
 }
 
 // Draws a run of text, highlighted when selected.
@@ -351,7 +374,6 @@ private:
     bool FDragging = false;
     int FScrollX = 0;
     size_t FTopRow = 0;
-    WPARAM FFont = 0;
 };
 
 std::vector<EditWindow::Row> EditWindow::Layout(HDC dc, const String& shown, int width) const
@@ -658,12 +680,6 @@ LRESULT EditWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
     }
     case EM_SCROLLCARET: return true;
     case EM_GETFIRSTVISIBLELINE: return static_cast<LRESULT>(FTopRow);
-    case WM_SETFONT:
-        FFont = wParam;
-        if (lParam)
-            Repaint(FHwnd);
-        return 0;
-    case WM_GETFONT: return static_cast<LRESULT>(FFont);
     case WM_STYLECHANGED:
         if (static_cast<int>(wParam) == GWL_STYLE)
             ApplyStyle(reinterpret_cast<const STYLESTRUCT*>(lParam)->styleNew);
@@ -724,7 +740,6 @@ private:
     void PaintGroup(HDC dc, RECT client);
 
     HWND FHwnd;
-    WPARAM FFont = 0;
     WPARAM FCheck = BST_UNCHECKED;
     bool FPushed = false;
     bool FFocused = false;
@@ -889,12 +904,6 @@ LRESULT ButtonWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_ERASEBKGND: return true;
-    case WM_SETFONT:
-        FFont = wParam;
-        if (lParam)
-            Repaint(FHwnd);
-        return 0;
-    case WM_GETFONT: return static_cast<LRESULT>(FFont);
     case BM_GETCHECK: return static_cast<LRESULT>(FCheck);
     case BM_SETCHECK: SetCheck(wParam); return 0;
     case BM_GETSTATE:
@@ -1014,12 +1023,6 @@ public:
             return 0;
         }
         case WM_ERASEBKGND: return true;
-        case WM_SETFONT:
-            FFont = wParam;
-            if (lParam)
-                Repaint(FHwnd);
-            return 0;
-        case WM_GETFONT: return static_cast<LRESULT>(FFont);
         case WM_NCHITTEST:
             return notify ? DefWindowProc(FHwnd, msg, wParam, lParam) : HTTRANSPARENT;
         case WM_LBUTTONDOWN:
@@ -1094,7 +1097,6 @@ private:
     }
 
     HWND FHwnd;
-    WPARAM FFont = 0;
 };
 
 // ---------------------------------------------------------------- lists in windows
@@ -1264,6 +1266,16 @@ private:
     }
     LRESULT KeyDown(WPARAM vk);
     void Paint(HDC dc);
+    void FontChanged() override
+    {
+        const int32_t height = FontLineHeight(FHwnd, FFont);
+        FFieldHeight = height + 2;
+        if (FOwnerDraw)
+            return;
+        FItemHeight = height;
+        for (int32_t i = 0; i < FList.Count(); ++i)
+            FList.SetItemHeight(i, height);
+    }
 
     HWND FHwnd;
     TListModel FList;
@@ -1282,7 +1294,6 @@ private:
     int32_t FVisibleItems = 30;
     int32_t FHot = -1;  // the highlighted item of the dropped list
     HWND FDropList = nullptr;
-    WPARAM FFont = 0;
 };
 
 constexpr const char* DropListClass = "ComboLBox";
@@ -1740,12 +1751,6 @@ LRESULT ComboWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_PASTE: if (FHasEdit) FEdit.Paste(); return 0;
     case WM_CLEAR: if (FHasEdit) FEdit.Clear(); return 0;
     case WM_UNDO: return FHasEdit && FEdit.Undo();
-    case WM_SETFONT:
-        FFont = wParam;
-        if (lParam)
-            Repaint(FHwnd);
-        return 0;
-    case WM_GETFONT: return static_cast<LRESULT>(FFont);
     default:
         return DefWindowProc(FHwnd, msg, wParam, lParam);
     }
@@ -1833,6 +1838,14 @@ private:
     }
     // The user moved to `index` by key or click.
     void UserMoveTo(int32_t index, bool shift, bool ctrl, bool click);
+    void FontChanged() override
+    {
+        if (FOwnerDraw)
+            return;
+        FItemHeight = FontLineHeight(FHwnd, FFont);
+        for (int32_t i = 0; i < FList.Count(); ++i)
+            FList.SetItemHeight(i, FItemHeight);
+    }
     void Paint(HDC dc)
     {
         RECT client;
@@ -1862,7 +1875,6 @@ private:
     int32_t FCaret = -1;   // the item with the focus rectangle
     int32_t FAnchor = -1;  // where a Shift range starts
     bool FFocused = false;
-    WPARAM FFont = 0;
 };
 
 void ListBoxWindow::UserMoveTo(int32_t index, bool shift, bool ctrl, bool click)
@@ -2098,12 +2110,6 @@ LRESULT ListBoxWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
         if (StyleOf(FHwnd) & LBS_NOTIFY)
             NotifyParent(FHwnd, FFocused ? LBN_SETFOCUS : LBN_KILLFOCUS);
         return 0;
-    case WM_SETFONT:
-        FFont = wParam;
-        if (lParam)
-            Repaint(FHwnd);
-        return 0;
-    case WM_GETFONT: return static_cast<LRESULT>(FFont);
     default:
         return DefWindowProc(FHwnd, msg, wParam, lParam);
     }

@@ -501,7 +501,8 @@ TEST_F(StdCtrlsTest, ClickingAnItemOfTheOpenListSelectsIt)
     Click(combo);
     ASSERT_TRUE(combo.GetDroppedDown());
     // The third item of the list below the box.
-    Click(combo, TPoint{5, combo.GetHeight() + 2 * TListModel::DefaultItemHeight + 3});
+    const int32_t itemHeight = combo.GetItemHeight();
+    Click(combo, TPoint{5, combo.GetHeight() + 2 * itemHeight + itemHeight / 2});
     EXPECT_FALSE(combo.GetDroppedDown());
     EXPECT_EQ(combo.GetText(), "three");
     EXPECT_EQ(Log, (Names{"OnChange", "OnCloseUp"}));
@@ -542,6 +543,18 @@ TEST_F(StdCtrlsTest, OwnerDrawComboDrawsThroughOnDrawItem)
 }
 
 // ---------------------------------------------------------------- list box
+
+TEST_F(StdCtrlsTest, ListItemsAreAsHighAsAFontLine)
+{
+    TListBox& list = Make<TListBox>();
+    list.GetItems()->Add("x");
+    const int32_t small = list.GetItemHeight();
+    EXPECT_EQ(list.ItemRect(0).Height(), small);
+    list.GetFont()->SetSize(16);
+    list.SetStyle(lbOwnerDrawFixed);  // a new window, with the new font
+    list.SetStyle(lbStandard);
+    EXPECT_GT(list.GetItemHeight(), small);
+}
 
 TEST_F(StdCtrlsTest, ListBoxSelectsByClickAndReportsOnClick)
 {

@@ -213,6 +213,10 @@ TEST(WinGdiDrawing, StretchBltScalesAndTransparentBltSkipsTheKeyColour)
     TransparentBlt(dst.Dc, 4, 0, 2, 1, src.Dc, 0, 0, 2, 1, kRed);
     EXPECT_EQ(GetPixel(dst.Dc, 4, 0), kWhite);
     EXPECT_EQ(GetPixel(dst.Dc, 5, 0), kBlue);
+    // A negative destination width mirrors, as in Win32.
+    StretchBlt(dst.Dc, 7, 1, -2, 1, src.Dc, 0, 0, 2, 1, SRCCOPY);
+    EXPECT_EQ(GetPixel(dst.Dc, 5, 1), kBlue);
+    EXPECT_EQ(GetPixel(dst.Dc, 6, 1), kRed);
 }
 
 // ---------------------------------------------------------------- objects

@@ -519,7 +519,12 @@ void TApplication::ProcessMessages()
 {
     while (ProcessMessage()) {
     }
-    Idle();
+}
+
+void TApplication::HandleMessage()
+{
+    if (!ProcessMessage())
+        Idle();
 }
 
 bool TApplication::ProcessMessage()

@@ -215,10 +215,13 @@ public:
         return form;
     }
 
-    // Handles every queued message (keys go through the VCL's key-message
-    // test first, as in TApplication.ProcessMessage), then the idle work.
+    // Handles every queued message; keys go through the VCL's key-message
+    // test first, as in TApplication.ProcessMessage.
     void ProcessMessages();
     bool ProcessMessage();
+    // One step of the message loop: a message, or the idle work when none
+    // is waiting.
+    void HandleMessage();
     // The idle work: CM_MOUSELEAVE/CM_MOUSEENTER for the control under the
     // mouse.
     void Idle();

@@ -165,6 +165,13 @@ TEST_F(DataLinkTest, DisabledControlsHearNothingUntilEnabled)
     EXPECT_EQ(log, (Log{"RecordChanged(nil)", "OnDataChange(nil)"}));
     ds->EnableControls();  // unmatched: nothing happens
     EXPECT_EQ(log.size(), 2u);
+
+    // A state that changed meanwhile is reported first.
+    log.clear();
+    ds->DisableControls();
+    ds->Edit();
+    ds->EnableControls();
+    EXPECT_EQ(log, (Log{"EditingChanged(on)", "OnStateChange", "RecordChanged(nil)", "OnDataChange(nil)"}));
 }
 
 TEST_F(DataLinkTest, DisablingTheSourceDeactivatesItsLinks)

@@ -93,7 +93,10 @@ void MouseMessage(UINT msg)
         return;
     ScreenToClient(target, &p);
     PostMessage(target, msg, MouseKeys(), MAKELPARAM(uint16_t(int16_t(p.X)), uint16_t(int16_t(p.Y))));
+    // The loop runs dry, and its idle step tells the controls the mouse
+    // entered or left.
     Application->ProcessMessages();
+    Application->HandleMessage();
 }
 
 void MoveCursorTo(TControl& control, TPoint clientPoint)

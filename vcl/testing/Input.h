@@ -28,7 +28,8 @@ void KeyUp(Word Key, TShiftState Shift = {});
 void Tab(bool Backward = false);
 
 // Moves the mouse to the centre of the control (or a point of its client
-// area) and presses the left button there.
+// area) and presses the left button there. After each mouse message the
+// loop's idle step runs, which sends CM_MOUSELEAVE/CM_MOUSEENTER.
 void Click(TControl& Control);
 void Click(TControl& Control, TPoint ClientPoint);
 void DblClick(TControl& Control);

@@ -298,11 +298,46 @@ TEditModel::TCase CaseOfStyle(DWORD style)
     return TEditModel::TCase::Normal;
 }
 
+// What an edit model needs from the window it lives in, but the change
+// notifications: its clipboard commands go to that window as messages.
+class EditHost : public TEditModel::Host {
+public:
+    explicit EditHost(HWND hwnd) : FHostWindow(hwnd) {}
+    void Route(TEditModel::TCommand command) override
+    {
+        static constexpr UINT messages[] = {WM_CUT, WM_COPY, WM_PASTE, WM_UNDO};
+        SendMessage(FHostWindow, messages[static_cast<int>(command)], 0, 0);
+    }
+    String ReadClipboard() override { return GetClipboardText(); }
+    void WriteClipboard(const String& text) override { SetClipboardText(text); }
+    void Beep() override { MessageBeep(0); }
+    void Invalidate() override { Repaint(FHostWindow); }
+
+protected:
+    ~EditHost() = default;
+
+private:
+    HWND FHostWindow;
+};
+
+// EM_GETSEL's and CB_GETEDITSEL's answer: both ends through the pointers
+// given, and packed into the result as 16-bit halves.
+LRESULT ReportSelection(const TEditModel& model, WPARAM startOut, LPARAM endOut)
+{
+    const auto start = static_cast<DWORD>(model.GetSelStart());
+    const auto end = static_cast<DWORD>(model.GetSelEnd());
+    if (startOut)
+        *reinterpret_cast<DWORD*>(startOut) = start;
+    if (endOut)
+        *reinterpret_cast<DWORD*>(endOut) = end;
+    return static_cast<LRESULT>(MAKELPARAM(WORD(std::min<DWORD>(start, 0xFFFF)), WORD(std::min<DWORD>(end, 0xFFFF))));
+}
+
 // The window side of an edit control: messages in, notifications out.
-class EditWindow final : public NativeWindow, public TEditModel::Host {
+class EditWindow final : public NativeWindow, public EditHost {
 public:
     EditWindow(HWND hwnd, DWORD style, const String& text)
-        : FHwnd(hwnd), FModel(*this, (style & ES_MULTILINE) != 0)
+        : EditHost(hwnd), FHwnd(hwnd), FModel(*this, (style & ES_MULTILINE) != 0)
     {
         ApplyStyle(style);
         if (style & ES_PASSWORD)
@@ -324,15 +359,6 @@ public:
             NotifyParent(hwnd, EN_CHANGE);
     }
     void MaxText() override { NotifyParent(FHwnd, EN_MAXTEXT); }
-    void Route(TEditModel::TCommand command) override
-    {
-        static constexpr UINT messages[] = {WM_CUT, WM_COPY, WM_PASTE, WM_UNDO};
-        SendMessage(FHwnd, messages[static_cast<int>(command)], 0, 0);
-    }
-    String ReadClipboard() override { return GetClipboardText(); }
-    void WriteClipboard(const String& text) override { SetClipboardText(text); }
-    void Beep() override { MessageBeep(0); }
-    void Invalidate() override { Repaint(FHwnd); }
 
 private:
     void ApplyStyle(DWORD style)
@@ -621,15 +647,7 @@ LRESULT EditWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
     }
     case EM_CANUNDO: return FModel.CanUndo();
     case EM_EMPTYUNDOBUFFER: FModel.EmptyUndo(); return 0;
-    case EM_GETSEL: {
-        const auto start = static_cast<DWORD>(FModel.GetSelStart());
-        const auto end = static_cast<DWORD>(FModel.GetSelEnd());
-        if (wParam)
-            *reinterpret_cast<DWORD*>(wParam) = start;
-        if (lParam)
-            *reinterpret_cast<DWORD*>(lParam) = end;
-        return static_cast<LRESULT>(MAKELPARAM(WORD(std::min<DWORD>(start, 0xFFFF)), WORD(std::min<DWORD>(end, 0xFFFF))));
-    }
+    case EM_GETSEL: return ReportSelection(FModel, wParam, lParam);
     case EM_SETSEL:
         // Win32 reads both as ints, so (WPARAM)-1 in any width means -1.
         FModel.SetSel(static_cast<int32_t>(wParam), static_cast<int32_t>(lParam));
@@ -1103,6 +1121,17 @@ private:
 
 LRESULT ListResult(int32_t index, LRESULT error) { return index < 0 ? error : static_cast<LRESULT>(index); }
 
+// CB_GETLBTEXT's and LB_GETTEXT's contract: the item's text and a NUL into
+// a buffer the caller sized with *_GETTEXTLEN; returns the length.
+LRESULT CopyItem(const TListModel& list, int32_t index, LPARAM buffer, LRESULT error)
+{
+    if (!list.Valid(index) || buffer == 0)
+        return error;
+    const String& text = list.GetString(index);
+    std::memcpy(reinterpret_cast<char*>(buffer), text.c_str(), text.size() + 1);
+    return static_cast<LRESULT>(text.size());
+}
+
 // Asks the parent for an owner-drawn item's height (WM_MEASUREITEM).
 int32_t MeasureItem(HWND hwnd, UINT ctlType, const TListModel& list, int32_t index, int32_t height)
 {
@@ -1169,10 +1198,11 @@ void PaintListItem(HWND hwnd, HDC dc, UINT ctlType, bool ownerDraw, const TListM
 // owner-draw styles). The edit part is an edit model inside the combo rather
 // than a child window, so the combo's window procedure (and with it the
 // VCL's KeyDown/KeyPress of the combo) sees every key.
-class ComboWindow final : public NativeWindow, public TEditModel::Host {
+class ComboWindow final : public NativeWindow, public EditHost {
 public:
     ComboWindow(HWND hwnd, DWORD style, const String& text)
-        : FHwnd(hwnd),
+        : EditHost(hwnd),
+          FHwnd(hwnd),
           FList((style & CBS_SORT) != 0),
           FHasEdit((style & 0x3) != CBS_DROPDOWNLIST),
           FDropDown((style & 0x3) != CBS_SIMPLE),
@@ -1201,15 +1231,6 @@ public:
             NotifyParent(hwnd, CBN_EDITCHANGE);
     }
     void MaxText() override {}
-    void Route(TEditModel::TCommand command) override
-    {
-        static constexpr UINT messages[] = {WM_CUT, WM_COPY, WM_PASTE, WM_UNDO};
-        SendMessage(FHwnd, messages[static_cast<int>(command)], 0, 0);
-    }
-    String ReadClipboard() override { return GetClipboardText(); }
-    void WriteClipboard(const String& text) override { SetClipboardText(text); }
-    void Beep() override { MessageBeep(0); }
-    void Invalidate() override { Repaint(FHwnd); }
 
 private:
     String Text() const
@@ -1553,14 +1574,7 @@ LRESULT ComboWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
             Select(found);
         return ListResult(found, CB_ERR);
     }
-    case CB_GETLBTEXT: {
-        const auto index = static_cast<int32_t>(wParam);
-        if (!FList.Valid(index) || lParam == 0)
-            return CB_ERR;
-        const String& text = FList.GetString(index);
-        std::memcpy(reinterpret_cast<char*>(lParam), text.c_str(), text.size() + 1);
-        return static_cast<LRESULT>(text.size());
-    }
+    case CB_GETLBTEXT: return CopyItem(FList, static_cast<int32_t>(wParam), lParam, CB_ERR);
     case CB_GETLBTEXTLEN: {
         const auto index = static_cast<int32_t>(wParam);
         return FList.Valid(index) ? static_cast<LRESULT>(FList.GetString(index).size()) : CB_ERR;
@@ -1610,17 +1624,7 @@ LRESULT ComboWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
             return CB_ERR;
         FEdit.SetLimit(static_cast<size_t>(wParam));
         return true;
-    case CB_GETEDITSEL: {
-        if (!FHasEdit)
-            return CB_ERR;
-        const auto start = static_cast<DWORD>(FEdit.GetSelStart());
-        const auto end = static_cast<DWORD>(FEdit.GetSelEnd());
-        if (wParam)
-            *reinterpret_cast<DWORD*>(wParam) = start;
-        if (lParam)
-            *reinterpret_cast<DWORD*>(lParam) = end;
-        return static_cast<LRESULT>(MAKELPARAM(WORD(std::min<DWORD>(start, 0xFFFF)), WORD(std::min<DWORD>(end, 0xFFFF))));
-    }
+    case CB_GETEDITSEL: return FHasEdit ? ReportSelection(FEdit, wParam, lParam) : CB_ERR;
     case CB_SETEDITSEL:
         if (!FHasEdit)
             return CB_ERR;
@@ -1954,13 +1958,7 @@ LRESULT ListBoxWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
         }
         Repaint(FHwnd);
         return FList.Valid(index) ? index : LB_ERR;
-    case LB_GETTEXT: {
-        if (!FList.Valid(index) || lParam == 0)
-            return LB_ERR;
-        const String& text = FList.GetString(index);
-        std::memcpy(reinterpret_cast<char*>(lParam), text.c_str(), text.size() + 1);
-        return static_cast<LRESULT>(text.size());
-    }
+    case LB_GETTEXT: return CopyItem(FList, index, lParam, LB_ERR);
     case LB_GETTEXTLEN: return FList.Valid(index) ? static_cast<LRESULT>(FList.GetString(index).size()) : LB_ERR;
     case LB_FINDSTRING: return ListResult(FList.FindString(index, TextParam(lParam)), LB_ERR);
     case LB_FINDSTRINGEXACT: return ListResult(FList.FindStringExact(index, TextParam(lParam)), LB_ERR);

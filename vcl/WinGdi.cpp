@@ -1670,12 +1670,12 @@ void DrawCheckMark(Dc& dc, const TRect& box, uint32_t color)
 
 void DrawArrow(Dc& dc, const TRect& r, UINT kind, uint32_t color)
 {
-    // A filled triangle four pixels high, centred.
+    // A filled triangle four pixels deep, centred, its point towards the
+    // direction: row i of it is 2i + 1 pixels wide counted from the point.
     const int32_t cx = r.Left + r.Width() / 2;
     const int32_t cy = r.Top + r.Height() / 2;
-    for (int i = 0; i < 4; ++i) {
-        const int half = 3 - i;
-        for (int j = -half; j <= half; ++j) {
+    for (int i = 0; i < 4; ++i)
+        for (int j = -i; j <= i; ++j) {
             switch (kind) {
             case DFCS_SCROLLUP:
                 PlotPixel(dc, cx + j, cy - 2 + i, color, R2_COPYPEN);
@@ -1691,7 +1691,6 @@ void DrawArrow(Dc& dc, const TRect& r, UINT kind, uint32_t color)
                 break;
             }
         }
-    }
 }
 
 void DrawRadio(Dc& dc, const TRect& box, UINT state)

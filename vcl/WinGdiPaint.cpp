@@ -498,6 +498,40 @@ void DrawCaption(HWND hwnd, HDC dc, const TRect& bar)
     DeleteObject(font);
 }
 
+// Classic scroll bars without a thumb: two arrow buttons on a checkered
+// track, and the face-coloured box where both meet.
+void DrawScrollBars(HDC dc, const TRect& client, int vscroll, int hscroll)
+{
+    auto track = [dc](const TRect& t) {
+        const COLORREF face = GetSysColor(COLOR_BTNFACE), light = GetSysColor(COLOR_BTNHIGHLIGHT);
+        for (int32_t y = t.Top; y < t.Bottom; ++y)
+            for (int32_t x = t.Left; x < t.Right; ++x)
+                SetPixel(dc, x, y, ((x + y) & 1) ? face : light);
+    };
+    if (vscroll > 0) {
+        const TRect bar{client.Right, client.Top, client.Right + vscroll, client.Bottom};
+        track(bar);
+        const int button = std::min(vscroll, bar.Height() / 2);
+        TRect up{bar.Left, bar.Top, bar.Right, bar.Top + button};
+        TRect down{bar.Left, bar.Bottom - button, bar.Right, bar.Bottom};
+        DrawFrameControl(dc, &up, DFC_SCROLL, DFCS_SCROLLUP);
+        DrawFrameControl(dc, &down, DFC_SCROLL, DFCS_SCROLLDOWN);
+    }
+    if (hscroll > 0) {
+        const TRect bar{client.Left, client.Bottom, client.Right, client.Bottom + hscroll};
+        track(bar);
+        const int button = std::min(hscroll, bar.Width() / 2);
+        TRect left{bar.Left, bar.Top, bar.Left + button, bar.Bottom};
+        TRect right{bar.Right - button, bar.Top, bar.Right, bar.Bottom};
+        DrawFrameControl(dc, &left, DFC_SCROLL, DFCS_SCROLLLEFT);
+        DrawFrameControl(dc, &right, DFC_SCROLL, DFCS_SCROLLRIGHT);
+    }
+    if (vscroll > 0 && hscroll > 0) {
+        const TRect corner{client.Right, client.Bottom, client.Right + vscroll, client.Bottom + hscroll};
+        FillRect(dc, &corner, GetSysColorBrush(COLOR_BTNFACE));
+    }
+}
+
 }  // namespace
 
 void DefPaintNonClient(HWND hwnd)
@@ -523,9 +557,14 @@ void DefPaintNonClient(HWND hwnd)
         FrameRect(dc, &r, GetSysColorBrush(COLOR_WINDOWFRAME));
         r = {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
     }
+    // Scroll bars lie between the client area and the client edge.
+    const int vscroll = (style & WS_VSCROLL) ? GetSystemMetrics(SM_CXVSCROLL) : 0;
+    const int hscroll = (style & WS_HSCROLL) ? GetSystemMetrics(SM_CYHSCROLL) : 0;
+    const TRect bars{client.Left, client.Top, client.Right + vscroll, client.Bottom + hscroll};
     const int edge = (ex & WS_EX_CLIENTEDGE) ? 2 : (ex & WS_EX_STATICEDGE) ? 1 : 0;
-    const TRect inner{client.Left - edge, client.Top - edge, client.Right + edge, client.Bottom + edge};
+    const TRect inner{bars.Left - edge, bars.Top - edge, bars.Right + edge, bars.Bottom + edge};
     FillRing(dc, r, inner, GetSysColorBrush(COLOR_BTNFACE));
+    DrawScrollBars(dc, client, vscroll, hscroll);
     if ((style & WS_CAPTION) == WS_CAPTION) {
         // The caption fills the top band above the frame's own thickness,
         // with one face-coloured line under it, as the classic look has.

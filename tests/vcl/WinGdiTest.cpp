@@ -613,3 +613,47 @@ TEST(WinGdiText, FontFolderComesFromTheEnvironment)
         setenv("MOXLYR_FONT_DIR", saved.c_str(), 1);
     fs::remove_all(dir);
 }
+
+TEST_F(WindowFixture, ScrollBarsSitInsideTheClientEdge)
+{
+    HWND w = Child(10, 10, 60, 50, WS_VSCROLL | WS_HSCROLL, WS_EX_CLIENTEDGE);
+    PaintWindowTree(Top);
+    const int bar = GetSystemMetrics(SM_CXVSCROLL);
+    // The edge still frames the whole window; the arrow buttons are raised.
+    EXPECT_EQ(SurfacePixel(10, 10), GetSysColor(COLOR_BTNSHADOW));
+    EXPECT_EQ(SurfacePixel(69, 59), GetSysColor(COLOR_BTNHIGHLIGHT));
+    EXPECT_EQ(SurfacePixel(70 - 2 - bar, 12), GetSysColor(COLOR_3DLIGHT));  // up button, outer light
+    EXPECT_EQ(SurfacePixel(12, 60 - 2 - bar), GetSysColor(COLOR_3DLIGHT));  // left button
+    EXPECT_EQ(SurfacePixel(12, 12), GetSysColor(COLOR_WINDOW));            // the client area
+    (void)w;
+}
+
+TEST(WinGdiDrawing, ScrollArrowsPointTheirWay)
+{
+    struct Case { const char* Name; UINT Kind; bool Vertical; bool PointFirst; };
+    const Case cases[] = {
+        {"Up", DFCS_SCROLLUP, true, true},
+        {"Down", DFCS_SCROLLDOWN, true, false},
+        {"Left", DFCS_SCROLLLEFT, false, true},
+        {"Right", DFCS_SCROLLRIGHT, false, false},
+    };
+    const COLORREF ink = GetSysColor(COLOR_BTNTEXT);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        MemoryCanvas m(17, 17);
+        TRect r{0, 0, 17, 17};
+        DrawFrameControl(m.Dc, &r, DFC_SCROLL, c.Kind);
+        // Ink per row (or column) along the arrow's axis, inside the edge.
+        std::vector<int> widths;
+        for (int a = 2; a < 15; ++a) {
+            int n = 0;
+            for (int b = 2; b < 15; ++b)
+                n += GetPixel(m.Dc, c.Vertical ? b : a, c.Vertical ? a : b) == ink;
+            if (n)
+                widths.push_back(n);
+        }
+        ASSERT_EQ(widths.size(), 4u);
+        EXPECT_EQ(c.PointFirst ? widths.front() : widths.back(), 1);
+        EXPECT_EQ(c.PointFirst ? widths.back() : widths.front(), 7);
+    }
+}

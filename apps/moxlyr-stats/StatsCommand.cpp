@@ -1,0 +1,204 @@
+#include "StatsCommand.h"
+
+#include "StatsSource.h"
+
+#include "db/MoxLyrDbDescStats.h"
+#include "vcl/SysUtils.h"
+
+#include <algorithm>
+#include <charconv>
+#include <functional>
+
+namespace moxlyr::stats {
+
+namespace {
+
+const char* const Usage =
+    "usage: moxlyr-stats DB TABLE FIELD [options]\n"
+    "       moxlyr-stats DB TABLE --regress XFIELD YFIELD [options]\n"
+    "\n"
+    "Prints statistics of the numeric FIELD over the rows of TABLE in the SQLite\n"
+    "database file DB; rows where a named field is null are left out.\n"
+    "\n"
+    "  (no test option)        the descriptive statistics of FIELD\n"
+    "  --decimals N            decimals of the figures (0 to 18, default 4)\n"
+    "  --help                  this text\n";
+
+int ParseDecimals(const std::string& Text)
+{
+    int value = 0;
+    const char* end = Text.data() + Text.size();
+    const auto [ptr, ec] = std::from_chars(Text.data(), end, value);
+    if (Text.empty() || ec != std::errc() || ptr != end || value < 0 || value > 18)
+        throw EStatsInput("--decimals needs a whole number from 0 to 18, not '" + Text + "'");
+    return value;
+}
+
+// Walks the arguments; an option's value is the next argument or follows
+// "=" in the same one.
+class TArgReader {
+public:
+    explicit TArgReader(const std::vector<std::string>& Args) : FArgs(Args) {}
+
+    bool AtEnd() const { return FIndex >= FArgs.size(); }
+    std::string Next() { return FArgs[FIndex++]; }
+    std::string ValueOf(const std::string& Option, std::string& Inline)
+    {
+        if (!Inline.empty()) {
+            std::string value = Inline;
+            Inline.clear();
+            return value;
+        }
+        if (AtEnd())
+            throw EStatsInput(Option + " needs a value");
+        return Next();
+    }
+
+private:
+    const std::vector<std::string>& FArgs;
+    size_t FIndex = 0;
+};
+
+void CheckComplete(const TStatsOptions& Options, const std::vector<std::string>& Positional)
+{
+    if (Positional.size() > 3)
+        throw EStatsInput("unexpected argument '" + Positional[3] + "'");
+    if (Positional.size() < 2)
+        throw EStatsInput(Positional.empty() ? "no database file given" : "no table given");
+    if (Options.Field.empty() && Options.RegressX.empty())
+        throw EStatsInput("no field given");
+}
+
+// ---------------------------------------------------------------- reports
+
+// Caption and value of every line in two columns.
+void PrintLines(std::ostream& Out, vcl::TStringList& Lines)
+{
+    size_t width = 0;
+    for (int32_t i = 0; i < Lines.GetCount(); ++i) {
+        const vcl::String line = Lines[i];
+        const size_t tab = line.find('\t');
+        if (tab != vcl::String::npos)
+            width = std::max(width, tab);
+    }
+    for (int32_t i = 0; i < Lines.GetCount(); ++i) {
+        const vcl::String line = Lines[i];
+        const size_t tab = line.find('\t');
+        if (tab == vcl::String::npos) {
+            Out << vcl::AnsiToUtf8(line) << '\n';
+            continue;
+        }
+        const vcl::String caption = line.substr(0, tab);
+        Out << vcl::AnsiToUtf8(caption) << std::string(width - tab + 2, ' ')
+            << vcl::AnsiToUtf8(line.substr(tab + 1)) << '\n';
+    }
+}
+
+// One report: its heading, the fields it reads, and how the component makes
+// its lines from the open rows.
+struct TReport {
+    std::string Title;
+    std::vector<std::string> Fields;
+    std::function<vcl::TStringList*(const TStatsSource& Source)> Build;
+};
+
+std::vector<TReport> SelectReports(const TStatsOptions& Options)
+{
+    std::vector<TReport> reports;
+    const uint8_t decimals = static_cast<uint8_t>(Options.Decimals);
+    if (!Options.Field.empty())
+        reports.push_back({"Descriptive statistics of " + Options.Field, {Options.Field},
+                           [decimals](const TStatsSource& Source) {
+                               vcl::Owned<TMoxDBDescStats> stats(new TMoxDBDescStats(nullptr));
+                               stats->SetDecimalPlaces(decimals);
+                               stats->SetDataSource(Source.GetDataSource());
+                               stats->SetDataField(Source.GetFieldName(0));
+                               stats->RefreshStats();
+                               return stats->DescStats();
+                           }});
+    return reports;
+}
+
+void PrintReport(std::ostream& Out, std::ostream& Err, const TStatsOptions& Options, const TReport& Report)
+{
+    TProgressLine progress(Err);
+    TStatsSource source(Options.Database, Options.Table, Report.Fields, progress);
+    source.TrackProgress(Report.Title);
+    vcl::Owned<vcl::TStringList> lines(Report.Build(source));
+    progress.Finish();
+
+    Out << Report.Title << " in " << Options.Table << " (" << source.GetRowCount() << " rows";
+    if (source.GetSkippedRows() > 0)
+        Out << "; " << source.GetSkippedRows() << " with nulls left out";
+    Out << ")\n";
+    PrintLines(Out, *lines);
+}
+
+}  // namespace
+
+TStatsOptions ParseOptions(const std::vector<std::string>& Args)
+{
+    TStatsOptions options;
+    std::vector<std::string> positional;
+    TArgReader reader(Args);
+    while (!reader.AtEnd()) {
+        std::string arg = reader.Next();
+        if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
+            positional.push_back(arg);
+            continue;
+        }
+        std::string inlineValue;
+        if (const size_t eq = arg.find('='); eq != std::string::npos) {
+            inlineValue = arg.substr(eq + 1);
+            arg.resize(eq);
+        }
+        if (arg == "--help")
+            options.Help = true;
+        else if (arg == "--decimals")
+            options.Decimals = ParseDecimals(reader.ValueOf(arg, inlineValue));
+        else
+            throw EStatsInput("unknown option " + arg);
+        if (!inlineValue.empty())
+            throw EStatsInput(arg + " takes no value");
+    }
+    if (options.Help)
+        return options;
+    if (positional.size() > 0)
+        options.Database = positional[0];
+    if (positional.size() > 1)
+        options.Table = positional[1];
+    if (positional.size() > 2)
+        options.Field = positional[2];
+    CheckComplete(options, positional);
+    return options;
+}
+
+int Run(int argc, char** argv, std::ostream& Out, std::ostream& Err)
+{
+    TStatsOptions options;
+    try {
+        options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const vcl::Exception& e) {
+        Err << "moxlyr-stats: " << e.what() << " (moxlyr-stats --help shows the usage)\n";
+        return 2;
+    }
+    try {
+        if (options.Help) {
+            Out << Usage;
+            return 0;
+        }
+        bool first = true;
+        for (const TReport& report : SelectReports(options)) {
+            if (!first)
+                Out << '\n';
+            first = false;
+            PrintReport(Out, Err, options, report);
+        }
+        return 0;
+    } catch (const vcl::Exception& e) {
+        Err << "moxlyr-stats: " << e.what() << '\n';
+        return 2;
+    }
+}
+
+}  // namespace moxlyr::stats

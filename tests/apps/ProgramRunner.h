@@ -1,0 +1,92 @@
+// Runs one of the built programs as a user's shell would, without a shell:
+// arguments are passed as they are, and the exit status and both output
+// streams are captured in files of a scratch folder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace moxlyr::apps_testing {
+
+struct TProgramResult {
+    int ExitStatus = -1;
+    std::string Out;
+    std::string Err;
+};
+
+inline std::string ReadFile(const std::filesystem::path& Path)
+{
+    std::ifstream in(Path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline TProgramResult RunProgram(const std::filesystem::path& Program, const std::vector<std::string>& Args,
+                                 const std::filesystem::path& ScratchDir)
+{
+    const std::filesystem::path out = ScratchDir / "stdout.txt";
+    const std::filesystem::path err = ScratchDir / "stderr.txt";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+
+    std::vector<char*> argv;
+    const std::string program = Program.string();
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& arg : Args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+
+    TProgramResult result;
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        ADD_FAILURE() << "cannot start " << program;
+        return result;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    result.ExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.Out = ReadFile(out);
+    result.Err = ReadFile(err);
+    return result;
+}
+
+// A fresh folder under the system's temporary folder, removed at the end.
+class TScratchDir {
+public:
+    TScratchDir()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "moxlyr-apps-XXXXXX").string();
+        FPath = mkdtemp(pattern.data());
+    }
+    ~TScratchDir()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(FPath, ignored);
+    }
+    TScratchDir(const TScratchDir&) = delete;
+    TScratchDir& operator=(const TScratchDir&) = delete;
+
+    const std::filesystem::path& GetPath() const { return FPath; }
+
+private:
+    std::filesystem::path FPath;
+};
+
+}  // namespace moxlyr::apps_testing

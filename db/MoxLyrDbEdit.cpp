@@ -106,28 +106,45 @@ void RegisterEditProperties(TypInfo::ClassBuilder<T>& c, bool WithMaxLength)
     c.Property("Align", &T::GetAlign, &T::SetAlign, alNone);
     c.Property("Anchors", &T::GetAnchors, &T::SetAnchors, TAnchors{akLeft, akTop});
     c.Property("AutoSelect", &T::GetAutoSelect, &T::SetAutoSelect, T::DefaultAutoSelect);
+    c.Property("BiDiMode", &T::GetBiDiMode, &T::SetBiDiMode, bdLeftToRight).Stored(&T::IsBiDiModeStored);
     c.Property("BorderStyle", &T::GetBorderStyle, &T::SetBorderStyle, T::DefaultBorderStyle).TypeName("TBorderStyle");
     c.Property("CharCase", &T::GetCharCase, &T::SetCharCase, T::DefaultCharCase);
+    c.Property("Constraints", &T::GetConstraints, &T::SetConstraints);
+    c.Property("Ctl3D", &T::GetCtl3D, &T::SetCtl3D, true).Stored(&T::IsCtl3DStored);
+    c.Property("DragCursor", &T::GetDragCursor, &T::SetDragCursor, crDrag).TypeName("TCursor");
+    c.Property("DragKind", &T::GetDragKind, &T::SetDragKind, dkDrag);
+    c.Property("DragMode", &T::GetDragMode, &T::SetDragMode, dmManual);
     c.Property("Enabled", &T::GetEnabled, &T::SetEnabled, true);
     c.Property("HideSelection", &T::GetHideSelection, &T::SetHideSelection, T::DefaultHideSelection);
+    c.Property("ImeMode", &T::GetImeMode, &T::SetImeMode, imDontCare);
+    c.Property("ImeName", &T::GetImeName, &T::SetImeName, String()).TypeName("TImeName");
     if (WithMaxLength)
         c.Property("MaxLength", &TCustomEdit::GetMaxLength, &TCustomEdit::SetMaxLength, TCustomEdit::DefaultMaxLength);
     else
         c.Property("AutoSize", &T::GetAutoSize, &T::SetAutoSize, T::DefaultAutoSize);
     c.Property("OEMConvert", &T::GetOEMConvert, &T::SetOEMConvert, false);
+    c.Property("ParentBiDiMode", &T::GetParentBiDiMode, &T::SetParentBiDiMode, true);
+    c.Property("ParentCtl3D", &T::GetParentCtl3D, &T::SetParentCtl3D, true);
+    c.Property("ParentShowHint", &T::GetParentShowHint, &T::SetParentShowHint, true);
     c.Property("PasswordChar", &T::GetPasswordChar, &T::SetPasswordChar, T::DefaultPasswordChar);
+    c.Property("ShowHint", &T::GetShowHint, &T::SetShowHint, false).Stored(&T::IsShowHintStored);
     c.Property("TabOrder", &T::GetTabOrder, &T::SetTabOrder, -1);
     c.Property("TabStop", &T::GetTabStop, &T::SetTabStop, true);
     c.Property("Visible", &T::GetVisible, &T::SetVisible, true);
     c.Property("OnChange", &T::GetOnChange, &T::SetOnChange);
     c.Property("OnClick", &T::GetOnClick, &T::SetOnClick);
+    c.Property("OnContextPopup", &T::GetOnContextPopup, &T::SetOnContextPopup).TypeName("TContextPopupEvent");
     c.Property("OnDblClick", &T::GetOnDblClick, &T::SetOnDblClick);
+    c.Property("OnDragDrop", &T::GetOnDragDrop, &T::SetOnDragDrop).TypeName("TDragDropEvent");
+    c.Property("OnDragOver", &T::GetOnDragOver, &T::SetOnDragOver).TypeName("TDragOverEvent");
+    c.Property("OnEndDrag", &T::GetOnEndDrag, &T::SetOnEndDrag).TypeName("TEndDragEvent");
     c.Property("OnKeyDown", &T::GetOnKeyDown, &T::SetOnKeyDown).TypeName("TKeyEvent");
     c.Property("OnKeyPress", &T::GetOnKeyPress, &T::SetOnKeyPress).TypeName("TKeyPressEvent");
     c.Property("OnKeyUp", &T::GetOnKeyUp, &T::SetOnKeyUp).TypeName("TKeyEvent");
     c.Property("OnMouseDown", &T::GetOnMouseDown, &T::SetOnMouseDown).TypeName("TMouseEvent");
     c.Property("OnMouseMove", &T::GetOnMouseMove, &T::SetOnMouseMove).TypeName("TMouseMoveEvent");
     c.Property("OnMouseUp", &T::GetOnMouseUp, &T::SetOnMouseUp).TypeName("TMouseEvent");
+    c.Property("OnStartDrag", &T::GetOnStartDrag, &T::SetOnStartDrag).TypeName("TStartDragEvent");
 }
 
 }  // namespace
@@ -227,6 +244,8 @@ void TMoxDbCustomEdit::SetReadOnly(bool Value)
     if (MoxNoTabStopOnReadOnly)
         SetTabStop(!Value);
 }
+
+bool TMoxDbCustomEdit::UseRightToLeftAlignment() const { return DBUseRightToLeftAlignment(this, GetField()); }
 
 String TMoxDbCustomEdit::GetAsString() const
 {

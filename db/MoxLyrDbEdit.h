@@ -101,6 +101,8 @@ public:
     void UpdateColors();
     void FlattenControl();
     void ResetMaxLength();
+    // Right-to-left when the locale is and the field's alignment may mirror.
+    bool UseRightToLeftAlignment() const;
 
     static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxDbCustomEdit>& c);
 

@@ -1,5 +1,6 @@
 #include "db/MoxLyrDbDescStats.h"
 
+#include "db/MoxLyrDbEdit.h"
 #include "db/MoxLyrDbStats.h"
 #include "sibling/MoxMath.h"
 #include "sibling/MoxNumStr.h"
@@ -269,7 +270,7 @@ void TMoxDBDescStats::RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxDBDescSt
     c.Property("Population", &TMoxDBDescStats::GetPopulation, &TMoxDBDescStats::SetPopulation,
                DefaultPopulation)
         .AlwaysStored();
-    c.Version("2.2");
+    c.Version(MoxVersion);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "db/MoxLyrDbHypAnal.h"
 
+#include "db/MoxLyrDbEdit.h"
 #include "sibling/Moxlyr_rs_descstats.h"
 #include "sibling/Moxlyr_rs_math.h"
 #include "vcl/SysUtils.h"
@@ -217,7 +218,7 @@ void TMoxDBHypMean::RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxDBHypMean>
     c.Property("MeanPop", &TMoxDBHypMean::GetMeanPop, &TMoxDBHypMean::SetMeanPop, DefaultMeanPop).AlwaysStored();
     c.Property("Confidence", &TMoxDBHypMean::GetConfidence, &TMoxDBHypMean::SetConfidence, DefaultConfidence)
         .AlwaysStored();
-    c.Version("2.2");
+    c.Version(MoxVersion);
 }
 
 // ---------------------------------------------------------------- TMoxDBHypVar
@@ -338,7 +339,7 @@ void TMoxDBHypVar::RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxDBHypVar>& 
     c.Property("VarPop", &TMoxDBHypVar::GetVarPop, &TMoxDBHypVar::SetVarPop, DefaultVarPop).AlwaysStored();
     c.Property("Confidence", &TMoxDBHypVar::GetConfidence, &TMoxDBHypVar::SetConfidence, DefaultConfidence)
         .AlwaysStored();
-    c.Version("2.2");
+    c.Version(MoxVersion);
 }
 
 namespace {

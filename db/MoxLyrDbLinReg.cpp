@@ -1,5 +1,6 @@
 #include "db/MoxLyrDbLinReg.h"
 
+#include "db/MoxLyrDbEdit.h"
 #include "sibling/Moxlyr_rs_descstats.h"
 #include "sibling/Moxlyr_rs_math.h"
 
@@ -139,7 +140,7 @@ void TMoxDbLinReg::RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxDbLinReg>& 
     c.Property("DataSource", &TMoxDbLinReg::GetDataSource, &TMoxDbLinReg::SetDataSource);
     c.Property("DecimalPlaces", &TMoxDbLinReg::GetDecimalPlaces, &TMoxDbLinReg::SetDecimalPlaces,
                DefaultDecimalPlaces);
-    c.Version("2.2");
+    c.Version(MoxVersion);
 }
 
 namespace {

@@ -3,7 +3,10 @@
 #include "vcl/TypInfo.h"
 #include "vcl/WinGdi.h"
 
+#include <cctype>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace vcl {
 

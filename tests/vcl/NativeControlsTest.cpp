@@ -1,9 +1,12 @@
 #include "vcl/NativeControls.h"
 
 #include "vcl/WinApi.h"
+#include "vcl/WinGdi.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -942,8 +945,6 @@ TEST_F(NativeWindowTest, ExtendedListBoxSelectsRangesWithShiftAndTogglesWithCtrl
 }  // namespace
 
 // ---------------------------------------------------------------- painting
-
-#include "vcl/WinGdi.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "vcl/StdCtrls.h"
 
+#include "vcl/Streaming.h"
 #include "vcl/testing/Fixtures.h"
 #include "vcl/testing/Input.h"
 
@@ -54,6 +55,32 @@ TEST_F(StdCtrlsTest, TypingIntoAReadOnlyEditChangesNothing)
     Press(VK_END);
     Type(edit, "!");
     EXPECT_EQ(edit.GetText(), "fixed!");
+}
+
+TEST_F(StdCtrlsTest, OnlyEnterAndTheLimitMakeAnEditBeep)
+{
+    struct Case {
+        const char* Name;
+        bool ReadOnly;
+        int32_t MaxLength;
+        const char* Typed;
+        int Beeps;
+    };
+    const Case cases[] = {
+        {"PlainTyping", false, 0, "abc", 0},
+        {"EnterWithoutDefaultButton", false, 0, "\r", 1},
+        {"TypingPastTheLimit", false, 2, "abcd", 2},
+        {"ReadOnlyIsSilent", true, 0, "abc", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TEdit& edit = MakeEdit();
+        edit.SetReadOnly(c.ReadOnly);
+        edit.SetMaxLength(c.MaxLength);
+        ResetBeepCount();
+        Type(edit, c.Typed);
+        EXPECT_EQ(BeepCount(), c.Beeps);
+    }
 }
 
 TEST_F(StdCtrlsTest, MaxLengthCutsTypingAndPasteButNotProgramWrites)
@@ -590,8 +617,6 @@ TEST_F(StdCtrlsTest, MultiSelectListBoxSelectsSeveralAndItemsSurviveRecreateWnd)
 }  // namespace
 
 // ---------------------------------------------------------------- form files
-
-#include "vcl/Streaming.h"
 
 namespace {
 

@@ -442,7 +442,7 @@ void TSpeedButton::RegisterProperties(TypInfo::ClassBuilder<TSpeedButton>& c)
     c.Property("Spacing", &TSpeedButton::GetSpacing, &TSpeedButton::SetSpacing, TButtonFace::DefaultSpacing);
     c.Property("Transparent", &TSpeedButton::GetTransparent, &TSpeedButton::SetTransparent, true);
     c.Property("Enabled", &TSpeedButton::GetEnabled, &TSpeedButton::SetEnabled, true);
-    c.Property("Font", &TSpeedButton::GetFont, &TSpeedButton::SetFont);
+    c.Property("Font", &TSpeedButton::GetFont, &TSpeedButton::SetFont).Stored(&TSpeedButton::IsFontStored);
     c.Property("ParentFont", &TSpeedButton::GetParentFont, &TSpeedButton::SetParentFont, true);
     c.Property("Visible", &TSpeedButton::GetVisible, &TSpeedButton::SetVisible, true);
     c.Property("OnClick", &TSpeedButton::GetOnClick, &TSpeedButton::SetOnClick);

@@ -99,6 +99,8 @@ private:
     // Tells the other buttons of the group that this one went down.
     void UpdateExclusive();
     void ButtonPressed(TSpeedButton* Sender);
+    // A font taken from the parent is not written, as in the VCL.
+    bool IsFontStored() const { return !GetParentFont(); }
     void GlyphChanged(TObject* Sender);
 
     TButtonFace FFace;

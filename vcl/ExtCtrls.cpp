@@ -175,9 +175,9 @@ void TPanel::RegisterProperties(TypInfo::ClassBuilder<TPanel>& c)
         .TypeName("TBorderWidth");
     c.Property("BorderStyle", &TPanel::GetBorderStyle, &TPanel::SetBorderStyle, DefaultBorderStyle)
         .TypeName("TBorderStyle");
-    c.Property("Color", &TPanel::GetColor, &TPanel::SetColor, clBtnFace);
+    c.Property("Color", &TPanel::GetColor, &TPanel::SetColor, clBtnFace).Stored(&TPanel::IsColorStored);
     c.Property("Enabled", &TPanel::GetEnabled, &TPanel::SetEnabled, true);
-    c.Property("Font", &TPanel::GetFont, &TPanel::SetFont);
+    c.Property("Font", &TPanel::GetFont, &TPanel::SetFont).Stored(&TPanel::IsFontStored);
     c.Property("FullRepaint", &TPanel::GetFullRepaint, &TPanel::SetFullRepaint, DefaultFullRepaint);
     c.Property("ParentColor", &TPanel::GetParentColor, &TPanel::SetParentColor, false);
     c.Property("ParentFont", &TPanel::GetParentFont, &TPanel::SetParentFont, true);

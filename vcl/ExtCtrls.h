@@ -81,6 +81,11 @@ public:
 
 protected:
     ~TPanel() override = default;
+
+private:
+    // A colour or font taken from the parent is not written, as in the VCL.
+    bool IsColorStored() const { return !GetParentColor(); }
+    bool IsFontStored() const { return !GetParentFont(); }
 };
 
 // Fires OnTimer every Interval milliseconds of the platform clock while it

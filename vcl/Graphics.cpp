@@ -1,5 +1,7 @@
 #include "vcl/Graphics.h"
 
+#include "vcl/Streaming.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -178,6 +180,20 @@ const auto& kBrushStyle = TypInfo::RegisterEnum<TBrushStyle>(
                     "bsDiagCross"});
 
 }  // namespace
+
+// Form files spell colours by name where they have one ("clBtnFace"), as
+// the VCL's Graphics unit registers them.
+const bool kColorNamesRegistered = (RegisterIntegerConsts(
+                                        "TColor",
+                                        [](const String& ident, int32_t& value) {
+                                            TColor c;
+                                            if (!IdentToColor(ident, c))
+                                                return false;
+                                            value = int32_t(c);
+                                            return true;
+                                        },
+                                        [](int32_t value, String& ident) { return ColorToIdent(TColor(value), ident); }),
+                                    true);
 
 const TypInfo::TTypeInfo& TypInfo::ValueTraits<TColor>::Info()
 {

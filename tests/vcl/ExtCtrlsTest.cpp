@@ -1,5 +1,6 @@
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
+#include "vcl/Streaming.h"
 #include "vcl/testing/Fixtures.h"
 #include "vcl/testing/Input.h"
 #include "vcl/testing/Snapshot.h"
@@ -239,4 +240,30 @@ TEST_F(ExtCtrlsTest, FreshComponentsHoldEveryPublishedDefault)
         }
         obj->Free();
     }
+}
+
+TEST_F(ExtCtrlsTest, PanelRoundTripsThroughAFormFile)
+{
+    RegisterClass<TPanel>();
+    TPanel* p = MakePanel({4, 4, 120, 30});
+    p->SetName("Panel1");
+    p->SetColor(clInfoBk);
+    p->SetBevelInner(bvLowered);
+    p->GetFont()->SetStyle({fsBold});
+    const String text = WriteComponentText(p);
+    EXPECT_NE(text.find("Color = clInfoBk"), String::npos) << text;
+    EXPECT_NE(text.find("BevelInner = bvLowered"), String::npos) << text;
+    EXPECT_NE(text.find("Font.Color = clWindowText"), String::npos) << text;
+    EXPECT_EQ(text.find("BevelOuter"), String::npos) << text;  // at its default
+
+    TPanel* plain = MakePanel({4, 40, 120, 70});
+    plain->SetName("Panel2");
+    EXPECT_EQ(WriteComponentText(plain).find("Font."), String::npos);  // the parent's font
+
+    Owned<TComponent> owner(new TComponent(nullptr));
+    auto* back = dynamic_cast<TPanel*>(ReadComponentText(text, owner.get()));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetColor(), clInfoBk);
+    EXPECT_EQ(back->GetBevelInner(), bvLowered);
+    EXPECT_EQ(back->GetFont()->GetStyle(), TFontStyles{fsBold});
 }

@@ -3,6 +3,8 @@
 #include "StatsSource.h"
 
 #include "db/MoxLyrDbDescStats.h"
+#include "db/MoxLyrDbHypAnal.h"
+#include "db/MoxLyrDbLinReg.h"
 #include "vcl/SysUtils.h"
 
 #include <algorithm>
@@ -21,8 +23,53 @@ const char* const Usage =
     "database file DB; rows where a named field is null are left out.\n"
     "\n"
     "  (no test option)        the descriptive statistics of FIELD\n"
+    "  --regress XFIELD YFIELD the least-squares line Y = a + b * X\n"
+    "  --mean-test VALUE       Student's t test of FIELD's mean against VALUE\n"
+    "  --var-test VALUE        chi-square test of FIELD's variance against VALUE\n"
+    "  --alternative less|greater|not-equal\n"
+    "                          the alternative hypothesis (default not-equal)\n"
+    "  --confidence PERCENT    confidence level of the tests (default 95)\n"
     "  --decimals N            decimals of the figures (0 to 18, default 4)\n"
     "  --help                  this text\n";
+
+long double ParseNumber(const std::string& Option, const std::string& Text)
+{
+    long double value = 0;
+    const char* end = Text.data() + Text.size();
+    const auto [ptr, ec] = std::from_chars(Text.data(), end, value);
+    if (Text.empty() || ec != std::errc() || ptr != end)
+        throw EStatsInput(Option + " needs a number, not '" + Text + "'");
+    return value;
+}
+
+// A level the quantile routines can use: strictly between 0 and 100.
+long double ParseConfidence(const std::string& Text)
+{
+    const long double value = ParseNumber("--confidence", Text);
+    if (!(value > 0 && value < 100))
+        throw EStatsInput("--confidence needs a percentage between 0 and 100, not '" + Text + "'");
+    return value;
+}
+
+// The variance test divides by the hypothesised variance.
+long double ParseVariance(const std::string& Text)
+{
+    const long double value = ParseNumber("--var-test", Text);
+    if (!(value > 0))
+        throw EStatsInput("--var-test needs a variance above 0, not '" + Text + "'");
+    return value;
+}
+
+TMoxAltHypType ParseAlternative(const std::string& Text)
+{
+    if (Text == "less")
+        return ahtLess;
+    if (Text == "greater")
+        return ahtGreater;
+    if (Text == "not-equal")
+        return ahtNotEqual;
+    throw EStatsInput("--alternative needs less, greater or not-equal, not '" + Text + "'");
+}
 
 int ParseDecimals(const std::string& Text)
 {
@@ -67,6 +114,8 @@ void CheckComplete(const TStatsOptions& Options, const std::vector<std::string>&
         throw EStatsInput(Positional.empty() ? "no database file given" : "no table given");
     if (Options.Field.empty() && Options.RegressX.empty())
         throw EStatsInput("no field given");
+    if (Options.Field.empty() && (Options.MeanTest || Options.VarTest))
+        throw EStatsInput("the tests need a FIELD");
 }
 
 // ---------------------------------------------------------------- reports
@@ -106,7 +155,8 @@ std::vector<TReport> SelectReports(const TStatsOptions& Options)
 {
     std::vector<TReport> reports;
     const uint8_t decimals = static_cast<uint8_t>(Options.Decimals);
-    if (!Options.Field.empty())
+    const bool tests = Options.MeanTest || Options.VarTest;
+    if (!Options.Field.empty() && !tests)
         reports.push_back({"Descriptive statistics of " + Options.Field, {Options.Field},
                            [decimals](const TStatsSource& Source) {
                                vcl::Owned<TMoxDBDescStats> stats(new TMoxDBDescStats(nullptr));
@@ -115,6 +165,44 @@ std::vector<TReport> SelectReports(const TStatsOptions& Options)
                                stats->SetDataField(Source.GetFieldName(0));
                                stats->RefreshStats();
                                return stats->DescStats();
+                           }});
+    if (!Options.RegressX.empty())
+        reports.push_back({"Linear regression of " + Options.RegressY + " on " + Options.RegressX,
+                           {Options.RegressX, Options.RegressY},
+                           [decimals](const TStatsSource& Source) {
+                               vcl::Owned<TMoxDbLinReg> regression(new TMoxDbLinReg(nullptr));
+                               regression->SetDecimalPlaces(decimals);
+                               regression->SetDataSource(Source.GetDataSource());
+                               regression->SetXDataField(Source.GetFieldName(0));
+                               regression->SetYDataField(Source.GetFieldName(1));
+                               regression->RefreshStats();
+                               return regression->AnalysisDetails();
+                           }});
+    if (Options.MeanTest)
+        reports.push_back({"Test of the mean of " + Options.Field, {Options.Field},
+                           [&Options, decimals](const TStatsSource& Source) {
+                               vcl::Owned<TMoxDBHypMean> test(new TMoxDBHypMean(nullptr));
+                               test->SetDecimalPlaces(decimals);
+                               test->SetAltHypType(Options.Alternative);
+                               test->SetMeanPop(*Options.MeanTest);
+                               test->SetConfidence(Options.Confidence);
+                               test->SetDataSource(Source.GetDataSource());
+                               test->SetDataField(Source.GetFieldName(0));
+                               test->RefreshStats();
+                               return test->AnalysisDetails();
+                           }});
+    if (Options.VarTest)
+        reports.push_back({"Test of the variance of " + Options.Field, {Options.Field},
+                           [&Options, decimals](const TStatsSource& Source) {
+                               vcl::Owned<TMoxDBHypVar> test(new TMoxDBHypVar(nullptr));
+                               test->SetDecimalPlaces(decimals);
+                               test->SetAltHypType(Options.Alternative);
+                               test->SetVarPop(*Options.VarTest);
+                               test->SetConfidence(Options.Confidence);
+                               test->SetDataSource(Source.GetDataSource());
+                               test->SetDataField(Source.GetFieldName(0));
+                               test->RefreshStats();
+                               return test->AnalysisDetails();
                            }});
     return reports;
 }
@@ -154,6 +242,19 @@ TStatsOptions ParseOptions(const std::vector<std::string>& Args)
         }
         if (arg == "--help")
             options.Help = true;
+        else if (arg == "--regress") {
+            if (!inlineValue.empty())
+                throw EStatsInput("--regress takes two fields: --regress XFIELD YFIELD");
+            options.RegressX = reader.ValueOf(arg, inlineValue);
+            options.RegressY = reader.ValueOf(arg, inlineValue);
+        } else if (arg == "--mean-test")
+            options.MeanTest = ParseNumber(arg, reader.ValueOf(arg, inlineValue));
+        else if (arg == "--var-test")
+            options.VarTest = ParseVariance(reader.ValueOf(arg, inlineValue));
+        else if (arg == "--alternative")
+            options.Alternative = ParseAlternative(reader.ValueOf(arg, inlineValue));
+        else if (arg == "--confidence")
+            options.Confidence = ParseConfidence(reader.ValueOf(arg, inlineValue));
         else if (arg == "--decimals")
             options.Decimals = ParseDecimals(reader.ValueOf(arg, inlineValue));
         else

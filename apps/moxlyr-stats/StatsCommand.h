@@ -1,6 +1,8 @@
 // The moxlyr-stats command: options, and the reports they select.
 #pragma once
 
+#include "sibling/MoxTypes.h"
+
 #include <optional>
 #include <ostream>
 #include <string>
@@ -15,6 +17,7 @@ struct TStatsOptions {
     std::string RegressX, RegressY;      // both set by --regress
     std::optional<long double> MeanTest; // hypothesised mean
     std::optional<long double> VarTest;  // hypothesised variance
+    TMoxAltHypType Alternative = ahtNotEqual;
     long double Confidence = 95;
     int Decimals = 4;
     bool Help = false;

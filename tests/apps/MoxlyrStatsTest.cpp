@@ -2,18 +2,22 @@
 #include "ProgramRunner.h"
 
 #include "db/MoxLyrDbDescStats.h"
+#include "db/MoxLyrDbHypAnal.h"
+#include "db/MoxLyrDbLinReg.h"
 #include "vcl/SQLiteDS.h"
 #include "vcl/SysUtils.h"
 
 #include <sqlite3.h>
 
-#include <regex>
+#include <functional>
 
 namespace {
 
 using moxlyr::apps_testing::RunProgram;
 using moxlyr::apps_testing::TProgramResult;
 using moxlyr::apps_testing::TScratchDir;
+
+using TBuildFn = std::function<vcl::TStringList*(vcl::TDataSource* Source)>;
 
 const std::filesystem::path StatsProgram = MOXLYR_BINARY_DIR "/apps/moxlyr-stats/moxlyr-stats";
 
@@ -47,22 +51,16 @@ protected:
         return RunProgram(StatsProgram, Args, FScratch.GetPath());
     }
 
-    // The lines of the descriptive report the component makes from the
-    // rows of a query.
-    std::vector<std::string> ComponentReport(const std::string& Sql, const std::string& Field, uint8_t Decimals)
+    // The lines of the report a component makes from the rows of a query.
+    std::vector<std::string> ComponentReport(const std::string& Sql, const TBuildFn& Build)
     {
         vcl::Owned<vcl::TSQLiteDataSet> data(new vcl::TSQLiteDataSet(nullptr));
         vcl::Owned<vcl::TDataSource> source(new vcl::TDataSource(nullptr));
-        vcl::Owned<moxlyr::TMoxDBDescStats> stats(new moxlyr::TMoxDBDescStats(nullptr));
         data->SetDatabaseName(FDatabase.string());
         data->GetSQL()->SetText(Sql);
         data->Open();
         source->SetDataSet(data.get());
-        stats->SetDataSource(source.get());
-        stats->SetDataField(Field);
-        stats->SetDecimalPlaces(Decimals);
-        stats->RefreshStats();
-        vcl::Owned<vcl::TStringList> lines(stats->DescStats());
+        vcl::Owned<vcl::TStringList> lines(Build(source.get()));
         std::vector<std::string> result;
         for (int32_t i = 0; i < lines->GetCount(); ++i)
             result.push_back(vcl::AnsiToUtf8((*lines)[i]));
@@ -103,21 +101,99 @@ void ExpectSameReport(const std::vector<std::string>& Printed, const std::vector
     }
 }
 
-TEST_F(MoxlyrStatsTest, DescriptiveReportIsTheComponentsReport)
+// Builders of the components' own reports, as an application sets them up.
+TBuildFn Describe(const char* Field, uint8_t Decimals)
 {
+    return [=](vcl::TDataSource* Source) {
+        vcl::Owned<moxlyr::TMoxDBDescStats> stats(new moxlyr::TMoxDBDescStats(nullptr));
+        stats->SetDataSource(Source);
+        stats->SetDataField(Field);
+        stats->SetDecimalPlaces(Decimals);
+        stats->RefreshStats();
+        return stats->DescStats();
+    };
+}
+
+TBuildFn Regress(const char* X, const char* Y)
+{
+    return [=](vcl::TDataSource* Source) {
+        vcl::Owned<moxlyr::TMoxDbLinReg> regression(new moxlyr::TMoxDbLinReg(nullptr));
+        regression->SetDataSource(Source);
+        regression->SetXDataField(X);
+        regression->SetYDataField(Y);
+        regression->RefreshStats();
+        return regression->AnalysisDetails();
+    };
+}
+
+TBuildFn MeanTest(const char* Field, long double Mean, long double Confidence, moxlyr::TMoxAltHypType Alternative)
+{
+    return [=](vcl::TDataSource* Source) {
+        vcl::Owned<moxlyr::TMoxDBHypMean> test(new moxlyr::TMoxDBHypMean(nullptr));
+        test->SetDataSource(Source);
+        test->SetDataField(Field);
+        test->SetMeanPop(Mean);
+        test->SetConfidence(Confidence);
+        test->SetAltHypType(Alternative);
+        test->RefreshStats();
+        return test->AnalysisDetails();
+    };
+}
+
+TBuildFn VarTest(const char* Field, long double Variance)
+{
+    return [=](vcl::TDataSource* Source) {
+        vcl::Owned<moxlyr::TMoxDBHypVar> test(new moxlyr::TMoxDBHypVar(nullptr));
+        test->SetDataSource(Source);
+        test->SetDataField(Field);
+        test->SetVarPop(Variance);
+        test->RefreshStats();
+        return test->AnalysisDetails();
+    };
+}
+
+// The printed reports, each without its heading line; reports are
+// separated by a blank line.
+std::vector<std::vector<std::string>> SplitReports(const std::string& Text)
+{
+    std::vector<std::vector<std::string>> reports(1);
+    for (const std::string& line : SplitLines(Text)) {
+        if (line.empty())
+            reports.emplace_back();
+        else
+            reports.back().push_back(line);
+    }
+    for (auto& report : reports)
+        if (!report.empty())
+            report.erase(report.begin());
+    return reports;
+}
+
+TEST_F(MoxlyrStatsTest, ReportsAreTheComponentsReports)
+{
+    struct Report {
+        const char* Query;
+        TBuildFn Build;
+    };
     struct Case {
         const char* Name;
         std::vector<std::string> Args;
-        const char* Query;
-        const char* Field;
-        uint8_t Decimals;
+        std::vector<Report> Expected;
     };
+    const char* prices = "SELECT price FROM parts";
     const Case cases[] = {
-        {"DefaultDecimals", {"parts", "price"}, "SELECT price FROM parts", "price", 4},
-        {"TwoDecimals", {"parts", "price", "--decimals", "2"}, "SELECT price FROM parts", "price", 2},
-        {"InlineValue", {"parts", "price", "--decimals=0"}, "SELECT price FROM parts", "price", 0},
-        {"FieldNameIgnoresCase", {"parts", "PRICE"}, "SELECT price FROM parts", "price", 4},
-        {"QuotesInNames", {"odd \"name", "v\"1"}, "SELECT \"v\"\"1\" FROM \"odd \"\"name\"", "v\"1", 4},
+        {"Descriptive", {"parts", "price"}, {{prices, Describe("price", 4)}}},
+        {"TwoDecimals", {"parts", "price", "--decimals", "2"}, {{prices, Describe("price", 2)}}},
+        {"InlineValue", {"parts", "price", "--decimals=0"}, {{prices, Describe("price", 0)}}},
+        {"FieldNameIgnoresCase", {"parts", "PRICE"}, {{prices, Describe("price", 4)}}},
+        {"QuotesInNames", {"odd \"name", "v\"1"}, {{"SELECT \"v\"\"1\" FROM \"odd \"\"name\"", Describe("v\"1", 4)}}},
+        {"Regression", {"parts", "--regress", "price", "stock"},
+         {{"SELECT price, stock FROM parts WHERE stock IS NOT NULL", Regress("price", "stock")}}},
+        {"MeanTest", {"parts", "price", "--mean-test", "5"}, {{prices, MeanTest("price", 5, 95, moxlyr::ahtNotEqual)}}},
+        {"MeanTestOneSided", {"parts", "price", "--mean-test=1", "--alternative", "greater", "--confidence", "99"},
+         {{prices, MeanTest("price", 1, 99, moxlyr::ahtGreater)}}},
+        {"BothTests", {"parts", "price", "--mean-test", "2", "--var-test", "100"},
+         {{prices, MeanTest("price", 2, 95, moxlyr::ahtNotEqual)}, {prices, VarTest("price", 100)}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -126,11 +202,10 @@ TEST_F(MoxlyrStatsTest, DescriptiveReportIsTheComponentsReport)
         const TProgramResult result = Stats(args);
         ASSERT_EQ(result.ExitStatus, 0) << result.Err;
         EXPECT_EQ(result.Err, "");
-        std::vector<std::string> printed = SplitLines(result.Out);
-        ASSERT_FALSE(printed.empty());
-        EXPECT_EQ(printed.front().find("Descriptive statistics of "), 0u) << printed.front();
-        printed.erase(printed.begin());
-        ExpectSameReport(printed, ComponentReport(c.Query, c.Field, c.Decimals));
+        const auto printed = SplitReports(result.Out);
+        ASSERT_EQ(printed.size(), c.Expected.size()) << result.Out;
+        for (size_t i = 0; i < printed.size(); ++i)
+            ExpectSameReport(printed[i], ComponentReport(c.Expected[i].Query, c.Expected[i].Build));
     }
 }
 
@@ -142,7 +217,7 @@ TEST_F(MoxlyrStatsTest, RowsWithNullsAreLeftOut)
     ASSERT_FALSE(printed.empty());
     EXPECT_NE(printed.front().find("(5 rows; 1 with nulls left out)"), std::string::npos) << printed.front();
     printed.erase(printed.begin());
-    ExpectSameReport(printed, ComponentReport("SELECT stock FROM parts WHERE stock IS NOT NULL", "stock", 4));
+    ExpectSameReport(printed, ComponentReport("SELECT stock FROM parts WHERE stock IS NOT NULL", Describe("stock", 4)));
 }
 
 TEST_F(MoxlyrStatsTest, BadInputGetsOneLineAndStatusTwo)
@@ -169,6 +244,12 @@ TEST_F(MoxlyrStatsTest, BadInputGetsOneLineAndStatusTwo)
         {"NoField", {db, "parts"}, "no field given"},
         {"UnknownOption", {db, "parts", "price", "--mode"}, "unknown option --mode"},
         {"DecimalsOutOfRange", {db, "parts", "price", "--decimals", "19"}, "--decimals needs a whole number"},
+        {"ConfidenceOutOfRange", {db, "parts", "price", "--mean-test", "1", "--confidence", "100"}, "between 0 and 100"},
+        {"MeanNotANumber", {db, "parts", "price", "--mean-test", "five"}, "--mean-test needs a number, not 'five'"},
+        {"VarianceNotPositive", {db, "parts", "price", "--var-test", "-1"}, "--var-test needs a variance above 0"},
+        {"UnknownAlternative", {db, "parts", "price", "--mean-test", "1", "--alternative", "below"}, "--alternative needs"},
+        {"RegressionFieldMissing", {db, "parts", "--regress", "price"}, "--regress needs a value"},
+        {"RegressionNoSuchField", {db, "parts", "--regress", "price", "weight"}, "no such field: parts.weight"},
         {"DecimalsMissing", {db, "parts", "price", "--decimals"}, "--decimals needs a value"},
         {"ExtraArgument", {db, "parts", "price", "stock", "more"}, "unexpected argument"},
     };

@@ -399,6 +399,65 @@ TEST_F(MoxLyrDbEditTest, ReadOnlyEditNeverEntersEditMode)
     EXPECT_EQ(GetForm().GetActiveControl(), &last);
 }
 
+TEST_F(MoxLyrDbEditTest, PastingEditsTheRecordAndEndsTheNull)
+{
+    TMoxLyrDbEdit& edit = MakeEdit("City");
+    MakeNext();
+    GetDataSet().Next();
+    ASSERT_TRUE(edit.GetIsNull());
+    SetClipboardText("Oslo");
+    Focus(edit);
+    Press('V', {ssCtrl});
+    EXPECT_EQ(GetDataSet().GetState(), dsEdit);
+    EXPECT_FALSE(edit.GetIsNull());
+    EXPECT_EQ(edit.GetText(), "Oslo");
+    Tab();
+    EXPECT_EQ(GetField("City").GetAsString(), "Oslo");
+}
+
+TEST_F(MoxLyrDbEditTest, CutEditsTheRecordAndWritesWhatIsLeft)
+{
+    TMoxLyrDbEdit& edit = MakeEdit();
+    MakeNext();
+    Focus(edit);
+    Press(VK_END);
+    Press(VK_LEFT, {ssShift});
+    Press('X', {ssCtrl});
+    EXPECT_EQ(GetClipboardText(), "e");
+    EXPECT_EQ(GetDataSet().GetState(), dsEdit);
+    Tab();
+    EXPECT_EQ(GetField("Name").GetAsString(), "Alic");
+}
+
+TEST_F(MoxLyrDbEditTest, ReadOnlyOffLeavesTheWindowToTheDatasetState)
+{
+    GetDataSource().SetAutoEdit(false);
+    TMoxLyrDbEdit& edit = MakeEdit();
+    edit.SetReadOnly(true);
+    edit.SetReadOnly(false);
+    // The record cannot go into edit mode by typing, so typing changes nothing.
+    Type(edit, "Zed");
+    EXPECT_EQ(edit.GetText(), "Alice");
+    GetDataSet().Edit();
+    Type(edit, "Zed");
+    EXPECT_EQ(edit.GetText(), "Zed");
+}
+
+TEST_F(MoxLyrDbEditTest, FarEastLocaleMakesTheWindowWritableOnEntry)
+{
+    TMoxLyrDbEdit& edit = MakeEdit();
+    auto windowReadOnly = [&] {
+        return (static_cast<DWORD>(GetWindowLong(edit.GetHandle(), GWL_STYLE)) & ES_READONLY) != 0;
+    };
+    EXPECT_TRUE(windowReadOnly());
+    LocaleGuard locale;
+    SysLocale.FarEast = true;
+    Focus(edit);
+    // Input method editors need a writable window before the first key.
+    EXPECT_FALSE(windowReadOnly());
+    EXPECT_EQ(GetDataSet().GetState(), dsBrowse);
+}
+
 // ---------------------------------------------------------------- colours
 
 TEST_F(MoxLyrDbEditTest, ColourFollowsTheState)

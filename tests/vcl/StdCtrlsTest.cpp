@@ -535,6 +535,27 @@ TEST_F(StdCtrlsTest, ClickingAnItemOfTheOpenListSelectsIt)
     EXPECT_EQ(Log, (Names{"OnChange", "OnCloseUp"}));
 }
 
+TEST_F(StdCtrlsTest, DropDownComboIsAsHighAsItsSelectionField)
+{
+    TEdit& edit = MakeEdit();
+    TComboBox& combo = Make<TComboBox>(40);
+    combo.HandleNeeded();
+    // Both are a font line and a 3-D border high.
+    EXPECT_EQ(combo.GetHeight(), edit.GetHeight());
+    combo.SetHeight(60);
+    EXPECT_EQ(combo.GetHeight(), edit.GetHeight());
+    TComboBox& drawn = Make<TComboBox>(80);
+    drawn.SetStyle(csOwnerDrawFixed);
+    drawn.SetItemHeight(30);
+    drawn.HandleNeeded();
+    EXPECT_EQ(drawn.GetHeight(), 36);
+    TComboBox& simple = Make<TComboBox>(120);
+    simple.SetStyle(csSimple);
+    simple.SetHeight(90);
+    simple.HandleNeeded();
+    EXPECT_EQ(simple.GetHeight(), 90);
+}
+
 TEST_F(StdCtrlsTest, ComboItemsSelectionAndTextSurviveRecreateWnd)
 {
     TComboBox& combo = Make<TComboBox>();

@@ -575,6 +575,45 @@ TEST_F(MoxLyrDbEditTest, FlatBorderPaintsTheStateColours)
     }
 }
 
+TEST_F(MoxLyrDbEditTest, UnsetBorderColoursFallBack)
+{
+    GetForm().SetColor(clTeal);
+    TMoxLyrDbEdit& edit = MakeEdit();
+    MakeNext();
+    Focus(edit);
+    struct Case {
+        const char* Name;
+        TColor Focus, Unfocus, RW;
+        COLORREF Border;
+    };
+    const Case cases[] = {
+        {"FocusNoneTakesUnfocus", clNone, clBlue, clWhite, RGB(0, 0, 255)},
+        {"BothNoneTakeReadWrite", clNone, clNone, clLime, RGB(0, 255, 0)},
+        {"AllNoneTakeTheParentColour", clNone, clNone, clNone, RGB(0, 128, 128)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        edit.BeginUpdate();
+        edit.SetColorBorderFocus(c.Focus);
+        edit.SetColorBorderUnfocus(c.Unfocus);
+        edit.SetColorRW(c.RW);
+        edit.SetFlat(true);
+        edit.EndUpdate();
+        EXPECT_EQ(WindowPixel(edit, 0, 0), c.Border);
+    }
+}
+
+TEST_F(MoxLyrDbEditTest, BeginUpdateHoldsTheColourUntilEndUpdate)
+{
+    TMoxLyrDbEdit& edit = MakeEdit();
+    edit.SetColorRW(clWhite);
+    edit.BeginUpdate();
+    edit.SetColorRW(clLime);
+    EXPECT_EQ(edit.GetColor(), clWhite);
+    edit.EndUpdate();
+    EXPECT_EQ(edit.GetColor(), clLime);
+}
+
 TEST_F(MoxLyrDbEditTest, LineEditPaintsOnlyTheBottomLine)
 {
     TMoxLyrDbEdit& edit = MakeEdit();

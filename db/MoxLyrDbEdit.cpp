@@ -239,7 +239,10 @@ void TMoxDbCustomEdit::SetReadOnly(bool Value)
     if (Value == FDataLink->GetReadOnly())
         return;
     FDataLink->SetReadOnly(Value);
-    inherited::SetReadOnly(Value);
+    // Switching read-only off gives the window back to the dataset's
+    // editing state: a window that took typing while the record cannot be
+    // edited would hold text that no write can store.
+    inherited::SetReadOnly(Value || !FDataLink->GetEditing());
     UpdateColors();
     if (MoxNoTabStopOnReadOnly)
         SetTabStop(!Value);

@@ -216,6 +216,8 @@ void TMoxDbBaseNumericEdit::ReadField(FieldTest Accepts, const String& Message,
         Load(field->GetIsNull() ? nullptr : field);
         DisplayText();
     } else {
+        // The name (or nothing) is shown as it is, not formatted as a value.
+        SettingGuard asItIs(FNoRedisplay, true);
         SetStrValue(IsDesigning() ? GetName() : String());
     }
 }
@@ -235,6 +237,8 @@ void TMoxDbBaseNumericEdit::ValidateBounds(bool Below, bool Above, const String&
     ErrorMsg(FBoundError == BoundBelow ? rsLowerBound + LowerText : rsUpperBound + UpperText);
     SetFocus();
 }
+
+bool TMoxDbBaseNumericEdit::HoldsNumber() const { return !FIsNull && !IsDesigning(); }
 
 bool TMoxDbBaseNumericEdit::CanEditValue() { return !GetReadOnly() && FDataLink->Edit(); }
 
@@ -426,7 +430,7 @@ void TMoxDbPosEdit::UpdateData(TObject*)
 
 void TMoxDbPosEdit::Convert2Value()
 {
-    if (!FIsNull)
+    if (HoldsNumber())
         StoreInt(Str2Int64(GetStrValue()), Redisplay::No);
 }
 
@@ -529,7 +533,7 @@ String TMoxDbPosFloatEdit::FormatText() const
 
 void TMoxDbPosFloatEdit::Convert2Value()
 {
-    if (FIsNull)
+    if (!HoldsNumber())
         return;
     const String text = GetStrValue();
     // Compared with the text this control shows for its value (the same
@@ -660,7 +664,7 @@ String TMoxDbPercentEdit::FormatText() const
 
 void TMoxDbPercentEdit::Convert2Value()
 {
-    if (FIsNull)
+    if (!HoldsNumber())
         return;
     const String text = GetStrValue();
     // As in the float edits: an untouched text keeps every digit of the

@@ -574,8 +574,6 @@ TBitBtn::TBitBtn(TComponent* AOwner)
 
 void TBitBtn::GlyphChanged(TObject*)
 {
-    if (!FSettingKind)
-        FModifiedGlyph = true;
     Invalidate();
 }
 
@@ -612,14 +610,7 @@ void TBitBtn::SetKind(TBitBtnKind Value)
     if (!loading || GetCaption().empty())
         SetCaption(kKinds[Value].Caption);
     SetModalResult(kKinds[Value].Result);
-    FSettingKind = true;
-    try {
-        MakeKindGlyph(FFace.Glyph, Value);
-    } catch (...) {
-        FSettingKind = false;
-        throw;
-    }
-    FSettingKind = false;
+    MakeKindGlyph(FFace.Glyph, Value);
     FFace.NumGlyphs = 2;
     FModifiedGlyph = false;
     Invalidate();

@@ -156,7 +156,6 @@ private:
     TButtonFace FFace;
     mutable TBitBtnKind FKind = bkCustom;
     bool FModifiedGlyph = false;
-    bool FSettingKind = false;
 };
 
 }  // namespace vcl

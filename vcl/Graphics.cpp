@@ -859,8 +859,10 @@ TBitmap::~TBitmap()
 
 TCanvas* TBitmap::GetCanvas()
 {
-    if (!FCanvas)
+    if (!FCanvas) {
         FCanvas = new TBitmapCanvas(this);
+        FCanvas->SetOnChange(TNotifyEvent(this, &TBitmap::CanvasChanged));
+    }
     return FCanvas;
 }
 

@@ -479,6 +479,8 @@ protected:
 
 private:
     void ReplaceImage(int32_t width, int32_t height, const std::vector<uint32_t>& pixels);
+    // Drawing on the canvas changes the bitmap, as in the VCL.
+    void CanvasChanged(TObject*) { Changed(); }
 
     int32_t FWidth = 0;
     int32_t FHeight = 0;

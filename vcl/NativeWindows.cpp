@@ -1140,7 +1140,8 @@ int32_t MeasureItem(HWND hwnd, UINT ctlType, const TListModel& list, int32_t ind
     mis.CtlID = static_cast<UINT>(GetWindowLongPtr(hwnd, GWLP_ID));
     mis.itemID = static_cast<UINT>(index);
     mis.itemHeight = static_cast<UINT>(height);
-    mis.itemData = static_cast<uintptr_t>(list.GetData(index));
+    // Item -1 is a combo box's selection field.
+    mis.itemData = list.Valid(index) ? static_cast<uintptr_t>(list.GetData(index)) : 0;
     if (const HWND parent = GetParent(hwnd))
         SendMessage(parent, WM_MEASUREITEM, mis.CtlID, reinterpret_cast<LPARAM>(&mis));
     return static_cast<int32_t>(mis.itemHeight);
@@ -1289,13 +1290,24 @@ private:
     void Paint(HDC dc);
     void FontChanged() override
     {
-        const int32_t height = FontLineHeight(FHwnd, FFont);
-        FFieldHeight = height + 2;
         if (FOwnerDraw)
             return;
+        const int32_t height = FontLineHeight(FHwnd, FFont);
+        FFieldHeight = height + 2;
         FItemHeight = height;
         for (int32_t i = 0; i < FList.Count(); ++i)
             FList.SetItemHeight(i, height);
+        FitHeight();
+    }
+    // A drop-down combo is as high as its selection field and its 3-D
+    // border; the list's height is the popup's.
+    int32_t ClosedHeight() const { return FFieldHeight + 6; }
+    void FitHeight()
+    {
+        RECT r;
+        GetWindowRect(FHwnd, &r);
+        if (FDropDown && r.Height() != ClosedHeight())
+            SetWindowPos(FHwnd, nullptr, 0, 0, r.Width(), ClosedHeight(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
     HWND FHwnd;
@@ -1599,6 +1611,7 @@ LRESULT ComboWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
             return CB_ERR;
         if (index == -1) {
             FFieldHeight = height;
+            FitHeight();
         } else if (FVariable) {
             if (!FList.Valid(index))
                 return CB_ERR;
@@ -1704,6 +1717,18 @@ LRESULT ComboWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
         FDropped = false;
         HideDropList();
         return DefWindowProc(FHwnd, msg, wParam, lParam);
+    case WM_CREATE:
+        // An owner-drawn selection field is measured like an item (-1).
+        if (FOwnerDraw)
+            FFieldHeight = MeasureItem(FHwnd, ODT_COMBOBOX, FList, -1, FFieldHeight);
+        FitHeight();
+        return DefWindowProc(FHwnd, msg, wParam, lParam);
+    case WM_WINDOWPOSCHANGING: {
+        auto* pos = reinterpret_cast<WINDOWPOS*>(lParam);
+        if (FDropDown && pos && !(pos->flags & SWP_NOSIZE))
+            pos->cy = ClosedHeight();
+        return DefWindowProc(FHwnd, msg, wParam, lParam);
+    }
     case CB_SETMINVISIBLE:
         if (static_cast<int32_t>(wParam) <= 0)
             return false;

@@ -18,7 +18,6 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <vector>
 
 using namespace vcl;
@@ -161,8 +160,10 @@ TEST_F(MoxLyrDbDescStatsTest, FewOrEqualValuesStateTheMissingFiguresInWords)
         ASSERT_EQ(lines.size(), 16u);
         EXPECT_EQ(Lines(lines.begin() + 9, lines.begin() + 13), c.Spread);
         EXPECT_EQ(stats->GetKurtosis(), 0);
-        if (c.Values.size() < 3 || c.Values[0] == c.Values[1])
+        const bool skewShown = c.Spread[3].find('\t') != String::npos;
+        if (!skewShown) {
             EXPECT_EQ(stats->GetSkew(), 0);
+        }
     }
 }
 

@@ -399,6 +399,65 @@ TEST_F(MoxLyrDbEditTest, ReadOnlyEditNeverEntersEditMode)
     EXPECT_EQ(GetForm().GetActiveControl(), &last);
 }
 
+TEST_F(MoxLyrDbEditTest, PastingEditsTheRecordAndEndsTheNull)
+{
+    TMoxLyrDbEdit& edit = MakeEdit("City");
+    MakeNext();
+    GetDataSet().Next();
+    ASSERT_TRUE(edit.GetIsNull());
+    SetClipboardText("Oslo");
+    Focus(edit);
+    Press('V', {ssCtrl});
+    EXPECT_EQ(GetDataSet().GetState(), dsEdit);
+    EXPECT_FALSE(edit.GetIsNull());
+    EXPECT_EQ(edit.GetText(), "Oslo");
+    Tab();
+    EXPECT_EQ(GetField("City").GetAsString(), "Oslo");
+}
+
+TEST_F(MoxLyrDbEditTest, CutEditsTheRecordAndWritesWhatIsLeft)
+{
+    TMoxLyrDbEdit& edit = MakeEdit();
+    MakeNext();
+    Focus(edit);
+    Press(VK_END);
+    Press(VK_LEFT, {ssShift});
+    Press('X', {ssCtrl});
+    EXPECT_EQ(GetClipboardText(), "e");
+    EXPECT_EQ(GetDataSet().GetState(), dsEdit);
+    Tab();
+    EXPECT_EQ(GetField("Name").GetAsString(), "Alic");
+}
+
+TEST_F(MoxLyrDbEditTest, ReadOnlyOffLeavesTheWindowToTheDatasetState)
+{
+    GetDataSource().SetAutoEdit(false);
+    TMoxLyrDbEdit& edit = MakeEdit();
+    edit.SetReadOnly(true);
+    edit.SetReadOnly(false);
+    // The record cannot go into edit mode by typing, so typing changes nothing.
+    Type(edit, "Zed");
+    EXPECT_EQ(edit.GetText(), "Alice");
+    GetDataSet().Edit();
+    Type(edit, "Zed");
+    EXPECT_EQ(edit.GetText(), "Zed");
+}
+
+TEST_F(MoxLyrDbEditTest, FarEastLocaleMakesTheWindowWritableOnEntry)
+{
+    TMoxLyrDbEdit& edit = MakeEdit();
+    auto windowReadOnly = [&] {
+        return (static_cast<DWORD>(GetWindowLong(edit.GetHandle(), GWL_STYLE)) & ES_READONLY) != 0;
+    };
+    EXPECT_TRUE(windowReadOnly());
+    LocaleGuard locale;
+    SysLocale.FarEast = true;
+    Focus(edit);
+    // Input method editors need a writable window before the first key.
+    EXPECT_FALSE(windowReadOnly());
+    EXPECT_EQ(GetDataSet().GetState(), dsBrowse);
+}
+
 // ---------------------------------------------------------------- colours
 
 TEST_F(MoxLyrDbEditTest, ColourFollowsTheState)
@@ -514,6 +573,45 @@ TEST_F(MoxLyrDbEditTest, FlatBorderPaintsTheStateColours)
         EXPECT_EQ(WindowPixel(edit, 1, 1), c.Second);
         EXPECT_EQ(WindowPixel(edit, c.Border, c.Border), c.Inner);
     }
+}
+
+TEST_F(MoxLyrDbEditTest, UnsetBorderColoursFallBack)
+{
+    GetForm().SetColor(clTeal);
+    TMoxLyrDbEdit& edit = MakeEdit();
+    MakeNext();
+    Focus(edit);
+    struct Case {
+        const char* Name;
+        TColor Focus, Unfocus, RW;
+        COLORREF Border;
+    };
+    const Case cases[] = {
+        {"FocusNoneTakesUnfocus", clNone, clBlue, clWhite, RGB(0, 0, 255)},
+        {"BothNoneTakeReadWrite", clNone, clNone, clLime, RGB(0, 255, 0)},
+        {"AllNoneTakeTheParentColour", clNone, clNone, clNone, RGB(0, 128, 128)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        edit.BeginUpdate();
+        edit.SetColorBorderFocus(c.Focus);
+        edit.SetColorBorderUnfocus(c.Unfocus);
+        edit.SetColorRW(c.RW);
+        edit.SetFlat(true);
+        edit.EndUpdate();
+        EXPECT_EQ(WindowPixel(edit, 0, 0), c.Border);
+    }
+}
+
+TEST_F(MoxLyrDbEditTest, BeginUpdateHoldsTheColourUntilEndUpdate)
+{
+    TMoxLyrDbEdit& edit = MakeEdit();
+    edit.SetColorRW(clWhite);
+    edit.BeginUpdate();
+    edit.SetColorRW(clLime);
+    EXPECT_EQ(edit.GetColor(), clWhite);
+    edit.EndUpdate();
+    EXPECT_EQ(edit.GetColor(), clLime);
 }
 
 TEST_F(MoxLyrDbEditTest, LineEditPaintsOnlyTheBottomLine)

@@ -13,7 +13,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <sstream>
 #include <utility>
 #include <vector>
 

@@ -646,13 +646,17 @@ TEST_P(NumEditTest, BuiltInBoundsMessageNamesTheBoundAndKeepsTheFocus)
 
 TEST_P(NumEditTest, FormFileStoresOnlyChangedProperties)
 {
-    auto& fresh = MakeEdit(Kind::Percent, "");
-    fresh.SetDataSource(nullptr);
-    const String freshText = WriteComponentText(&fresh);
-    for (const char* name : {"DecimalPlaces", "Scaled", "ShowPercent", "ThousandSeparators",
-                             "ShowThousandSeparators", "UseSignToggling", "FullAccuracy", "Version"})
-        EXPECT_EQ(freshText.find(name), String::npos) << name;
+    for (Kind k : {Kind::Pos, Kind::Int, Kind::PosFloat, Kind::Float, Kind::Percent}) {
+        Owned<TMoxDbBaseNumericEdit> edit(Create(k, nullptr));
+        edit->SetName("Fresh");
+        const String text = WriteComponentText(edit.get());
+        for (const char* name : {"BlankWhenZero", "ColorFont", "ShowPosSign", "ThousandSeparators",
+                                 "UseSignToggling", "ZeroPad", "Bound", "TrimTrailingZeroes", "Scale",
+                                 "DecimalPlaces", "FullAccuracy", "ForceDecimals", "ShowPercent", "Version"})
+            EXPECT_EQ(text.find(name), String::npos) << name << " in\n" << text;
+    }
 
+    auto& fresh = MakeEdit(Kind::Percent, "");
     auto& pct = static_cast<TMoxDbPercentEdit&>(fresh);
     pct.SetDataSource(nullptr);
     pct.SetName("Changed");
@@ -671,6 +675,37 @@ TEST_P(NumEditTest, FormFileStoresOnlyChangedProperties)
     EXPECT_FALSE(read->GetScaled());
     EXPECT_EQ(read->GetThousandSeparators(), sepGrouped);
     EXPECT_FALSE(read->GetUseSignToggling());
+}
+
+TEST_P(NumEditTest, DesignerShowsTheNameOfAnUnboundEdit)
+{
+    Owned<TComponent> designer(new TComponent(nullptr));
+    designer->SetDesigning(true);
+    for (const char* className :
+         {"TMoxDbPosEdit", "TMoxDbIntEdit", "TMoxDbPosFloatEdit", "TMoxDbFloatEdit", "TMoxDbPercentEdit"}) {
+        SCOPED_TRACE(className);
+        const String text = String("object Edit1: ") + className + "\nend\n";
+        auto* edit = dynamic_cast<TMoxDbBaseNumericEdit*>(ReadComponentText(text, designer.get()));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->GetText(), "Edit1");
+        edit->Free();
+    }
+}
+
+TEST_P(NumEditTest, PastedTextThatIsNoNumberIsReportedOnExit)
+{
+    auto& edit = MakeEdit(Kind::Int, "Qty");
+    std::vector<String> refused;
+    edit.SetOnConvertError(
+        TMoxConvertErrorEvent([&](TObject*, const String& Value) { refused.push_back(Value); }));
+    SetClipboardText("12abc");
+    Focus(edit);
+    Press('V', {ssCtrl});
+    EXPECT_EQ(edit.GetText(), "12abc");
+    Tab();
+    EXPECT_EQ(refused, std::vector<String>{"12abc"});
+    EXPECT_TRUE(edit.Focused());
+    EXPECT_EQ(GetField("Qty").GetAsInteger(), 3);
 }
 
 TEST_P(NumEditTest, FreshEditsShowZero)

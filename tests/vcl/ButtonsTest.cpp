@@ -127,6 +127,24 @@ TEST_F(ButtonsTest, GlyphIsDrawnTransparentlyAndEmbossedWhenDisabled)
     EXPECT_EQ(FormPixel(gx + 10, gy + 10), ColorToRGB(clBtnHighlight));  // the highlight below right
 }
 
+TEST_F(ButtonsTest, DrawingOnTheGlyphRepaintsTheButton)
+{
+    TSpeedButton* b = MakeSpeed(10);
+    Owned<TBitmap> glyph = SquareGlyph();
+    b->SetGlyph(glyph.get());
+    PaintForm();
+    const int gx = 10 + 2 + 2, gy = 10 + 2 + 1;
+    EXPECT_EQ(FormPixel(gx + 1, gy + 1), ColorToRGB(clBtnFace));
+    // Drawing on the button's own glyph goes through its canvas, as
+    // glyph-loading routines do, and the button shows it at the next paint.
+    b->GetGlyph()->GetCanvas()->GetBrush()->SetColor(clBlue);
+    b->GetGlyph()->GetCanvas()->FillRect(Rect(0, 0, 4, 4));
+    TRect pending;
+    EXPECT_TRUE(GetUpdateRect(GetForm().GetHandle(), &pending, FALSE));
+    Application->ProcessMessages();
+    EXPECT_EQ(FormPixel(gx + 1, gy + 1), RGB(0, 0, 255));
+}
+
 TEST_F(ButtonsTest, GlyphWidthSetsTheNumberOfImages)
 {
     TSpeedButton* b = MakeSpeed(10);

@@ -1,6 +1,7 @@
 #include "vcl/StdCtrls.h"
 
 #include "vcl/Streaming.h"
+#include "vcl/WinGdi.h"
 #include "vcl/testing/Fixtures.h"
 #include "vcl/testing/Input.h"
 
@@ -435,6 +436,29 @@ TEST_F(StdCtrlsTest, LabelAutoSizesAndHandsItsAcceleratorToFocusControl)
     EXPECT_EQ(label.GetFocusControl(), nullptr);
 }
 
+int CountPixels(TWinControl& window, TColor color)
+{
+    const COLORREF rgb = ColorToRGB(color);
+    const uint32_t wanted = (uint32_t(GetRValue(rgb)) << 16) | (uint32_t(GetGValue(rgb)) << 8) | GetBValue(rgb);
+    PaintWindowTree(window.GetHandle());
+    const TSurfaceView view = GdiWindowSurface(window.GetHandle());
+    int count = 0;
+    for (int32_t i = 0; i < view.Width * view.Height; ++i)
+        count += (view.Pixels[i] & 0xFFFFFF) == wanted;
+    return count;
+}
+
+TEST_F(StdCtrlsTest, OpaqueLabelFillsItsBoundsTransparentOneDoesNot)
+{
+    TLabel& label = Make<TLabel>();
+    label.SetCaption("Label");
+    label.SetColor(clRed);
+    const int opaque = CountPixels(GetForm(), clRed);
+    EXPECT_GT(opaque, label.GetWidth() * label.GetHeight() / 2);
+    label.SetTransparent(true);
+    EXPECT_EQ(CountPixels(GetForm(), clRed), 0);
+}
+
 // ---------------------------------------------------------------- combo box
 
 TEST_F(StdCtrlsTest, ComboUserSelectionFiresTextClickThenChange)
@@ -533,6 +557,27 @@ TEST_F(StdCtrlsTest, ClickingAnItemOfTheOpenListSelectsIt)
     EXPECT_FALSE(combo.GetDroppedDown());
     EXPECT_EQ(combo.GetText(), "three");
     EXPECT_EQ(Log, (Names{"OnChange", "OnCloseUp"}));
+}
+
+TEST_F(StdCtrlsTest, DropDownComboIsAsHighAsItsSelectionField)
+{
+    TEdit& edit = MakeEdit();
+    TComboBox& combo = Make<TComboBox>(40);
+    combo.HandleNeeded();
+    // Both are a font line and a 3-D border high.
+    EXPECT_EQ(combo.GetHeight(), edit.GetHeight());
+    combo.SetHeight(60);
+    EXPECT_EQ(combo.GetHeight(), edit.GetHeight());
+    TComboBox& drawn = Make<TComboBox>(80);
+    drawn.SetStyle(csOwnerDrawFixed);
+    drawn.SetItemHeight(30);
+    drawn.HandleNeeded();
+    EXPECT_EQ(drawn.GetHeight(), 36);
+    TComboBox& simple = Make<TComboBox>(120);
+    simple.SetStyle(csSimple);
+    simple.SetHeight(90);
+    simple.HandleNeeded();
+    EXPECT_EQ(simple.GetHeight(), 90);
 }
 
 TEST_F(StdCtrlsTest, ComboItemsSelectionAndTextSurviveRecreateWnd)

@@ -16,6 +16,8 @@ namespace gdi {
 
 namespace {
 
+constexpr size_t kMaxUpdateRects = 32;
+
 // What Win32 keeps per window for painting.
 struct PaintState {
     Region Update;  // client coordinates
@@ -230,6 +232,10 @@ void ChangeRegions(HWND hwnd, const std::optional<Region>& area, UINT flags)
     if (flags & RDW_INVALIDATE) {
         PaintState& st = Tables().Paint[hwnd];
         st.Update.Unite(target);
+        // Many scattered invalidations collapse into their bounding box:
+        // repainting a little more is harmless, an ever longer list is not.
+        if (st.Update.Rects.size() > kMaxUpdateRects)
+            st.Update = Region::FromRect(st.Update.Bounds());
         if ((flags & RDW_ERASE) && !target.Empty())
             st.Erase = true;
         if (flags & RDW_FRAME)

@@ -6,7 +6,8 @@
 #include "sibling/MoxText.h"
 #include "sibling/Moxlyr_rs_db.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 using namespace vcl;
@@ -252,6 +253,11 @@ void TMoxDbBaseNumericEdit::ClearForKey()
     }
 }
 
+void TMoxDbBaseNumericEdit::KeepCaretFromEnd(Integer OldCaret, Integer OldLength)
+{
+    SetSelStart(std::max<Integer>(0, static_cast<Integer>(GetText().size()) + OldCaret - OldLength));
+}
+
 String TMoxDbBaseNumericEdit::TextAfterKey()
 {
     if (FIsNull)
@@ -293,8 +299,7 @@ void TMoxDbBaseNumericEdit::SignKey(char& Key, bool Plus)
         DisplayText();
         // Writing the text put the caret at the start; it goes back to where
         // it was, counted from the end, as the regrouping keeps it.
-        SetSelStart(std::max<Integer>(0, static_cast<Integer>(GetText().size()) + caret
-                                             - static_cast<Integer>(text.size())));
+        KeepCaretFromEnd(caret, static_cast<Integer>(text.size()));
     } else if (Plus && !FShowPosSign) {
         // "+" is typed as the first character only when it will be shown.
         Key = 0;
@@ -391,8 +396,7 @@ void TMoxDbBaseNumericEdit::DoThousands()
     if (grouped == text)
         return;
     SetStrValue(grouped);
-    SetSelStart(std::max<Integer>(0, static_cast<Integer>(grouped.size()) + caret
-                                         - static_cast<Integer>(text.size())));
+    KeepCaretFromEnd(caret, static_cast<Integer>(text.size()));
 }
 
 // ---------------------------------------------------------------- integer edits

@@ -129,6 +129,9 @@ private:
     // The text once the typed key has replaced what ClearForKey deletes.
     vcl::String TextAfterKey();
     void SignKey(char& Key, bool Plus);
+    // After the text was rewritten: the caret at its old distance from the
+    // end, nothing selected.
+    void KeepCaretFromEnd(vcl::Integer OldCaret, vcl::Integer OldLength);
     bool RefusesDigit();
 
     bool FBlankWhenZero = DefaultBlankWhenZero;

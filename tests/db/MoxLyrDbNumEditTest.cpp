@@ -12,10 +12,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
-#include <memory>
 #include <optional>
+#include <vector>
 
 using namespace vcl;
 using namespace vcl::testing;
@@ -556,7 +555,7 @@ struct BoundsCase {
     const char* Name;
     Kind K;
     const char* Typed;
-    int Kind_;  // reported kind, 0 when nothing is reported
+    int Reported;  // the kind reported, 0 when nothing is
 };
 
 const BoundsCase kBoundsCases[] = {
@@ -595,11 +594,11 @@ TEST_P(NumEditTest, OutOfRangeValuesAreReportedAndStillWritten)
         });
         Type(edit, L(c.Typed));
         Tab();
-        if (c.Kind_ == 0) {
+        if (c.Reported == 0) {
             EXPECT_TRUE(reports.empty());
         } else {
             ASSERT_EQ(reports.size(), 1u);
-            EXPECT_EQ(reports[0].second, c.Kind_);
+            EXPECT_EQ(reports[0].second, c.Reported);
             EXPECT_EQ(reports[0].first, edit.GetText());
         }
         // The exit goes on into the record with the value as typed.

@@ -1,6 +1,7 @@
 #include "vcl/StdCtrls.h"
 
 #include "vcl/Streaming.h"
+#include "vcl/WinGdi.h"
 #include "vcl/testing/Fixtures.h"
 #include "vcl/testing/Input.h"
 
@@ -433,6 +434,29 @@ TEST_F(StdCtrlsTest, LabelAutoSizesAndHandsItsAcceleratorToFocusControl)
     EXPECT_EQ(label.Perform(CM_DIALOGCHAR, 'x'), 0);
     edit.Free();
     EXPECT_EQ(label.GetFocusControl(), nullptr);
+}
+
+int CountPixels(TWinControl& window, TColor color)
+{
+    const COLORREF rgb = ColorToRGB(color);
+    const uint32_t wanted = (uint32_t(GetRValue(rgb)) << 16) | (uint32_t(GetGValue(rgb)) << 8) | GetBValue(rgb);
+    PaintWindowTree(window.GetHandle());
+    const TSurfaceView view = GdiWindowSurface(window.GetHandle());
+    int count = 0;
+    for (int32_t i = 0; i < view.Width * view.Height; ++i)
+        count += (view.Pixels[i] & 0xFFFFFF) == wanted;
+    return count;
+}
+
+TEST_F(StdCtrlsTest, OpaqueLabelFillsItsBoundsTransparentOneDoesNot)
+{
+    TLabel& label = Make<TLabel>();
+    label.SetCaption("Label");
+    label.SetColor(clRed);
+    const int opaque = CountPixels(GetForm(), clRed);
+    EXPECT_GT(opaque, label.GetWidth() * label.GetHeight() / 2);
+    label.SetTransparent(true);
+    EXPECT_EQ(CountPixels(GetForm(), clRed), 0);
 }
 
 // ---------------------------------------------------------------- combo box

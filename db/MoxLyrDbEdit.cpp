@@ -264,16 +264,6 @@ void TMoxDbCustomEdit::SetReadOnly(bool Value)
 
 bool TMoxDbCustomEdit::UseRightToLeftAlignment() const { return DBUseRightToLeftAlignment(this, GetField()); }
 
-bool TMoxDbCustomEdit::ExecuteAction(TBasicAction* Action)
-{
-    return inherited::ExecuteAction(Action) || (FDataLink && FDataLink->ExecuteAction(Action));
-}
-
-bool TMoxDbCustomEdit::UpdateAction(TBasicAction* Action)
-{
-    return inherited::UpdateAction(Action) || (FDataLink && FDataLink->UpdateAction(Action));
-}
-
 String TMoxDbCustomEdit::GetAsString() const
 {
     // GetStrValue refreshes the string image a typed edit keeps, so the

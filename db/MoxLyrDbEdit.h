@@ -106,10 +106,6 @@ public:
     void ResetMaxLength();
     // Right-to-left when the locale is and the field's alignment may mirror.
     bool UseRightToLeftAlignment() const;
-    // An action the edit does not handle itself goes on to its data source
-    // (a dataset action bound to it).
-    bool ExecuteAction(vcl::TBasicAction* Action) override;
-    bool UpdateAction(vcl::TBasicAction* Action) override;
 
     static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxDbCustomEdit>& c);
 

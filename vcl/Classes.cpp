@@ -342,40 +342,6 @@ void TComponent::SetLoading(bool Value) { UpdateState(csLoading, Value); }
 void TComponent::SetReading(bool Value) { UpdateState(csReading, Value); }
 void TComponent::SetWriting(bool Value) { UpdateState(csWriting, Value); }
 
-bool TComponent::ExecuteAction(TBasicAction* Action)
-{
-    if (!Action->HandlesTarget(this))
-        return false;
-    Action->ExecuteTarget(this);
-    return true;
-}
-
-bool TComponent::UpdateAction(TBasicAction* Action)
-{
-    if (!Action->HandlesTarget(this))
-        return false;
-    Action->UpdateTarget(this);
-    return true;
-}
-
-// ---------------------------------------------------------------- TBasicAction
-
-bool TBasicAction::Execute()
-{
-    if (!FOnExecute)
-        return false;
-    FOnExecute(this);
-    return true;
-}
-
-bool TBasicAction::Update()
-{
-    if (!FOnUpdate)
-        return false;
-    FOnUpdate(this);
-    return true;
-}
-
 // ---------------------------------------------------------------- TStrings
 
 void TStrings::IndexError(int32_t Index)

@@ -11,7 +11,6 @@
 
 namespace vcl {
 
-class TBasicAction;
 class TComponent;
 class TStream;
 
@@ -137,13 +136,6 @@ public:
     // csLoading.
     virtual void Loaded();
 
-    // Lets Action work on this component: when the action handles it as a
-    // target, ExecuteAction runs ExecuteTarget (UpdateAction UpdateTarget)
-    // with this component and returns true; otherwise false. Descendants
-    // offer further targets (a data-aware control its data source).
-    virtual bool ExecuteAction(TBasicAction* Action);
-    virtual bool UpdateAction(TBasicAction* Action);
-
     static void RegisterProperties(TypInfo::ClassBuilder<TComponent>& c);
 
 protected:
@@ -187,40 +179,6 @@ private:
     // this one wants to hear about (the registration is mutual).
     std::vector<TComponent*> FFreeNotifies;
     TComponentState FComponentState;
-};
-
-// ---------------------------------------------------------------- TBasicAction
-
-// A command that controls and menus can share. Execute and Update run the
-// OnExecute and OnUpdate handlers and say whether there was one. A
-// descendant that works on targets (the current dataset, the focused edit)
-// overrides HandlesTarget to recognise them and ExecuteTarget/UpdateTarget
-// to act on them; components offer themselves as targets through
-// TComponent::ExecuteAction/UpdateAction.
-class TBasicAction : public TComponent {
-public:
-    using inherited = TComponent;
-
-    explicit TBasicAction(TComponent* AOwner) : TComponent(AOwner) {}
-
-    const TNotifyEvent& GetOnExecute() const { return FOnExecute; }
-    void SetOnExecute(const TNotifyEvent& Value) { FOnExecute = Value; }
-    const TNotifyEvent& GetOnUpdate() const { return FOnUpdate; }
-    void SetOnUpdate(const TNotifyEvent& Value) { FOnUpdate = Value; }
-
-    virtual bool Execute();
-    virtual bool Update();
-    // The base handles no target and does nothing to one.
-    virtual bool HandlesTarget(TObject* /*Target*/) { return false; }
-    virtual void ExecuteTarget(TObject* /*Target*/) {}
-    virtual void UpdateTarget(TObject* /*Target*/) {}
-
-protected:
-    ~TBasicAction() override = default;
-
-private:
-    TNotifyEvent FOnExecute;
-    TNotifyEvent FOnUpdate;
 };
 
 // The language's identifier rule: a letter or '_' followed by letters,

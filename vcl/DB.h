@@ -1081,11 +1081,6 @@ public:
     bool Edit();
     // Calls UpdateData with the link's own field changes suppressed.
     void UpdateRecord();
-    // Offers the data source as the target of Action (a dataset action):
-    // when the action handles it, runs ExecuteTarget (UpdateAction:
-    // UpdateTarget) on it and returns true; otherwise false.
-    virtual bool ExecuteAction(TBasicAction* Action);
-    virtual bool UpdateAction(TBasicAction* Action);
 
 protected:
     ~TDataLink() override;

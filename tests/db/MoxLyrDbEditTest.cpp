@@ -749,44 +749,4 @@ TEST_F(MoxLyrDbEditTest, AnswersTheDataLinkQuery)
     EXPECT_EQ(link->GetField(), &GetField("Name"));
 }
 
-// A dataset action in the manner of the VCL's "Next record": it works on the
-// data source it is bound to, when that has a dataset.
-class TNextRecordAction : public TBasicAction {
-public:
-    explicit TNextRecordAction(TDataSource* Source) : TBasicAction(nullptr), FSource(Source) {}
-    bool Enabled = true;
-    bool HandlesTarget(TObject* Target) override { return Target == FSource && FSource->GetDataSet(); }
-    void ExecuteTarget(TObject*) override { FSource->GetDataSet()->Next(); }
-    void UpdateTarget(TObject*) override { Enabled = !FSource->GetDataSet()->GetEof(); }
-
-protected:
-    ~TNextRecordAction() override = default;
-
-private:
-    TDataSource* FSource;
-};
-
-TEST_F(MoxLyrDbEditTest, DataSetActionOnTheEditsDataSourceReachesTheDataSet)
-{
-    TMoxLyrDbEdit& edit = MakeEdit();
-    Owned<TNextRecordAction> next(new TNextRecordAction(&GetDataSource()));
-    EXPECT_TRUE(edit.ExecuteAction(next.get()));
-    EXPECT_EQ(edit.GetText(), "Bob");
-    EXPECT_TRUE(edit.ExecuteAction(next.get()));
-    EXPECT_TRUE(edit.UpdateAction(next.get()));
-    EXPECT_FALSE(next->Enabled);
-
-    // An action bound to another data source is not the edit's business.
-    auto* otherSource = new TDataSource(&GetForm());
-    otherSource->SetDataSet(&GetDataSet());
-    Owned<TNextRecordAction> elsewhere(new TNextRecordAction(otherSource));
-    GetDataSet().First();
-    EXPECT_FALSE(edit.ExecuteAction(elsewhere.get()));
-    EXPECT_FALSE(edit.UpdateAction(elsewhere.get()));
-    EXPECT_EQ(edit.GetText(), "Alice");
-    edit.SetDataSource(nullptr);
-    EXPECT_FALSE(edit.ExecuteAction(next.get()));
-    EXPECT_EQ(GetField("Name").GetAsString(), "Alice");
-}
-
 }  // namespace

@@ -282,56 +282,6 @@ TEST(ComponentTest, DesigningSpreadsToOwnedComponents)
     EXPECT_FALSE(after->GetComponentState().Contains(csDesigning));
 }
 
-// ---------------------------------------------------------------- TBasicAction
-
-// An action that works on one chosen target and logs what it is asked.
-class TTargetAction : public TBasicAction {
-public:
-    TTargetAction(TObject* target, Log& log) : TBasicAction(nullptr), FTarget(target), FLog(log) {}
-    bool HandlesTarget(TObject* Target) override { return Target == FTarget; }
-    void ExecuteTarget(TObject*) override { FLog.push_back("ExecuteTarget"); }
-    void UpdateTarget(TObject*) override { FLog.push_back("UpdateTarget"); }
-
-protected:
-    ~TTargetAction() override = default;
-
-private:
-    TObject* FTarget;
-    Log& FLog;
-};
-
-TEST(BasicActionTest, ExecuteAndUpdateReportWhetherAHandlerRan)
-{
-    Log log;
-    Owned<TBasicAction> action(new TBasicAction(nullptr));
-    EXPECT_FALSE(action->Execute());
-    EXPECT_FALSE(action->Update());
-    action->SetOnExecute(TNotifyEvent([&](TObject* sender) {
-        EXPECT_EQ(sender, action.get());
-        log.push_back("OnExecute");
-    }));
-    action->SetOnUpdate(TNotifyEvent([&](TObject*) { log.push_back("OnUpdate"); }));
-    EXPECT_TRUE(action->Execute());
-    EXPECT_TRUE(action->Update());
-    EXPECT_EQ(log, (Log{"OnExecute", "OnUpdate"}));
-    Owned<TComponent> component(new TComponent(nullptr));
-    EXPECT_FALSE(action->HandlesTarget(component.get()));
-}
-
-TEST(BasicActionTest, AComponentRunsOnlyAnActionThatHandlesIt)
-{
-    Log log;
-    Owned<TComponent> target(new TComponent(nullptr));
-    Owned<TComponent> other(new TComponent(nullptr));
-    Owned<TTargetAction> action(new TTargetAction(target.get(), log));
-    EXPECT_FALSE(other->ExecuteAction(action.get()));
-    EXPECT_FALSE(other->UpdateAction(action.get()));
-    EXPECT_TRUE(log.empty());
-    EXPECT_TRUE(target->ExecuteAction(action.get()));
-    EXPECT_TRUE(target->UpdateAction(action.get()));
-    EXPECT_EQ(log, (Log{"ExecuteTarget", "UpdateTarget"}));
-}
-
 // ---------------------------------------------------------------- TPersistent
 
 TEST(PersistentTest, NamePathFollowsTheOwner)

@@ -19,8 +19,6 @@ using vcl::TComponent;
 using vcl::TDataSet;
 using vcl::TField;
 
-const String rsDSUndefined = "%s: undefined, %s";
-
 // ---------------------------------------------------------------- TMoxStatsLink
 
 TMoxStatsLink::TMoxStatsLink(TComponent* Component) : FComponent(Component), FDataLink(new vcl::TFieldDataLink)

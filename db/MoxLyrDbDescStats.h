@@ -12,10 +12,6 @@
 
 namespace moxlyr {
 
-// "%s: undefined, %s": a report line for a figure that the data do not
-// define, with its caption and the reason.
-extern const vcl::String rsDSUndefined;
-
 // The data link of a statistics component, owned by it. It carries
 // DataSource and DataField only: its notifications are not handled, so the
 // component never recomputes because the dataset changed, and values are

@@ -32,17 +32,27 @@ TColor FirstSet(std::initializer_list<TColor> Colors)
 
 bool IsStringType(TFieldType Type) { return Type == ftString || Type == ftWideString; }
 
-// Sets a flag for the length of one call, also when the call throws.
+// Sets a flag of a control for the length of one call, also when the call
+// throws; a control that user code freed meanwhile is left alone.
 class FlagGuard {
 public:
-    explicit FlagGuard(bool& Flag) : FFlag(Flag), FSaved(Flag) { FFlag = true; }
-    ~FlagGuard() { FFlag = FSaved; }
+    FlagGuard(bool& Flag, std::shared_ptr<const bool> Alive)
+        : FFlag(Flag), FSaved(Flag), FAlive(std::move(Alive))
+    {
+        FFlag = true;
+    }
+    ~FlagGuard()
+    {
+        if (*FAlive)
+            FFlag = FSaved;
+    }
     FlagGuard(const FlagGuard&) = delete;
     FlagGuard& operator=(const FlagGuard&) = delete;
 
 private:
     bool& FFlag;
     bool FSaved;
+    std::shared_ptr<const bool> FAlive;
 };
 
 // The GDI objects of one border paint, given back in reverse order whatever
@@ -170,7 +180,11 @@ TMoxDbCustomEdit::TMoxDbCustomEdit(TComponent* AOwner) : TCustomEdit(AOwner)
     UpdateColors();
 }
 
-TMoxDbCustomEdit::~TMoxDbCustomEdit() { FreeAndNil(FDataLink); }
+TMoxDbCustomEdit::~TMoxDbCustomEdit()
+{
+    *FAlive = false;
+    FreeAndNil(FDataLink);
+}
 
 void TMoxDbCustomEdit::RegisterProperties(TypInfo::ClassBuilder<TMoxDbCustomEdit>& c)
 {
@@ -263,7 +277,7 @@ void TMoxDbCustomEdit::ActiveChange(TObject*) { ResetMaxLength(); }
 
 void TMoxDbCustomEdit::DataChange(TObject*)
 {
-    FlagGuard inDataChange(FInDataChange);
+    FlagGuard inDataChange(FInDataChange, GetAliveToken());
     TField* field = GetField();
     if (!field) {
         SetText(IsDesigning() ? GetName() : String());
@@ -414,7 +428,10 @@ void TMoxDbCustomEdit::KeyDown(Word& Key, TShiftState Shift)
         if (MoveFocus(Key == VK_UP))
             Key = 0;
     }
+    const TAliveToken alive = GetAliveToken();
     inherited::KeyDown(Key, Shift);
+    if (!*alive)
+        Key = 0;
 }
 
 void TMoxDbCustomEdit::KeyPress(char& Key)
@@ -428,9 +445,13 @@ void TMoxDbCustomEdit::KeyPress(char& Key)
         Undo();
     } else if (key == 14 && FAllowKbdNull) {
         SetNull(true);
-        if (Assigned(FOnNull))
-            FOnNull(this);
         Key = 0;
+        if (Assigned(FOnNull)) {
+            const TAliveToken alive = GetAliveToken();
+            FOnNull(this);
+            if (!*alive)
+                return;
+        }
     } else if (!FValidChars.Empty()) {
         if (key >= 32 && !FValidChars.Contains(Key)) {
             Key = 0;
@@ -450,7 +471,13 @@ void TMoxDbCustomEdit::KeyPress(char& Key)
         Key = 0;
     }
 
+    const TAliveToken alive = GetAliveToken();
     inherited::KeyPress(Key);
+    // A freed control's key goes nowhere: 0 also stops the default handling.
+    if (!*alive) {
+        Key = 0;
+        return;
+    }
 
     const auto result = static_cast<unsigned char>(Key);
     if (result == 8 || result == 22 || result == 24 || result >= 32) {
@@ -506,7 +533,10 @@ void TMoxDbCustomEdit::CMEnter(TMessage& Message)
     if (FExiting)
         FFocusReturned = true;
     SetFocused(true);
+    const TAliveToken alive = GetAliveToken();
     inherited::CMEnter(Message);
+    if (!*alive)
+        return;
     // Input method editors need a writable window.
     if (SysLocale.FarEast && FDataLink->GetCanModify())
         inherited::SetReadOnly(false);
@@ -515,16 +545,21 @@ void TMoxDbCustomEdit::CMEnter(TMessage& Message)
 void TMoxDbCustomEdit::DoEnter()
 {
     SetModified(false);
+    const TAliveToken alive = GetAliveToken();
     inherited::DoEnter();
-    UpdateColors();
+    if (*alive)
+        UpdateColors();
 }
 
 void TMoxDbCustomEdit::CMExit(TMessage& Message)
 {
-    FlagGuard exiting(FExiting);
+    const TAliveToken alive = GetAliveToken();
+    FlagGuard exiting(FExiting, alive);
     FFocusReturned = false;
     FAbortExit = false;
     DoExitStart();
+    if (!*alive)
+        return;
     if (FAbortExit) {
         // The exit start handed the focus back and has dealt with the text.
         FAbortExit = false;
@@ -539,11 +574,15 @@ void TMoxDbCustomEdit::CMExit(TMessage& Message)
             FDataLink->Edit();
             FDataLink->UpdateRecord();
         } catch (...) {
-            SelectAll();
-            SetFocus();
+            if (*alive) {
+                SelectAll();
+                SetFocus();
+            }
             throw;
         }
     }
+    if (!*alive)
+        return;
     // A step of the exit (a bounds report) may have put the focus back
     // here; the control then stays focused and has not been left.
     if (FFocusReturned)
@@ -852,7 +891,12 @@ void TMoxLyrDbEdit::UpdateData(TObject* Sender)
 
 void TMoxLyrDbEdit::KeyUp(Word& Key, TShiftState Shift)
 {
+    const TAliveToken alive = GetAliveToken();
     inherited::KeyUp(Key, Shift);
+    if (!*alive) {
+        Key = 0;
+        return;
+    }
     // Printable, navigation and function keys (VK_SPACE and up) advance;
     // Backspace, Tab, Enter, Shift, Ctrl, Alt and Esc do not.
     const Integer limit = GetMaxLength();
@@ -964,8 +1008,10 @@ void TMoxDbBaseEdit::Change()
 
 void TMoxDbBaseEdit::DoEnter()
 {
+    const TAliveToken alive = GetAliveToken();
     inherited::DoEnter();
-    FConvertOK = false;
+    if (*alive)
+        FConvertOK = false;
 }
 
 void TMoxDbBaseEdit::DoExit()
@@ -978,8 +1024,11 @@ void TMoxDbBaseEdit::DoExitStart()
 {
     const bool wasModified = GetModified();
     bool validate = true;
+    const TAliveToken alive = GetAliveToken();
     if (Assigned(FOnExitStart)) {
         FOnExitStart(this, FStrValue, validate);
+        if (!*alive)
+            return;
         FDataLink->Edit();
         SetText(FStrValue);
     }
@@ -992,6 +1041,8 @@ void TMoxDbBaseEdit::DoExitStart()
             if (!Assigned(FOnConvertError))
                 throw;
             FOnConvertError(this, GetStrValue());
+            if (!*alive)
+                return;
             SetFocus();
             FAbortExit = true;
             return;
@@ -1000,6 +1051,8 @@ void TMoxDbBaseEdit::DoExitStart()
         DisplayText();
         if ((FBoundsEnabled || FYearValidation) && validate)
             DoBoundsValidation();
+        if (!*alive)
+            return;
     }
     SetModified(wasModified);
 }

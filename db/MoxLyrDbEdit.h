@@ -11,6 +11,9 @@
 #include "vcl/StdCtrls.h"
 #include "vcl/TypInfo.h"
 
+#include <initializer_list>
+#include <memory>
+
 namespace moxlyr {
 
 // What every component of the suite reports as its Version.
@@ -155,6 +158,11 @@ protected:
     bool IsColorStored() const { return !FColor_Defaults; }
     // Sends WM_NEXTDLGCTL to the parent form; false when there is none.
     bool MoveFocus(bool Previous);
+    // Taken before user code runs (an event, a handler of the dataset):
+    // false afterwards when that code freed the control, which must then
+    // not touch itself again.
+    using TAliveToken = std::shared_ptr<const bool>;
+    TAliveToken GetAliveToken() const { return FAlive; }
 
     vcl::TFieldDataLink* FDataLink = nullptr;
     bool FIsNull = false;
@@ -197,6 +205,7 @@ private:
     vcl::TNotifyEvent FOnNull;
     vcl::TNotifyEvent FOnMouseEnter;
     vcl::TNotifyEvent FOnMouseExit;
+    std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
     // Inside CM_EXIT, and whether the focus came back (CM_ENTER) meanwhile.
     bool FExiting = false;
     bool FFocusReturned = false;

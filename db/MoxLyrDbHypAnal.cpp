@@ -13,11 +13,6 @@ using vcl::Extended;
 using vcl::String;
 using vcl::TComponent;
 
-const String rsDSZeroStdDev = "all values are equal, the standard deviation is zero";
-const String rsDSVarPopNotPositive = "the hypothesised variance is not positive";
-const String rsDSConfidenceOutOfRange = "the confidence level is not between 0 and 100";
-const String rsDSNoDecision = "No decision: %s";
-
 namespace {
 
 // The alternative's operator, and the mean test's rejection region, by

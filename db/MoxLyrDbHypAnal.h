@@ -8,15 +8,6 @@
 
 namespace moxlyr {
 
-// Why a test figure is undefined: all values equal (the t statistic divides
-// by a zero standard deviation), a hypothesised variance that is not
-// positive, or a confidence level outside 0 to 100 (no quantile exists).
-extern const vcl::String rsDSZeroStdDev;
-extern const vcl::String rsDSVarPopNotPositive;
-extern const vcl::String rsDSConfidenceOutOfRange;
-// "No decision: %s", with one of the reasons above.
-extern const vcl::String rsDSNoDecision;
-
 // Reads one field of every record when asked (RefreshStats) and tests the
 // hypothesis that the population mean is MeanPop against AltHypType, at the
 // level Confidence (percent).

@@ -12,9 +12,6 @@ using vcl::Extended;
 using vcl::String;
 using vcl::TComponent;
 
-const String rsDSAllXEqual = "all X values are equal";
-const String rsDSAllYEqual = "all Y values are equal";
-
 namespace {
 
 // Σ(x − MeanX)(y − MeanY): the cross deviations, formed about the means so

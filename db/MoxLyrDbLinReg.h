@@ -6,11 +6,6 @@
 
 namespace moxlyr {
 
-// Why a regression figure is undefined: "all X values are equal" (no line
-// can be fitted), "all Y values are equal" (no correlation).
-extern const vcl::String rsDSAllXEqual;
-extern const vcl::String rsDSAllYEqual;
-
 // Reads the fields X and Y of every record when asked (RefreshStats) and
 // fits Y = a + b·X, with the means, standard deviations and covariance of
 // both, the sum of squared errors and the coefficients of correlation and

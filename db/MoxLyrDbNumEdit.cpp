@@ -6,7 +6,8 @@
 #include "sibling/MoxText.h"
 #include "sibling/Moxlyr_rs_db.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 using namespace vcl;
@@ -216,6 +217,8 @@ void TMoxDbBaseNumericEdit::ReadField(FieldTest Accepts, const String& Message,
         Load(field->GetIsNull() ? nullptr : field);
         DisplayText();
     } else {
+        // The name (or nothing) is shown as it is, not formatted as a value.
+        SettingGuard asItIs(FNoRedisplay, true);
         SetStrValue(IsDesigning() ? GetName() : String());
     }
 }
@@ -236,6 +239,8 @@ void TMoxDbBaseNumericEdit::ValidateBounds(bool Below, bool Above, const String&
     SetFocus();
 }
 
+bool TMoxDbBaseNumericEdit::HoldsNumber() const { return !FIsNull && !IsDesigning(); }
+
 bool TMoxDbBaseNumericEdit::CanEditValue() { return !GetReadOnly() && FDataLink->Edit(); }
 
 void TMoxDbBaseNumericEdit::ClearForKey()
@@ -246,6 +251,11 @@ void TMoxDbBaseNumericEdit::ClearForKey()
     } else {
         ClearSelection();
     }
+}
+
+void TMoxDbBaseNumericEdit::KeepCaretFromEnd(Integer OldCaret, Integer OldLength)
+{
+    SetSelStart(std::max<Integer>(0, static_cast<Integer>(GetText().size()) + OldCaret - OldLength));
 }
 
 String TMoxDbBaseNumericEdit::TextAfterKey()
@@ -289,8 +299,7 @@ void TMoxDbBaseNumericEdit::SignKey(char& Key, bool Plus)
         DisplayText();
         // Writing the text put the caret at the start; it goes back to where
         // it was, counted from the end, as the regrouping keeps it.
-        SetSelStart(std::max<Integer>(0, static_cast<Integer>(GetText().size()) + caret
-                                             - static_cast<Integer>(text.size())));
+        KeepCaretFromEnd(caret, static_cast<Integer>(text.size()));
     } else if (Plus && !FShowPosSign) {
         // "+" is typed as the first character only when it will be shown.
         Key = 0;
@@ -387,8 +396,7 @@ void TMoxDbBaseNumericEdit::DoThousands()
     if (grouped == text)
         return;
     SetStrValue(grouped);
-    SetSelStart(std::max<Integer>(0, static_cast<Integer>(grouped.size()) + caret
-                                         - static_cast<Integer>(text.size())));
+    KeepCaretFromEnd(caret, static_cast<Integer>(text.size()));
 }
 
 // ---------------------------------------------------------------- integer edits
@@ -426,7 +434,7 @@ void TMoxDbPosEdit::UpdateData(TObject*)
 
 void TMoxDbPosEdit::Convert2Value()
 {
-    if (!FIsNull)
+    if (HoldsNumber())
         StoreInt(Str2Int64(GetStrValue()), Redisplay::No);
 }
 
@@ -529,7 +537,7 @@ String TMoxDbPosFloatEdit::FormatText() const
 
 void TMoxDbPosFloatEdit::Convert2Value()
 {
-    if (FIsNull)
+    if (!HoldsNumber())
         return;
     const String text = GetStrValue();
     // Compared with the text this control shows for its value (the same
@@ -660,7 +668,7 @@ String TMoxDbPercentEdit::FormatText() const
 
 void TMoxDbPercentEdit::Convert2Value()
 {
-    if (FIsNull)
+    if (!HoldsNumber())
         return;
     const String text = GetStrValue();
     // As in the float edits: an untouched text keeps every digit of the

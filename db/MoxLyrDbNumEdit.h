@@ -112,6 +112,10 @@ protected:
     // the bound, after which the focus returns to the control.
     void ValidateBounds(bool Below, bool Above, const vcl::String& LowerText, const vcl::String& UpperText);
 
+    // Whether the text is a number to convert: not while it shows the null
+    // text, nor while designing, where an unbound edit shows its name.
+    bool HoldsNumber() const;
+
     vcl::Int64 FIntValue = 0;
     vcl::Extended FFloatValue = 0;
     vcl::Byte FDecimalPlaces = DefaultDecimalPlaces;
@@ -125,6 +129,9 @@ private:
     // The text once the typed key has replaced what ClearForKey deletes.
     vcl::String TextAfterKey();
     void SignKey(char& Key, bool Plus);
+    // After the text was rewritten: the caret at its old distance from the
+    // end, nothing selected.
+    void KeepCaretFromEnd(vcl::Integer OldCaret, vcl::Integer OldLength);
     bool RefusesDigit();
 
     bool FBlankWhenZero = DefaultBlankWhenZero;

@@ -13,8 +13,6 @@ using vcl::String;
 using vcl::TDataSet;
 using vcl::TDataSource;
 
-const String rsStatsNotAssigned = "%s is not assigned";
-
 TDataSet* StatsDataSet(TDataSource* DataSource, const vcl::TComponent* Component)
 {
     if (!DataSource)

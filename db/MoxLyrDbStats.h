@@ -8,10 +8,6 @@
 
 namespace moxlyr {
 
-// "%s is not assigned", with the name of the missing property (DataSource,
-// DataSet, DataField, ...).
-extern const vcl::String rsStatsNotAssigned;
-
 // The open dataset of DataSource, as every statistics routine and component
 // needs it. Raises EDatabaseError when DataSource is nil or has no dataset
 // (naming what is missing, prefixed with Component's name, or with the data

@@ -9,6 +9,7 @@
 
 #include "sibling/MoxTypes.h"
 #include "vcl/System.h"
+#include "vcl/WinTypes.h"
 
 namespace moxlyr {
 
@@ -87,12 +88,7 @@ vcl::Byte DayName2DOW(const vcl::String& Name);
 
 // ---------------------------------------------------------------- file times
 
-// The Win32 FILETIME layout: a count of 100-nanosecond intervals since
-// 1 January 1601 in two 32-bit halves.
-struct FILETIME {
-    vcl::Cardinal dwLowDateTime = 0;
-    vcl::Cardinal dwHighDateTime = 0;
-};
+using FILETIME = vcl::FILETIME;
 
 // A date-time as a Windows file time (100-nanosecond intervals since
 // 1 January 1601) and back, without a time-zone shift. Dates before 1601

@@ -48,4 +48,12 @@ const vcl::String rsRejectReason = "The test statistic lies in the rejection reg
 const vcl::String rsNotRejected = "The null hypothesis is not rejected";
 const vcl::String rsNotRejectReason = "The test statistic lies outside the rejection region.";
 
+const vcl::String rsDSUndefined = "%s: undefined, %s";
+const vcl::String rsDSAllXEqual = "all X values are equal";
+const vcl::String rsDSAllYEqual = "all Y values are equal";
+const vcl::String rsDSZeroStdDev = "all values are equal, the standard deviation is zero";
+const vcl::String rsDSVarPopNotPositive = "the hypothesised variance is not positive";
+const vcl::String rsDSConfidenceOutOfRange = "the confidence level is not between 0 and 100";
+const vcl::String rsDSNoDecision = "No decision: %s";
+
 }  // namespace moxlyr

@@ -51,4 +51,20 @@ extern const vcl::String rsRejectReason;
 extern const vcl::String rsNotRejected;
 extern const vcl::String rsNotRejectReason;
 
+// "%s: undefined, %s": a report line for a figure that the data do not
+// define, with its caption and the reason.
+extern const vcl::String rsDSUndefined;
+// Why a regression figure is undefined: "all X values are equal" (no line
+// can be fitted), "all Y values are equal" (no correlation).
+extern const vcl::String rsDSAllXEqual;
+extern const vcl::String rsDSAllYEqual;
+// Why a test figure is undefined: all values equal (the t statistic divides
+// by a zero standard deviation), a hypothesised variance that is not
+// positive, or a confidence level outside 0 to 100 (no quantile exists).
+extern const vcl::String rsDSZeroStdDev;
+extern const vcl::String rsDSVarPopNotPositive;
+extern const vcl::String rsDSConfidenceOutOfRange;
+// "No decision: %s", with one of the reasons above.
+extern const vcl::String rsDSNoDecision;
+
 }  // namespace moxlyr

@@ -9,5 +9,6 @@ const vcl::String rsAtLeastFour = "At least four values are needed";
 const vcl::String rsVectorIsEmpty = "There are no values";
 const vcl::String rsVectorNotPos = "Every value must be greater than zero";
 const vcl::String rsStdDev = "The standard deviation is zero";
+const vcl::String rsStatsNotAssigned = "%s is not assigned";
 
 }  // namespace moxlyr

@@ -12,5 +12,8 @@ extern const vcl::String rsAtLeastFour;
 extern const vcl::String rsVectorIsEmpty;
 extern const vcl::String rsVectorNotPos;
 extern const vcl::String rsStdDev;
+// "%s is not assigned", with the name of the missing property (DataSource,
+// DataSet, DataField, ...).
+extern const vcl::String rsStatsNotAssigned;
 
 }  // namespace moxlyr

@@ -16,6 +16,9 @@ namespace vcl {
 
 namespace {
 
+[[maybe_unused]] const auto& kAlignment =
+    TypInfo::RegisterEnum<TAlignment>("TAlignment", {"taLeftJustify", "taRightJustify", "taCenter"});
+
 String ListIndexMessage(int32_t Index)
 {
     return "List index out of bounds (" + std::to_string(Index) + ")";

@@ -48,6 +48,9 @@ protected:
     [[noreturn]] void AssignError(const TPersistent* Source) const;
 };
 
+// How a text sits in its box; controls and fields share it.
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+
 // ---------------------------------------------------------------- TComponent
 
 enum TOperation { opInsert, opRemove };

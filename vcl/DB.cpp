@@ -92,9 +92,6 @@ TFieldType ClassDataType(TFieldType Type)
     }
 }
 
-// Round half to even, as the FPU's default rounding (the VCL's Round).
-double RoundEven(double value) { return std::nearbyint(value); }
-
 const TSysCharSet IntegerChars{'+', '-', {'0', '9'}};
 
 }  // namespace
@@ -681,16 +678,16 @@ void TIntegerField::WriteAsInteger(int32_t Value) { WriteInt64(Value); }
 
 void TIntegerField::WriteAsFloat(double Value)
 {
-    const double rounded = RoundEven(Value);
     // Out of the 64-bit range the value cannot pass any integer range.
-    if (!(rounded >= -9.2e18 && rounded <= 9.2e18)) {
+    // (Beyond 2^52 every double is whole, so rounding cannot cross the bound.)
+    if (!(Value >= -9.2e18 && Value <= 9.2e18)) {
         const bool custom = GetMinValue() != 0 || GetMaxValue() != 0;
         DatabaseErrorFmt(SFieldRangeError,
                          {Value, GetDisplayName(),
                           static_cast<double>(custom ? GetMinValue() : FMinRange),
                           static_cast<double>(custom ? GetMaxValue() : FMaxRange)});
     }
-    WriteInt64(static_cast<int64_t>(rounded));
+    WriteInt64(Round(Value));
 }
 
 void TIntegerField::WriteAsCurrency(Currency Value) { WriteAsFloat(Value.ToDouble()); }
@@ -784,11 +781,10 @@ void TLargeintField::WriteAsVariant(const Variant& Value)
 
 void TLargeintField::WriteAsFloat(double Value)
 {
-    const double rounded = RoundEven(Value);
-    if (!(rounded >= -9.2e18 && rounded <= 9.2e18))
+    if (!(Value >= -9.2e18 && Value <= 9.2e18))
         DatabaseErrorFmt(SFieldRangeError,
                          {Value, GetDisplayName(), -9.2233720368547758e18, 9.2233720368547758e18});
-    SetAsLargeInt(static_cast<int64_t>(rounded));
+    SetAsLargeInt(Round(Value));
 }
 
 String TLargeintField::FormatText(bool DisplayText) const
@@ -836,7 +832,7 @@ double TFloatField::ReadAsFloat() const
     return d && !d->IsNull ? d->Float : 0.0;
 }
 
-int32_t TFloatField::ReadAsInteger() const { return static_cast<int32_t>(RoundEven(ReadAsFloat())); }
+int32_t TFloatField::ReadAsInteger() const { return static_cast<int32_t>(Round(ReadAsFloat())); }
 Currency TFloatField::ReadAsCurrency() const { return Currency(ReadAsFloat()); }
 Variant TFloatField::ReadAsVariant() const { return Variant(ReadAsFloat()); }
 
@@ -908,7 +904,7 @@ Currency TBCDField::Value() const
 }
 
 String TBCDField::ReadAsString() const { return GetIsNull() ? String() : CurrToStr(Value()); }
-int32_t TBCDField::ReadAsInteger() const { return static_cast<int32_t>(RoundEven(Value().ToDouble())); }
+int32_t TBCDField::ReadAsInteger() const { return static_cast<int32_t>(Round(Value().ToDouble())); }
 double TBCDField::ReadAsFloat() const { return Value().ToDouble(); }
 Currency TBCDField::ReadAsCurrency() const { return Value(); }
 Variant TBCDField::ReadAsVariant() const { return Variant(Value()); }
@@ -2410,8 +2406,6 @@ void TDataLink::DataEvent(TDataEvent Event, intptr_t Info)
 
 namespace {
 
-const auto& kAlignmentType =
-    TypInfo::RegisterEnum<TAlignment>("TAlignment", {"taLeftJustify", "taRightJustify", "taCenter"});
 const auto& kFieldKindType = TypInfo::RegisterEnum<TFieldKind>(
     "TFieldKind", {"fkData", "fkCalculated", "fkLookup", "fkInternalCalc", "fkAggregate"});
 

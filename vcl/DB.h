@@ -61,9 +61,6 @@ using TLocateOptions = Set<TLocateOption>;
 
 enum TDataAction { daFail, daAbort, daRetry };
 
-// The VCL keeps this in Classes; the field's alignment is its only user here.
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
-
 // ---------------------------------------------------------------- events
 
 using TDataSetNotifyEvent = Event<void(TDataSet* DataSet)>;

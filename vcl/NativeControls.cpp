@@ -1,39 +1,10 @@
 #include "vcl/NativeControls.h"
 
+#include "vcl/SysUtils.h"
+
 namespace vcl {
 
 namespace {
-
-// Windows-1252 case mapping of one byte: ASCII, the Latin-1 letters (except
-// the multiplication and division signs) and the four pairs 1252 adds in
-// 0x80-0x9F (S/Z with caron, OE, Y with diaeresis).
-char UpperChar(char c)
-{
-    const auto u = static_cast<unsigned char>(c);
-    if ((u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7))
-        return static_cast<char>(u - 0x20);
-    switch (u) {
-    case 0x9A: return static_cast<char>(0x8A);
-    case 0x9C: return static_cast<char>(0x8C);
-    case 0x9E: return static_cast<char>(0x8E);
-    case 0xFF: return static_cast<char>(0x9F);
-    default: return c;
-    }
-}
-
-char LowerChar(char c)
-{
-    const auto u = static_cast<unsigned char>(c);
-    if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7))
-        return static_cast<char>(u + 0x20);
-    switch (u) {
-    case 0x8A: return static_cast<char>(0x9A);
-    case 0x8C: return static_cast<char>(0x9C);
-    case 0x8E: return static_cast<char>(0x9E);
-    case 0x9F: return static_cast<char>(0xFF);
-    default: return c;
-    }
-}
 
 // The default word-break rule of the edit control: words are separated by
 // blanks and line breaks.
@@ -41,14 +12,14 @@ bool IsWordDelimiter(char c) { return c == ' ' || c == '\t' || c == '\r' || c ==
 
 const String LineBreak = "\r\n";
 
-// Case-insensitive comparison in the 1252 code page, for sorting and
-// searching lists.
-int CompareText(const String& a, const String& b)
+// Byte-wise comparison ignoring case in the 1252 code page (SysUtils'
+// CompareText folds ASCII only), for sorting and searching lists.
+int CompareFolded(const String& a, const String& b)
 {
     const size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {
-        const auto ca = static_cast<unsigned char>(UpperChar(a[i]));
-        const auto cb = static_cast<unsigned char>(UpperChar(b[i]));
+        const auto ca = static_cast<unsigned char>(AnsiUpperChar(a[i]));
+        const auto cb = static_cast<unsigned char>(AnsiUpperChar(b[i]));
         if (ca != cb)
             return ca < cb ? -1 : 1;
     }
@@ -57,7 +28,7 @@ int CompareText(const String& a, const String& b)
 
 bool StartsWithText(const String& text, const String& prefix)
 {
-    return text.size() >= prefix.size() && CompareText(text.substr(0, prefix.size()), prefix) == 0;
+    return text.size() >= prefix.size() && CompareFolded(text.substr(0, prefix.size()), prefix) == 0;
 }
 
 }  // namespace
@@ -220,10 +191,10 @@ String TEditModel::Convert(String text) const
 {
     if (FCase == TCase::Upper)
         for (char& c : text)
-            c = UpperChar(c);
+            c = AnsiUpperChar(c);
     else if (FCase == TCase::Lower)
         for (char& c : text)
-            c = LowerChar(c);
+            c = AnsiLowerChar(c);
     return text;
 }
 
@@ -491,7 +462,7 @@ int32_t TListModel::Add(const String& text)
     int32_t index = Count();
     if (FSorted) {
         auto it = std::upper_bound(FItems.begin(), FItems.end(), text,
-                                   [](const String& t, const Item& item) { return CompareText(t, item.Text) < 0; });
+                                   [](const String& t, const Item& item) { return CompareFolded(t, item.Text) < 0; });
         index = static_cast<int32_t>(it - FItems.begin());
     }
     return Insert(index, text);
@@ -546,7 +517,7 @@ int32_t TListModel::Find(int32_t start, const String& text, bool exact) const
     for (int32_t step = 1; step <= count; ++step) {
         const int32_t i = (start + step) % count;
         const String& item = FItems[size_t(i)].Text;
-        if (exact ? CompareText(item, text) == 0 : StartsWithText(item, text))
+        if (exact ? CompareFolded(item, text) == 0 : StartsWithText(item, text))
             return i;
     }
     return -1;

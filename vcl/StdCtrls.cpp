@@ -12,7 +12,6 @@ namespace vcl {
 
 namespace {
 
-[[maybe_unused]] const auto& kAlignment = TypInfo::RegisterEnum<TAlignment>("TAlignment", {"taLeftJustify", "taRightJustify", "taCenter"});
 [[maybe_unused]] const auto& kCharCase = TypInfo::RegisterEnum<TEditCharCase>("TEditCharCase", {"ecNormal", "ecUpperCase", "ecLowerCase"});
 [[maybe_unused]] const auto& kScrollStyle =
     TypInfo::RegisterEnum<TScrollStyle>("TScrollStyle", {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"});

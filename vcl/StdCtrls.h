@@ -4,9 +4,6 @@
 #pragma once
 
 #include "vcl/Controls.h"
-// TAlignment is the one the field classes declare (the VCL keeps it in
-// Classes); only the enumeration is taken from there.
-#include "vcl/DB.h"
 #include "vcl/Forms.h"
 #include "vcl/NativeControls.h"
 

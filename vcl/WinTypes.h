@@ -55,6 +55,13 @@ using POINT = TPoint;
 using SIZE = TSize;
 using RECT = TRect;
 
+// A count of 100-nanosecond intervals since 1 January 1601 (UTC or local,
+// as the caller says) in two 32-bit halves, low half first.
+struct FILETIME {
+    DWORD dwLowDateTime = 0;
+    DWORD dwHighDateTime = 0;
+};
+
 inline TRect Rect(int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
     return TRect{left, top, right, bottom};

@@ -2,6 +2,7 @@
 
 #include "StatsSource.h"
 
+#include "apps/common/ReportColumns.h"
 #include "db/MoxLyrDbDescStats.h"
 #include "db/MoxLyrDbHypAnal.h"
 #include "db/MoxLyrDbLinReg.h"
@@ -120,29 +121,6 @@ void CheckComplete(const TStatsOptions& Options, const std::vector<std::string>&
 
 // ---------------------------------------------------------------- reports
 
-// Caption and value of every line in two columns.
-void PrintLines(std::ostream& Out, vcl::TStringList& Lines)
-{
-    size_t width = 0;
-    for (int32_t i = 0; i < Lines.GetCount(); ++i) {
-        const vcl::String line = Lines[i];
-        const size_t tab = line.find('\t');
-        if (tab != vcl::String::npos)
-            width = std::max(width, tab);
-    }
-    for (int32_t i = 0; i < Lines.GetCount(); ++i) {
-        const vcl::String line = Lines[i];
-        const size_t tab = line.find('\t');
-        if (tab == vcl::String::npos) {
-            Out << vcl::AnsiToUtf8(line) << '\n';
-            continue;
-        }
-        const vcl::String caption = line.substr(0, tab);
-        Out << vcl::AnsiToUtf8(caption) << std::string(width - tab + 2, ' ')
-            << vcl::AnsiToUtf8(line.substr(tab + 1)) << '\n';
-    }
-}
-
 // One report: its heading, the fields it reads, and how the component makes
 // its lines from the open rows.
 struct TReport {
@@ -219,7 +197,8 @@ void PrintReport(std::ostream& Out, std::ostream& Err, const TStatsOptions& Opti
     if (source.GetSkippedRows() > 0)
         Out << "; " << source.GetSkippedRows() << " with nulls left out";
     Out << ")\n";
-    PrintLines(Out, *lines);
+    for (const vcl::String& line : apps::AlignReportColumns(*lines))
+        Out << vcl::AnsiToUtf8(line) << '\n';
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <sstream>
 
 using namespace vcl;
@@ -52,6 +53,7 @@ private:
 
     void DoExitStart() override
     {
+        const TAliveToken alive = GetAliveToken();
         FExiting = true;
         try {
             inherited::DoExitStart();
@@ -59,7 +61,8 @@ private:
             FExiting = false;
             throw;
         }
-        FExiting = false;
+        if (*alive)
+            FExiting = false;
     }
     void Convert2Value() override
     {
@@ -80,8 +83,10 @@ private:
         FBoundError = Value < 1 ? BoundBelow : Value > 9 ? BoundAbove : BoundOk;
         if (FBoundError == BoundOk)
             return;
+        const TAliveToken alive = GetAliveToken();
         inherited::DoBoundsValidation();
-        SetFocus();
+        if (*alive)
+            SetFocus();
     }
 };
 
@@ -314,6 +319,36 @@ TEST_F(MoxDbBaseEditTest, FontColoursComeFromTheSuiteOnlyWithColourDefaults)
     edit.SetColorFontPos(clGreen);
     EXPECT_FALSE(edit.GetColor_Defaults());
     EXPECT_EQ(edit.GetColorFontPos(), clGreen);
+}
+
+TEST_F(MoxDbBaseEditTest, HandlerThatFreesTheEditEndsTheExit)
+{
+    struct Case {
+        const char* Name;
+        const char* Typed;
+        std::function<void(IntEdit&, std::function<void()>)> Bind;
+    };
+    const Case cases[] = {
+        {"OnExitStart", "5",
+         [](IntEdit& e, std::function<void()> f) { e.SetOnExitStart([f](TObject*, String&, bool&) { f(); }); }},
+        {"OnConvertError", "x",
+         [](IntEdit& e, std::function<void()> f) { e.SetOnConvertError([f](TObject*, const String&) { f(); }); }},
+        {"OnBoundsError", "0",
+         [](IntEdit& e, std::function<void()> f) { e.SetOnBoundsError([f](TObject*, const String&, Byte) { f(); }); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        IntEdit* edit = &MakeEdit();
+        TEdit& next = MakeNext();
+        edit->SetBoundsEnabled(true);
+        c.Bind(*edit, [&edit] { FreeAndNil(edit); });
+        Type(*edit, c.Typed);
+        Tab();
+        EXPECT_EQ(edit, nullptr);
+        EXPECT_EQ(LastHandledException(), nullptr);
+        GetDataSet().Cancel();
+        next.Free();
+    }
 }
 
 TEST_F(MoxDbBaseEditTest, FieldTypeTestsLookAtTheFieldType)

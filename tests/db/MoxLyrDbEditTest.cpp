@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace vcl;
 using namespace vcl::testing;
 using moxlyr::SettingGuard;
@@ -692,6 +694,40 @@ TEST_F(MoxLyrDbEditTest, FreeingTheDataSourceUnbindsTheEdit)
     EXPECT_EQ(edit.GetDataSource(), nullptr);
     EXPECT_EQ(edit.GetField(), nullptr);
     EXPECT_EQ(edit.GetText(), "");
+}
+
+TEST_F(MoxLyrDbEditTest, HandlerThatFreesTheEditEndsTheKeyAndFocusPaths)
+{
+    struct Case {
+        const char* Name;
+        std::function<void(TMoxLyrDbEdit&, TNotifyEvent)> Bind;
+        std::function<void(TMoxLyrDbEdit&)> Act;
+    };
+    auto focusFirst = [](TMoxLyrDbEdit& e) { Focus(e); };
+    const Case cases[] = {
+        {"OnNull", [](TMoxLyrDbEdit& e, TNotifyEvent f) { e.SetOnNull(f); },
+         [&](TMoxLyrDbEdit& e) { focusFirst(e); Press('N', {ssCtrl}); }},
+        {"OnKeyPress", [](TMoxLyrDbEdit& e, TNotifyEvent f) { e.SetOnKeyPress([f](TObject* s, char&) { f(s); }); },
+         [&](TMoxLyrDbEdit& e) { focusFirst(e); Type("a"); }},
+        {"OnKeyDown", [](TMoxLyrDbEdit& e, TNotifyEvent f) { e.SetOnKeyDown([f](TObject* s, Word&, TShiftState) { f(s); }); },
+         [&](TMoxLyrDbEdit& e) { focusFirst(e); Press(VK_DELETE); }},
+        {"OnKeyUp", [](TMoxLyrDbEdit& e, TNotifyEvent f) { e.SetOnKeyUp([f](TObject* s, Word&, TShiftState) { f(s); }); },
+         [&](TMoxLyrDbEdit& e) { focusFirst(e); Type("a"); }},
+        {"OnEnter", [](TMoxLyrDbEdit& e, TNotifyEvent f) { e.SetOnEnter(f); }, focusFirst},
+        {"OnExit", [](TMoxLyrDbEdit& e, TNotifyEvent f) { e.SetOnExit(f); },
+         [&](TMoxLyrDbEdit& e) { focusFirst(e); Tab(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TMoxLyrDbEdit* edit = &MakeEdit();
+        TEdit& next = MakeNext();
+        TMoxLyrDbEdit& target = *edit;
+        c.Bind(target, [&edit](TObject*) { FreeAndNil(edit); });
+        c.Act(target);
+        EXPECT_EQ(edit, nullptr);
+        GetDataSet().Cancel();
+        next.Free();
+    }
 }
 
 TEST_F(MoxLyrDbEditTest, AnswersTheDataLinkQuery)

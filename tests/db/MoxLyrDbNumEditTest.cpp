@@ -12,10 +12,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
-#include <memory>
 #include <optional>
+#include <vector>
 
 using namespace vcl;
 using namespace vcl::testing;
@@ -556,7 +555,7 @@ struct BoundsCase {
     const char* Name;
     Kind K;
     const char* Typed;
-    int Kind_;  // reported kind, 0 when nothing is reported
+    int Reported;  // the kind reported, 0 when nothing is
 };
 
 const BoundsCase kBoundsCases[] = {
@@ -595,11 +594,11 @@ TEST_P(NumEditTest, OutOfRangeValuesAreReportedAndStillWritten)
         });
         Type(edit, L(c.Typed));
         Tab();
-        if (c.Kind_ == 0) {
+        if (c.Reported == 0) {
             EXPECT_TRUE(reports.empty());
         } else {
             ASSERT_EQ(reports.size(), 1u);
-            EXPECT_EQ(reports[0].second, c.Kind_);
+            EXPECT_EQ(reports[0].second, c.Reported);
             EXPECT_EQ(reports[0].first, edit.GetText());
         }
         // The exit goes on into the record with the value as typed.
@@ -646,13 +645,17 @@ TEST_P(NumEditTest, BuiltInBoundsMessageNamesTheBoundAndKeepsTheFocus)
 
 TEST_P(NumEditTest, FormFileStoresOnlyChangedProperties)
 {
-    auto& fresh = MakeEdit(Kind::Percent, "");
-    fresh.SetDataSource(nullptr);
-    const String freshText = WriteComponentText(&fresh);
-    for (const char* name : {"DecimalPlaces", "Scaled", "ShowPercent", "ThousandSeparators",
-                             "ShowThousandSeparators", "UseSignToggling", "FullAccuracy", "Version"})
-        EXPECT_EQ(freshText.find(name), String::npos) << name;
+    for (Kind k : {Kind::Pos, Kind::Int, Kind::PosFloat, Kind::Float, Kind::Percent}) {
+        Owned<TMoxDbBaseNumericEdit> edit(Create(k, nullptr));
+        edit->SetName("Fresh");
+        const String text = WriteComponentText(edit.get());
+        for (const char* name : {"BlankWhenZero", "ColorFont", "ShowPosSign", "ThousandSeparators",
+                                 "UseSignToggling", "ZeroPad", "Bound", "TrimTrailingZeroes", "Scale",
+                                 "DecimalPlaces", "FullAccuracy", "ForceDecimals", "ShowPercent", "Version"})
+            EXPECT_EQ(text.find(name), String::npos) << name << " in\n" << text;
+    }
 
+    auto& fresh = MakeEdit(Kind::Percent, "");
     auto& pct = static_cast<TMoxDbPercentEdit&>(fresh);
     pct.SetDataSource(nullptr);
     pct.SetName("Changed");
@@ -671,6 +674,37 @@ TEST_P(NumEditTest, FormFileStoresOnlyChangedProperties)
     EXPECT_FALSE(read->GetScaled());
     EXPECT_EQ(read->GetThousandSeparators(), sepGrouped);
     EXPECT_FALSE(read->GetUseSignToggling());
+}
+
+TEST_P(NumEditTest, DesignerShowsTheNameOfAnUnboundEdit)
+{
+    Owned<TComponent> designer(new TComponent(nullptr));
+    designer->SetDesigning(true);
+    for (const char* className :
+         {"TMoxDbPosEdit", "TMoxDbIntEdit", "TMoxDbPosFloatEdit", "TMoxDbFloatEdit", "TMoxDbPercentEdit"}) {
+        SCOPED_TRACE(className);
+        const String text = String("object Edit1: ") + className + "\nend\n";
+        auto* edit = dynamic_cast<TMoxDbBaseNumericEdit*>(ReadComponentText(text, designer.get()));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->GetText(), "Edit1");
+        edit->Free();
+    }
+}
+
+TEST_P(NumEditTest, PastedTextThatIsNoNumberIsReportedOnExit)
+{
+    auto& edit = MakeEdit(Kind::Int, "Qty");
+    std::vector<String> refused;
+    edit.SetOnConvertError(
+        TMoxConvertErrorEvent([&](TObject*, const String& Value) { refused.push_back(Value); }));
+    SetClipboardText("12abc");
+    Focus(edit);
+    Press('V', {ssCtrl});
+    EXPECT_EQ(edit.GetText(), "12abc");
+    Tab();
+    EXPECT_EQ(refused, std::vector<String>{"12abc"});
+    EXPECT_TRUE(edit.Focused());
+    EXPECT_EQ(GetField("Qty").GetAsInteger(), 3);
 }
 
 TEST_P(NumEditTest, FreshEditsShowZero)

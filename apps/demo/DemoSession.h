@@ -1,0 +1,54 @@
+// The scripted session the demo runs without a display: a user's visit to
+// the inventory form, driven through vcl::testing input, with every step's
+// outcome checked and printed.
+#pragma once
+
+#include "InventoryDatabase.h"
+#include "InventoryForm.h"
+
+#include "vcl/Dialogs.h"
+
+#include <filesystem>
+#include <ostream>
+#include <vector>
+
+namespace moxlyr::demo {
+
+class TDemoSession {
+public:
+    TDemoSession(TInventoryForm& Form, std::filesystem::path Database, std::ostream& Out);
+
+    // Runs every step and writes the snapshot; true when each step did what
+    // it should.
+    bool Run(const std::filesystem::path& Snapshot);
+
+private:
+    void OpenAndMove();
+    void TypeNewValues();
+    void TypeDiscountAboveBound();
+    void PostRefusedByDatabase();
+    void CorrectAndPost();
+    void ComputeStatistics();
+    void TakeSnapshot(const std::filesystem::path& Snapshot);
+
+    void Step(const std::string& Title);
+    void Expect(bool Ok, const std::string& What);
+    // The dialogs shown since the last call, each printed as the user saw it.
+    std::vector<vcl::TShownDialog> NewMessages();
+    bool NoNewMessages();
+    void PrintShownRecord();
+    std::optional<TProductRow> PrintStoredRecord();
+    // Focuses the edit, selects its whole text and types over it.
+    void Replace(vcl::TWinControl& Edit, const vcl::String& Text);
+    void Choose(vcl::TComboBox& Combo, const vcl::String& Item);
+
+    TInventoryForm& FForm;
+    std::filesystem::path FDatabase;
+    std::ostream& FOut;
+    size_t FSeenDialogs = 0;
+    int32_t FFailures = 0;
+    int64_t FRecordId = 0;
+    std::optional<TProductRow> FBefore;
+};
+
+}  // namespace moxlyr::demo

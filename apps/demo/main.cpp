@@ -1,0 +1,97 @@
+// moxlyr-demo: the inventory front end. Without a display it runs its
+// scripted session and prints what a user would have seen.
+#include "DemoSession.h"
+#include "InventoryDatabase.h"
+#include "InventoryForm.h"
+
+#include "vcl/SysUtils.h"
+
+#include <cstring>
+#include <iostream>
+
+namespace {
+
+using namespace moxlyr::demo;
+
+const char* const Usage =
+    "usage: moxlyr-demo [--db PATH] [--snapshot PATH]\n"
+    "\n"
+    "Opens the inventory database (created with sample products on first run;\n"
+    "an existing file is never overwritten), runs a scripted session on the\n"
+    "inventory form, prints each step and the statistics reports, and writes a\n"
+    "picture of the form.\n"
+    "\n"
+    "  --db PATH        the database (default $XDG_DATA_HOME/moxlyr/inventory.sqlite)\n"
+    "  --snapshot PATH  the PNG picture (default inventory-form.png beside the database)\n"
+    "  --help           this text\n";
+
+struct TDemoOptions {
+    std::filesystem::path Database;
+    std::filesystem::path Snapshot;
+    bool Help = false;
+};
+
+TDemoOptions ParseOptions(int argc, char** argv)
+{
+    TDemoOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const auto value = [&]() -> std::string {
+            if (i + 1 >= argc)
+                throw EDemoInput(arg + " needs a value");
+            return argv[++i];
+        };
+        if (arg == "--help")
+            options.Help = true;
+        else if (arg == "--db")
+            options.Database = value();
+        else if (arg == "--snapshot")
+            options.Snapshot = value();
+        else
+            throw EDemoInput("unknown argument " + arg);
+    }
+    if (options.Database.empty())
+        options.Database = DefaultDatabasePath();
+    if (options.Snapshot.empty())
+        options.Snapshot = options.Database.parent_path() / "inventory-form.png";
+    return options;
+}
+
+int RunDemo(const TDemoOptions& Options)
+{
+    if (EnsureInventoryDatabase(Options.Database))
+        std::cout << "Created the inventory database " << Options.Database.string() << '\n';
+    else
+        std::cout << "Using the inventory database " << Options.Database.string() << '\n';
+
+    vcl::Owned<TInventoryForm> form(new TInventoryForm(nullptr));
+    try {
+        form->OpenDatabase(Options.Database.string());
+    } catch (const vcl::Exception& e) {
+        throw EDemoInput(Options.Database.string() + ": " + e.what());
+    }
+    form->Show();
+    vcl::Application->ProcessMessages();
+    TDemoSession session(*form, Options.Database, std::cout);
+    return session.Run(Options.Snapshot) ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        const TDemoOptions options = ParseOptions(argc, argv);
+        if (options.Help) {
+            std::cout << Usage;
+            return 0;
+        }
+        return RunDemo(options);
+    } catch (const EDemoInput& e) {
+        std::cerr << "moxlyr-demo: " << e.what() << '\n';
+        return 2;
+    } catch (const vcl::Exception& e) {
+        std::cerr << "moxlyr-demo: " << e.what() << '\n';
+        return 2;
+    }
+}

@@ -1,0 +1,109 @@
+// The demo's scripted session run as `./dev demo` runs it, against a
+// database in a scratch folder, and the database file checked afterwards.
+#include "ProgramRunner.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+using moxlyr::apps_testing::ReadFile;
+using moxlyr::apps_testing::RunProgram;
+using moxlyr::apps_testing::TProgramResult;
+using moxlyr::apps_testing::TScratchDir;
+
+const std::filesystem::path DemoProgram = MOXLYR_BINARY_DIR "/apps/demo/moxlyr-demo";
+
+// Runs statements or reads one row of text values.
+class TDatabase {
+public:
+    explicit TDatabase(const std::filesystem::path& Path) { sqlite3_open(Path.c_str(), &FDb); }
+    ~TDatabase() { sqlite3_close(FDb); }
+    TDatabase(const TDatabase&) = delete;
+    TDatabase& operator=(const TDatabase&) = delete;
+
+    std::vector<std::string> Row(const std::string& Sql)
+    {
+        sqlite3_stmt* statement = nullptr;
+        std::vector<std::string> values;
+        if (sqlite3_prepare_v2(FDb, Sql.c_str(), -1, &statement, nullptr) == SQLITE_OK
+            && sqlite3_step(statement) == SQLITE_ROW)
+            for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
+                values.push_back(text ? text : "NULL");
+            }
+        sqlite3_finalize(statement);
+        return values;
+    }
+    void Exec(const std::string& Sql) { ASSERT_EQ(sqlite3_exec(FDb, Sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK); }
+
+private:
+    sqlite3* FDb = nullptr;
+};
+
+class DemoSessionTest : public ::testing::Test {
+protected:
+    TProgramResult Demo(const std::filesystem::path& Database)
+    {
+        return RunProgram(DemoProgram, {"--db", Database.string(), "--snapshot", FSnapshot.string()},
+                          FScratch.GetPath());
+    }
+
+    TScratchDir FScratch;
+    std::filesystem::path FDatabase = FScratch.GetPath() / "shop" / "inventory.sqlite";
+    std::filesystem::path FSnapshot = FScratch.GetPath() / "form.png";
+};
+
+TEST_F(DemoSessionTest, SessionPostsTheCorrectedRecordAndKeepsTheRest)
+{
+    const TProgramResult result = Demo(FDatabase);
+    ASSERT_EQ(result.ExitStatus, 0) << result.Out << result.Err;
+    EXPECT_NE(result.Out.find("Created the inventory database"), std::string::npos);
+    EXPECT_NE(result.Out.find("Every step did what it should."), std::string::npos) << result.Out;
+    // What the user was told on the way.
+    EXPECT_NE(result.Out.find("\"The value must not be greater than 50.0\""), std::string::npos) << result.Out;
+    EXPECT_NE(result.Out.find("CHECK constraint failed: quantity >= 0"), std::string::npos) << result.Out;
+
+    TDatabase db(FDatabase);
+    EXPECT_EQ(db.Row("SELECT name, quantity, unit_price, weight_g, discount FROM products WHERE id = 3"),
+              (std::vector<std::string>{"Cordless drill 18 V", "40", "119.9", "1450.0", "0.125"}));
+    EXPECT_EQ(db.Row("SELECT count(*), sum(quantity < 0), sum(discount > 0.5) FROM products"),
+              (std::vector<std::string>{"36", "0", "0"}));
+    EXPECT_EQ(db.Row("SELECT name, quantity FROM products WHERE id = 1"),
+              (std::vector<std::string>{"Claw hammer 16 oz", "42"}));
+
+    const std::string png = ReadFile(FSnapshot);
+    ASSERT_GE(png.size(), 8u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+}
+
+TEST_F(DemoSessionTest, SecondRunUsesTheExistingDatabase)
+{
+    ASSERT_EQ(Demo(FDatabase).ExitStatus, 0);
+    TDatabase(FDatabase).Exec("UPDATE products SET name = 'Bench vice 100 mm' WHERE id = 1;"
+                              "DELETE FROM products WHERE id = 36;");
+
+    const TProgramResult again = Demo(FDatabase);
+    ASSERT_EQ(again.ExitStatus, 0) << again.Out << again.Err;
+    EXPECT_NE(again.Out.find("Using the inventory database"), std::string::npos);
+    TDatabase db(FDatabase);
+    EXPECT_EQ(db.Row("SELECT name FROM products WHERE id = 1"), std::vector<std::string>{"Bench vice 100 mm"});
+    EXPECT_EQ(db.Row("SELECT count(*) FROM products"), std::vector<std::string>{"35"});
+}
+
+TEST_F(DemoSessionTest, UnusableDatabaseIsRefusedAndLeftAlone)
+{
+    const std::filesystem::path other = FScratch.GetPath() / "other.sqlite";
+    TDatabase(other).Exec("CREATE TABLE customers (name TEXT);");
+    const std::filesystem::path notes = FScratch.GetPath() / "notes.txt";
+    std::ofstream(notes) << "not a database\n";
+    for (const std::filesystem::path& path : {other, notes}) {
+        SCOPED_TRACE(path.string());
+        const std::string before = ReadFile(path);
+        const TProgramResult result = Demo(path);
+        EXPECT_EQ(result.ExitStatus, 2);
+        EXPECT_EQ(result.Err.find("moxlyr-demo: "), 0u) << result.Err;
+        EXPECT_EQ(ReadFile(path), before);
+    }
+}
+
+}  // namespace

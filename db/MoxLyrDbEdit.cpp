@@ -408,6 +408,7 @@ bool TMoxDbCustomEdit::MoveFocus(bool Previous)
 
 void TMoxDbCustomEdit::KeyDown(Word& Key, TShiftState Shift)
 {
+    const TAliveToken alive = GetAliveToken();
     const bool plain = Shift.Empty();
     if (Key == VK_DELETE && plain) {
         if (GetReadOnly())
@@ -428,7 +429,8 @@ void TMoxDbCustomEdit::KeyDown(Word& Key, TShiftState Shift)
         if (MoveFocus(Key == VK_UP))
             Key = 0;
     }
-    const TAliveToken alive = GetAliveToken();
+    if (!*alive)
+        return;
     inherited::KeyDown(Key, Shift);
     if (!*alive)
         Key = 0;
@@ -436,6 +438,9 @@ void TMoxDbCustomEdit::KeyDown(Word& Key, TShiftState Shift)
 
 void TMoxDbCustomEdit::KeyPress(char& Key)
 {
+    // Moving the focus runs the exit handlers, and the events run user
+    // code: any of them may free the control.
+    const TAliveToken alive = GetAliveToken();
     const auto key = static_cast<unsigned char>(Key);
     if (key == 13 && MoxEnterAsTab && GetParentForm(this)) {
         Key = 0;
@@ -446,12 +451,8 @@ void TMoxDbCustomEdit::KeyPress(char& Key)
     } else if (key == 14 && FAllowKbdNull) {
         SetNull(true);
         Key = 0;
-        if (Assigned(FOnNull)) {
-            const TAliveToken alive = GetAliveToken();
+        if (Assigned(FOnNull))
             FOnNull(this);
-            if (!*alive)
-                return;
-        }
     } else if (!FValidChars.Empty()) {
         if (key >= 32 && !FValidChars.Contains(Key)) {
             Key = 0;
@@ -471,7 +472,8 @@ void TMoxDbCustomEdit::KeyPress(char& Key)
         Key = 0;
     }
 
-    const TAliveToken alive = GetAliveToken();
+    if (!*alive)
+        return;
     inherited::KeyPress(Key);
     // A freed control's key goes nowhere: 0 also stops the default handling.
     if (!*alive) {

@@ -48,6 +48,7 @@ bool TDemoSession::Run(const std::filesystem::path& Snapshot)
     TypeDiscountAboveBound();
     PostRefusedByDatabase();
     CorrectAndPost();
+    TypeAndCancel();
     ComputeStatistics();
     TakeSnapshot(Snapshot);
     FOut << '\n'
@@ -130,6 +131,20 @@ void TDemoSession::CorrectAndPost()
     Expect(stored && stored->Name == NewName && stored->Quantity == NewQuantity && Near(stored->UnitPrice, NewPrice)
                && Near(stored->WeightGrams, NewWeightGrams) && Near(stored->Discount, NewDiscount),
            "the database file holds the new values (weight in grams, discount as a fraction)");
+}
+
+void TDemoSession::TypeAndCancel()
+{
+    Step("Type a new category and click Cancel");
+    const String category = FForm.GetCategoryEdit()->GetText();
+    Replace(*FForm.GetCategoryEdit(), "Garden");
+    PrintShownRecord();
+    testing::Click(*FForm.GetNavigator()->GetButton(TDemoNavigator::nbCancel));
+    PrintShownRecord();
+    Expect(FForm.GetProducts()->GetState() == dsBrowse && FForm.GetCategoryEdit()->GetText() == category,
+           "the form shows the stored category again");
+    const std::optional<TProductRow> stored = PrintStoredRecord();
+    Expect(stored && stored->Category == Utf8(category), "the database file keeps the category");
 }
 
 void TDemoSession::ComputeStatistics()

@@ -28,6 +28,7 @@ private:
     void TypeDiscountAboveBound();
     void PostRefusedByDatabase();
     void CorrectAndPost();
+    void TypeAndCancel();
     void ComputeStatistics();
     void TakeSnapshot(const std::filesystem::path& Snapshot);
 

@@ -160,6 +160,9 @@ void TStatsPanel::ComputeClick(TObject*)
     AddReport("Regression of " + FLinReg->GetDataFieldY() + " on " + FLinReg->GetDataFieldX(),
               FLinReg->AnalysisDetails());
     AddReport("Test of the mean of " + FHypMean->GetDataField(), FHypMean->AnalysisDetails());
+    // Show the reports from their start.
+    FReport->SetSelStart(0);
+    FReport->Perform(EM_SCROLLCARET);
 }
 
 void TStatsPanel::Refresh(TDataSet* Data)

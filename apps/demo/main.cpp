@@ -4,6 +4,7 @@
 #include "InventoryDatabase.h"
 #include "InventoryForm.h"
 
+#include "sibling/MoxSettings.h"
 #include "vcl/SysUtils.h"
 
 #include <cstring>
@@ -64,6 +65,10 @@ int RunDemo(const TDemoOptions& Options)
     else
         std::cout << "Using the inventory database " << Options.Database.string() << '\n';
 
+    // The suite's read-only colour defaults to the button face, the form's
+    // own colour; the demo gives read-only fields the components' light
+    // steel blue so that they stand out. Edits load it when created.
+    moxlyr::MoxROColor = moxlyr::TMoxDbCustomEdit::DefaultColorRO;
     vcl::Owned<TInventoryForm> form(new TInventoryForm(nullptr));
     try {
         form->OpenDatabase(Options.Database.string());

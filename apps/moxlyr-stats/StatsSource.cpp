@@ -2,6 +2,7 @@
 
 #include "vcl/SysUtils.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace moxlyr::stats {
@@ -87,6 +88,16 @@ bool IsNumeric(vcl::TFieldType Type)
 
 std::string Utf8(const String& Text) { return vcl::AnsiToUtf8(Text); }
 
+// Rows where one of the fields is null are left out: a null is a missing
+// measurement, not a zero.
+String NotNullCondition(const std::vector<String>& Names)
+{
+    String condition;
+    for (const String& name : Names)
+        condition += (condition.empty() ? "" : " AND ") + QuoteIdent(name) + " IS NOT NULL";
+    return condition;
+}
+
 }  // namespace
 
 TStatsSource::TStatsSource(const std::string& DatabasePath, const std::string& Table,
@@ -138,16 +149,6 @@ void TStatsSource::ResolveFields(const std::vector<std::string>& Fields)
     }
 }
 
-// Rows where one of the fields is null are left out: a null is a missing
-// measurement, not a zero.
-static String NotNullCondition(const std::vector<String>& Names)
-{
-    String condition;
-    for (const String& name : Names)
-        condition += (condition.empty() ? "" : " AND ") + QuoteIdent(name) + " IS NOT NULL";
-    return condition;
-}
-
 void TStatsSource::CountRows()
 {
     OpenQuery("SELECT count(*) AS total, total(" + NotNullCondition(FFieldNames) + ") AS used FROM "
@@ -163,9 +164,14 @@ void TStatsSource::CountRows()
 
 void TStatsSource::OpenRows()
 {
+    // A field named twice (a regression of a field on itself) is one column.
     String columns;
+    std::vector<String> selected;
     for (const String& name : FFieldNames)
-        columns += (columns.empty() ? "" : ", ") + QuoteIdent(name);
+        if (std::find(selected.begin(), selected.end(), name) == selected.end()) {
+            selected.push_back(name);
+            columns += (columns.empty() ? "" : ", ") + QuoteIdent(name);
+        }
     if (FRowCount >= ProgressThreshold)
         FProgress.Announce("loading " + std::to_string(FRowCount) + " rows of " + Utf8(FTable));
     OpenQuery("SELECT " + columns + " FROM " + QuoteIdent(FTable) + " WHERE " + NotNullCondition(FFieldNames));

@@ -64,8 +64,8 @@ TEST_F(DemoSessionTest, SessionPostsTheCorrectedRecordAndKeepsTheRest)
     EXPECT_NE(result.Out.find("CHECK constraint failed: quantity >= 0"), std::string::npos) << result.Out;
 
     TDatabase db(FDatabase);
-    EXPECT_EQ(db.Row("SELECT name, quantity, unit_price, weight_g, discount FROM products WHERE id = 3"),
-              (std::vector<std::string>{"Cordless drill 18 V", "40", "119.9", "1450.0", "0.125"}));
+    EXPECT_EQ(db.Row("SELECT name, category, quantity, unit_price, weight_g, discount FROM products WHERE id = 3"),
+              (std::vector<std::string>{"Cordless drill 18 V", "Power tools", "40", "119.9", "1450.0", "0.125"}));
     EXPECT_EQ(db.Row("SELECT count(*), sum(quantity < 0), sum(discount > 0.5) FROM products"),
               (std::vector<std::string>{"36", "0", "0"}));
     EXPECT_EQ(db.Row("SELECT name, quantity FROM products WHERE id = 1"),

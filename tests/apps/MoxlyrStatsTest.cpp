@@ -189,6 +189,7 @@ TEST_F(MoxlyrStatsTest, ReportsAreTheComponentsReports)
         {"QuotesInNames", {"odd \"name", "v\"1"}, {{"SELECT \"v\"\"1\" FROM \"odd \"\"name\"", Describe("v\"1", 4)}}},
         {"Regression", {"parts", "--regress", "price", "stock"},
          {{"SELECT price, stock FROM parts WHERE stock IS NOT NULL", Regress("price", "stock")}}},
+        {"RegressionOnItself", {"parts", "--regress", "price", "price"}, {{prices, Regress("price", "price")}}},
         {"MeanTest", {"parts", "price", "--mean-test", "5"}, {{prices, MeanTest("price", 5, 95, moxlyr::ahtNotEqual)}}},
         {"MeanTestOneSided", {"parts", "price", "--mean-test=1", "--alternative", "greater", "--confidence", "99"},
          {{prices, MeanTest("price", 1, 99, moxlyr::ahtGreater)}}},

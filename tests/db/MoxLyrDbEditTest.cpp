@@ -716,6 +716,12 @@ TEST_F(MoxLyrDbEditTest, HandlerThatFreesTheEditEndsTheKeyAndFocusPaths)
         {"OnEnter", [](TMoxLyrDbEdit& e, TNotifyEvent f) { e.SetOnEnter(f); }, focusFirst},
         {"OnExit", [](TMoxLyrDbEdit& e, TNotifyEvent f) { e.SetOnExit(f); },
          [&](TMoxLyrDbEdit& e) { focusFirst(e); Tab(); }},
+        {"OnExitAfterEnterAsTab", [](TMoxLyrDbEdit& e, TNotifyEvent f) { e.SetOnExit(f); },
+         [&](TMoxLyrDbEdit& e) {
+             SettingGuard enter(moxlyr::MoxEnterAsTab, true);
+             focusFirst(e);
+             Press(VK_RETURN);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

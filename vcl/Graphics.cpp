@@ -248,8 +248,22 @@ const TypInfo::TClassInfo* const kGraphicsClasses[] = {
 
 void TGraphicsObject::Changed()
 {
+    const HGDIOBJ old = FHandle;
+    FHandle = nullptr;
     if (FOnChange)
         FOnChange(this);
+    if (old)
+        DeleteObject(old);
+}
+
+void TGraphicsObject::FreeHandle()
+{
+    if (FHandle && DeleteObject(FHandle))
+        FHandle = nullptr;
+}
+
+TGraphicsObject::~TGraphicsObject()
+{
     FreeHandle();
 }
 
@@ -260,11 +274,6 @@ void TFont::Store(T& field, const T& value)
         return;
     field = value;
     Changed();
-}
-
-TFont::~TFont()
-{
-    FreeHandle();
 }
 
 void TFont::Assign(TPersistent* Source)
@@ -337,11 +346,6 @@ HFONT TFont::GetHandle()
     return FHandle;
 }
 
-void TFont::FreeHandle()
-{
-    if (FHandle && DeleteObject(FHandle))
-        FHandle = nullptr;
-}
 
 int PenModeToRop2(TPenMode mode)
 {
@@ -350,11 +354,6 @@ int PenModeToRop2(TPenMode mode)
                                     R2_MERGENOTPEN, R2_MASKNOTPEN, R2_MERGEPEN,    R2_NOTMERGEPEN,
                                     R2_MASKPEN,    R2_NOTMASKPEN,  R2_XORPEN,      R2_NOTXORPEN};
     return kRop2[mode];
-}
-
-TPen::~TPen()
-{
-    FreeHandle();
 }
 
 void TPen::Assign(TPersistent* Source)
@@ -418,16 +417,6 @@ HPEN TPen::GetHandle()
     return FHandle;
 }
 
-void TPen::FreeHandle()
-{
-    if (FHandle && DeleteObject(FHandle))
-        FHandle = nullptr;
-}
-
-TBrush::~TBrush()
-{
-    FreeHandle();
-}
 
 void TBrush::Assign(TPersistent* Source)
 {
@@ -486,11 +475,6 @@ HBRUSH TBrush::GetHandle()
     return FHandle;
 }
 
-void TBrush::FreeHandle()
-{
-    if (FHandle && DeleteObject(FHandle))
-        FHandle = nullptr;
-}
 
 // ---------------------------------------------------------------- canvas
 

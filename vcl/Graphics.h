@@ -128,11 +128,18 @@ public:
     void SetOnChange(TNotifyEvent value) { FOnChange = std::move(value); }
 
 protected:
-    // Fires OnChange, then drops the handle made from the old properties:
-    // the listener (a canvas) deselects it first, so the deletion succeeds.
+    // Detaches the handle made from the old properties, fires OnChange, then
+    // deletes the old handle: a listener asking for the handle (a control
+    // sending WM_SETFONT) gets one made from the new values, and a canvas
+    // deselects the old one first, so the deletion succeeds.
     virtual void Changed();
-    virtual void FreeHandle() = 0;
-    ~TGraphicsObject() override = default;
+    // Deletes the handle; one still selected into a DC stays alive, as
+    // DeleteObject refuses it.
+    void FreeHandle();
+    ~TGraphicsObject() override;
+
+    // Made from the properties on first use by the descendant's GetHandle.
+    HGDIOBJ FHandle = nullptr;
 
 private:
     TNotifyEvent FOnChange;
@@ -179,10 +186,6 @@ public:
     bool HandleAllocated() const { return FHandle != nullptr; }
     LOGFONT GetLogFont() const;
 
-protected:
-    void FreeHandle() override;
-    ~TFont() override;
-
 private:
     template <class T>
     void Store(T& field, const T& value);
@@ -194,7 +197,6 @@ private:
     TColor FColor = DefaultColor;
     TFontCharset FCharset = DEFAULT_CHARSET;
     TFontPitch FPitch = fpDefault;
-    HFONT FHandle = nullptr;
 };
 
 enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
@@ -228,16 +230,11 @@ public:
 
     HPEN GetHandle();
 
-protected:
-    void FreeHandle() override;
-    ~TPen() override;
-
 private:
     TColor FColor = DefaultColor;
     int32_t FWidth = DefaultWidth;
     TPenStyle FStyle = psSolid;
     TPenMode FMode = pmCopy;
-    HPEN FHandle = nullptr;
 };
 
 enum TBrushStyle { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };
@@ -259,14 +256,9 @@ public:
 
     HBRUSH GetHandle();
 
-protected:
-    void FreeHandle() override;
-    ~TBrush() override;
-
 private:
     TColor FColor = DefaultColor;
     TBrushStyle FStyle = bsSolid;
-    HBRUSH FHandle = nullptr;
 };
 
 // ---------------------------------------------------------------- canvas

@@ -109,6 +109,19 @@ TEST(GraphicsFont, HandleFollowsTheProperties)
     EXPECT_EQ(lf.lfHeight, -20);
 }
 
+TEST(GraphicsFont, ListenerSeesAHandleOfTheNewValues)
+{
+    Owned<TFont> f(new TFont);
+    HFONT seen = nullptr;
+    f->SetOnChange(TNotifyEvent([&](TObject*) { seen = f->GetHandle(); }));
+    f->SetHeight(-20);
+    // The handle the listener took must still be the font's live handle.
+    ASSERT_EQ(seen, f->GetHandle());
+    LOGFONT lf;
+    ASSERT_EQ(GetObject(seen, sizeof lf, &lf), int(sizeof lf));
+    EXPECT_EQ(lf.lfHeight, -20);
+}
+
 TEST(GraphicsObjects, AssignFromAnUnrelatedClassRaises)
 {
     Owned<TFont> f(new TFont);

@@ -207,8 +207,10 @@ void TComponent::SetName(const String& NewName)
         FOwner->ValidateRename(this, FName, NewName);
     else
         ValidateRename(nullptr, FName, NewName);
-    FName = NewName;
+    ChangeName(NewName);
 }
+
+void TComponent::ChangeName(const String& NewName) { FName = NewName; }
 
 void TComponent::ValidateRename(TComponent* AComponent, const String& CurName, const String& NewName)
 {

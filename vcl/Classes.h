@@ -152,6 +152,10 @@ protected:
     // component's owned components by another one than AComponent.
     virtual void ValidateRename(TComponent* AComponent, const String& CurName, const String& NewName);
     virtual void ValidateContainer(TComponent* /*AComponent*/) {}
+    // Stores NewName once SetName has validated it. The VCL's SetName is
+    // virtual; here the setter stays plain and descendants that follow the
+    // name (a control's caption) override this step instead.
+    virtual void ChangeName(const String& NewName);
     virtual void SetChildOrder(TComponent* /*Child*/, int32_t /*Order*/) {}
 
     void SetLoading(bool Value);

@@ -742,6 +742,17 @@ String TControl::GetText() const
     return text;
 }
 
+void TControl::ChangeName(const String& NewName)
+{
+    const auto loading = [](const TComponent* c) { return c->GetComponentState().Contains(csLoading); };
+    const auto* ownerControl = dynamic_cast<const TControl*>(GetOwner());
+    const bool followName = FControlStyle.Contains(csSetCaption) && !loading(this) &&
+                            !(ownerControl && loading(ownerControl)) && GetName() == GetText();
+    inherited::ChangeName(NewName);
+    if (followName)
+        SetText(NewName);
+}
+
 void TControl::SetText(const String& Value)
 {
     if (GetText() == Value)

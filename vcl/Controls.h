@@ -469,6 +469,10 @@ protected:
     // Applies CanResize and the constraints; false when the size is refused.
     bool CheckNewSize(int32_t& NewWidth, int32_t& NewHeight);
     virtual void DoContextPopup(TPoint MousePos, bool& Handled);
+    // With csSetCaption in ControlStyle, a control whose text equals its
+    // name takes a new name as its text too (a new Button1 reads
+    // "Button1"), except while it or its owning control is loading.
+    void ChangeName(const String& NewName) override;
     virtual void DoStartDrag(TDragObject*& DragObject);
     virtual void DragOver(TObject* Source, int32_t X, int32_t Y, TDragState State, bool& Accept);
     virtual void DoEndDrag(TObject* Target, int32_t X, int32_t Y);

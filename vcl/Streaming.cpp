@@ -697,9 +697,11 @@ public:
     void ReadRoot(const ObjectNode& node)
     {
         try {
+            // Loading before naming, as the VCL's reader does: a root that
+            // follows its name with its caption must not do so here.
+            BeginLoading(FRoot);
             if (!node.Name.empty() && node.Name != FRoot->GetName())
                 SetComponentName(FRoot, node.Name, node.Line);
-            BeginLoading(FRoot);
             ReadObject(FRoot, node);
             ResolveReferences();
         } catch (...) {

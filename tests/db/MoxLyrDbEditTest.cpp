@@ -63,7 +63,12 @@ TEST_F(MoxLyrDbEditTest, ShowsTheFieldAndFollowsTheRecord)
 TEST_F(MoxLyrDbEditTest, UnboundEditShowsItsNameOnlyWhileDesigning)
 {
     TMoxLyrDbEdit& edit = MakeEdit("");
+    // Named at run time, the edit took its name as its text (csSetCaption);
+    // the first data change without a field clears it.
+    EXPECT_EQ(edit.GetText(), "Edit1");
+    GetDataSet().Next();
     EXPECT_EQ(edit.GetText(), "");
+    GetDataSet().First();
     edit.SetDesigning(true);
     edit.SetDataField("Name");
     EXPECT_EQ(edit.GetText(), "Alice");

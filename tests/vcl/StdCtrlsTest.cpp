@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 using namespace vcl;
 using namespace vcl::testing;
 
@@ -689,6 +693,62 @@ TEST_F(StdCtrlsTest, FormFileStoresOnlyWhatDiffersFromTheDefaults)
         SCOPED_TRACE(absent);
         EXPECT_EQ(text.find(absent), String::npos) << text;
     }
+}
+
+// ---------------------------------------------------------------- names and captions
+
+TEST_F(StdCtrlsTest, NewControlsTakeTheirNameAsTextWhileTheTextIsTheOldName)
+{
+    const std::vector<std::pair<String, std::function<TControl&()>>> controls = {
+        {"Button", [&]() -> TControl& { return Make<TButton>(); }},
+        {"Label", [&]() -> TControl& { return Make<TLabel>(); }},
+        {"CheckBox", [&]() -> TControl& { return Make<TCheckBox>(); }},
+        {"GroupBox", [&]() -> TControl& { return Make<TGroupBox>(); }},
+        {"Edit", [&]() -> TControl& { return Make<TEdit>(); }},
+    };
+    for (const auto& [name, make] : controls) {
+        SCOPED_TRACE(name);
+        TControl& control = make();
+        control.SetName(name + "1");
+        EXPECT_EQ(control.GetText(), name + "1");
+        control.SetName(name + "2");
+        EXPECT_EQ(control.GetText(), name + "2");
+        EXPECT_THROW(control.SetName("2" + name), EComponentError);
+        EXPECT_EQ(control.GetText(), name + "2");
+        control.SetText("Own");
+        control.SetName(name + "3");
+        EXPECT_EQ(control.GetText(), "Own");
+    }
+    TButton& plain = Make<TButton>();
+    plain.SetControlStyle(plain.GetControlStyle().Exclude(csSetCaption));
+    plain.SetName("Plain1");
+    EXPECT_EQ(plain.GetCaption(), "");
+}
+
+TEST_F(StdCtrlsTest, ReadingAFormFileGivesNoControlItsNameAsText)
+{
+    const String text = "object Group1: TGroupBox\n"
+                        "  object Button1: TButton\n"
+                        "  end\n"
+                        "  object Edit1: TEdit\n"
+                        "    Text = 'streamed'\n"
+                        "  end\n"
+                        "end\n";
+    Owned<TComponent> owner(new TComponent(nullptr));
+    auto* group = dynamic_cast<TGroupBox*>(ReadComponentText(text, owner.get()));
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->GetCaption(), "");
+    auto* button = dynamic_cast<TButton*>(group->FindComponent("Button1"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetCaption(), "");
+    auto* edit = dynamic_cast<TEdit*>(group->FindComponent("Edit1"));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->GetText(), "streamed");
+    // Read in, the controls are no longer loading: a caption that is the
+    // name follows it again.
+    button->SetCaption("Button1");
+    button->SetName("Button9");
+    EXPECT_EQ(button->GetCaption(), "Button9");
 }
 
 }  // namespace

@@ -551,8 +551,8 @@ TEST_F(StatsReportAcceptanceTest, RegressionFitsAnExactLine)
     Load({1, 2, 3}, {3, 5, 7});
     auto* reg = Make<TMoxDbLinReg>("Reg1");
     reg->SetDataSource(source);
-    reg->SetXDataField("X");
-    reg->SetYDataField("Y");
+    reg->SetDataFieldX("X");
+    reg->SetDataFieldY("Y");
     EXPECT_EQ(reg->GetDataFieldX(), "X");
     EXPECT_EQ(reg->GetDataFieldY(), "Y");
     reg->RefreshStats();

@@ -262,6 +262,16 @@ void TMoxDbCustomEdit::SetReadOnly(bool Value)
         SetTabStop(!Value);
 }
 
+bool TMoxDbCustomEdit::ExecuteAction(TBasicAction* Action)
+{
+    return inherited::ExecuteAction(Action) || (FDataLink && FDataLink->ExecuteAction(Action));
+}
+
+bool TMoxDbCustomEdit::UpdateAction(TBasicAction* Action)
+{
+    return inherited::UpdateAction(Action) || (FDataLink && FDataLink->UpdateAction(Action));
+}
+
 bool TMoxDbCustomEdit::UseRightToLeftAlignment() const { return DBUseRightToLeftAlignment(this, GetField()); }
 
 String TMoxDbCustomEdit::GetAsString() const

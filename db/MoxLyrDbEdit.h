@@ -106,6 +106,9 @@ public:
     void ResetMaxLength();
     // Right-to-left when the locale is and the field's alignment may mirror.
     bool UseRightToLeftAlignment() const;
+    // The control itself as the action's target, else its data source.
+    bool ExecuteAction(vcl::TBasicAction* Action) override;
+    bool UpdateAction(vcl::TBasicAction* Action) override;
 
     static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxDbCustomEdit>& c);
 

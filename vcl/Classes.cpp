@@ -310,6 +310,22 @@ void TComponent::GetChildren(const std::function<void(TComponent*)>& Proc, TComp
     }
 }
 
+bool TComponent::ExecuteAction(TBasicAction* Action)
+{
+    if (!Action->HandlesTarget(this))
+        return false;
+    Action->ExecuteTarget(this);
+    return true;
+}
+
+bool TComponent::UpdateAction(TBasicAction* Action)
+{
+    if (!Action->HandlesTarget(this))
+        return false;
+    Action->UpdateTarget(this);
+    return true;
+}
+
 void TComponent::Loaded()
 {
     FComponentState.Exclude(csLoading);

@@ -12,6 +12,7 @@
 namespace vcl {
 
 class TComponent;
+class TBasicAction;
 class TStream;
 
 namespace TypInfo {
@@ -136,6 +137,11 @@ public:
     // csLoading.
     virtual void Loaded();
 
+    // The VCL's action dispatch: when Action handles this component as its
+    // target, it executes (updates) it and the answer is true.
+    virtual bool ExecuteAction(TBasicAction* Action);
+    virtual bool UpdateAction(TBasicAction* Action);
+
     static void RegisterProperties(TypInfo::ClassBuilder<TComponent>& c);
 
 protected:
@@ -179,6 +185,25 @@ private:
     // this one wants to hear about (the registration is mutual).
     std::vector<TComponent*> FFreeNotifies;
     TComponentState FComponentState;
+};
+
+// The root of actions: an action says which targets it handles and acts on
+// them; components and data links offer themselves as targets through
+// ExecuteAction and UpdateAction.
+class TBasicAction : public TComponent {
+public:
+    using inherited = TComponent;
+    explicit TBasicAction(TComponent* AOwner) : TComponent(AOwner) {}
+
+    // Whether the action can act on Target; the base action handles none.
+    virtual bool HandlesTarget(TObject* /*Target*/) { return false; }
+    virtual void ExecuteTarget(TObject* /*Target*/) {}
+    virtual void UpdateTarget(TObject* /*Target*/) {}
+
+    static void RegisterProperties(TypInfo::ClassBuilder<TBasicAction>&) {}
+
+protected:
+    ~TBasicAction() override = default;
 };
 
 // The language's identifier rule: a letter or '_' followed by letters,

@@ -2330,6 +2330,22 @@ bool TDataLink::Edit()
     return FEditing;
 }
 
+bool TDataLink::ExecuteAction(TBasicAction* Action)
+{
+    if (!Action->HandlesTarget(FDataSource))
+        return false;
+    Action->ExecuteTarget(FDataSource);
+    return true;
+}
+
+bool TDataLink::UpdateAction(TBasicAction* Action)
+{
+    if (!Action->HandlesTarget(FDataSource))
+        return false;
+    Action->UpdateTarget(FDataSource);
+    return true;
+}
+
 void TDataLink::UpdateRecord()
 {
     struct Guard {

@@ -1081,6 +1081,10 @@ public:
     bool Edit();
     // Calls UpdateData with the link's own field changes suppressed.
     void UpdateRecord();
+    // Offers the data source as the action's target: true when the action
+    // handles it and has executed (updated) it.
+    bool ExecuteAction(TBasicAction* Action);
+    bool UpdateAction(TBasicAction* Action);
 
 protected:
     ~TDataLink() override;

@@ -1717,12 +1717,21 @@ LRESULT ComboWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
         FDropped = false;
         HideDropList();
         return DefWindowProc(FHwnd, msg, wParam, lParam);
-    case WM_CREATE:
+    case WM_CREATE: {
+        // The scroll-bar styles are the drop-down list's, as in Win32: the
+        // combo's own frame shows no scroll bar.
+        const LONG_PTR style = GetWindowLongPtr(FHwnd, GWL_STYLE);
+        if (style & (WS_VSCROLL | WS_HSCROLL)) {
+            SetWindowLongPtr(FHwnd, GWL_STYLE, style & ~LONG_PTR(WS_VSCROLL | WS_HSCROLL));
+            SetWindowPos(FHwnd, nullptr, 0, 0, 0, 0,
+                SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        }
         // An owner-drawn selection field is measured like an item (-1).
         if (FOwnerDraw)
             FFieldHeight = MeasureItem(FHwnd, ODT_COMBOBOX, FList, -1, FFieldHeight);
         FitHeight();
         return DefWindowProc(FHwnd, msg, wParam, lParam);
+    }
     case WM_WINDOWPOSCHANGING: {
         auto* pos = reinterpret_cast<WINDOWPOS*>(lParam);
         if (FDropDown && pos && !(pos->flags & SWP_NOSIZE))

@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -119,6 +120,52 @@ const bool kFormRegistered = [] {
     RegisterClass<TForm>();
     return true;
 }();
+
+TEST(MoxLyrDbEditFormFile, PublishedPropertiesKeepTheirDeclarationOrder)
+{
+    struct Case {
+        const char* Name;
+        TComponent* Instance;
+        std::vector<String> Names;
+    };
+    Owned<TMoxDbCustomEdit> custom(new TMoxDbCustomEdit(nullptr));
+    Owned<TMoxLyrDbEdit> plain(new TMoxLyrDbEdit(nullptr));
+    Owned<TMoxDbBaseEdit> base(new TMoxDbBaseEdit(nullptr));
+    const std::vector<String> core = {"Flat", "LineEdit", "FlatBorder", "NumPadDecimal", "AllowKbdNull",
+        "Alignment", "BlankWhenNull", "Color_Defaults", "ColorBorderFocus", "ColorBorderUnfocus", "ColorDisabled",
+        "ColorFocus", "ColorRO", "ColorRW", "DataField", "DataSource", "NullStr", "ReadOnly", "AsString", "Version",
+        "OnEnter", "OnExit", "OnNull", "OnMouseEnter", "OnMouseExit", "AutoSize", "Font", "ParentFont"};
+    auto with = [&](std::vector<String> tail) {
+        std::vector<String> all = core;
+        all.insert(all.end(), tail.begin(), tail.end());
+        return all;
+    };
+    const Case cases[] = {
+        {"TMoxDbCustomEdit", custom.get(), core},
+        {"TMoxLyrDbEdit", plain.get(),
+         with({"AutoAdvance", "TrimTrailing", "TrimLeading", "ProperAdjust", "Align", "Anchors", "AutoSelect",
+               "BiDiMode", "BorderStyle", "CharCase", "MaxLength", "PasswordChar", "TabOrder", "OnChange",
+               "OnKeyPress", "OnStartDrag"})},
+        {"TMoxDbBaseEdit", base.get(),
+         with({"BoundsEnabled", "MaxLength", "OnBoundsError", "OnExitStart", "Align", "Enabled", "OnChange"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::vector<String> names;
+        for (TypInfo::PPropInfo prop : TypInfo::GetPropList(c.Instance))
+            names.push_back(prop->GetName());
+        // The expected names appear in this order (the platform's own
+        // published properties come first).
+        auto at = names.begin();
+        for (const String& expected : c.Names) {
+            at = std::find(at, names.end(), expected);
+            ASSERT_NE(at, names.end()) << expected;
+        }
+    }
+    EXPECT_EQ(TypInfo::GetStrProp(base.get(), "Version"), "2.2");
+    TypInfo::SetStrProp(base.get(), "Version", "9.9");
+    EXPECT_EQ(TypInfo::GetStrProp(base.get(), "Version"), "2.2");
+}
 
 TEST(MoxLyrDbEditFormFile, EachClassRoundTripsWithoutDefaults)
 {

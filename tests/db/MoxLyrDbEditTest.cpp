@@ -741,6 +741,38 @@ TEST_F(MoxLyrDbEditTest, HandlerThatFreesTheEditEndsTheKeyAndFocusPaths)
     }
 }
 
+// Posts the dataset of the data source it is given, as a dataset action does.
+class PostAction : public TBasicAction {
+public:
+    using inherited = TBasicAction;
+    explicit PostAction(TComponent* AOwner) : TBasicAction(AOwner) {}
+    static void RegisterProperties(TypInfo::ClassBuilder<PostAction>&) {}
+    bool HandlesTarget(TObject* Target) override { return dynamic_cast<TDataSource*>(Target) != nullptr; }
+    void ExecuteTarget(TObject* Target) override { static_cast<TDataSource*>(Target)->GetDataSet()->Post(); }
+    void UpdateTarget(TObject*) override { ++Updates; }
+    int Updates = 0;
+
+protected:
+    ~PostAction() override = default;
+};
+
+TEST_F(MoxLyrDbEditTest, DatasetActionsReachTheDataSourceThroughTheEdit)
+{
+    TMoxLyrDbEdit& edit = MakeEdit();
+    MakeNext();
+    auto* action = new PostAction(&GetForm());
+    EXPECT_TRUE(edit.UpdateAction(action));
+    EXPECT_EQ(action->Updates, 1);
+    Type(edit, "Zed");
+    Tab();
+    EXPECT_TRUE(edit.ExecuteAction(action));
+    EXPECT_EQ(GetDataSet().GetState(), dsBrowse);
+    EXPECT_EQ(GetField("Name").GetAsString(), "Zed");
+    // Unbound, the edit offers no data source.
+    edit.SetDataSource(nullptr);
+    EXPECT_FALSE(edit.ExecuteAction(action));
+}
+
 TEST_F(MoxLyrDbEditTest, AnswersTheDataLinkQuery)
 {
     TMoxLyrDbEdit& edit = MakeEdit();

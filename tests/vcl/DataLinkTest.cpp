@@ -504,4 +504,40 @@ TEST(DBUseRightToLeftAlignmentTest, MirrorsTextFieldsInMiddleEastLocalesOnly)
     SysLocale = saved;
 }
 
+// An action that takes targets of one class and logs what it is asked.
+template <class Target>
+class LoggingAction : public TBasicAction {
+public:
+    using inherited = TBasicAction;
+    explicit LoggingAction(TComponent* AOwner) : TBasicAction(AOwner) {}
+    static void RegisterProperties(TypInfo::ClassBuilder<LoggingAction>&) {}
+    bool HandlesTarget(TObject* T) override { return dynamic_cast<Target*>(T) != nullptr; }
+    void ExecuteTarget(TObject* T) override { Calls.push_back({"execute", T}); }
+    void UpdateTarget(TObject* T) override { Calls.push_back({"update", T}); }
+    std::vector<std::pair<std::string, TObject*>> Calls;
+
+protected:
+    ~LoggingAction() override = default;
+};
+
+TEST(ActionTargetTest, ComponentsAndDataLinksOfferThemselvesAsTargets)
+{
+    Owned<TComponent> owner(new TComponent(nullptr));
+    auto* source = new TDataSource(owner.get());
+    Owned<TFieldDataLink> link(new TFieldDataLink());
+    link->SetDataSource(source);
+    auto* forSources = new LoggingAction<TDataSource>(owner.get());
+    auto* forLinks = new LoggingAction<TEdit>(owner.get());
+
+    EXPECT_TRUE(link->ExecuteAction(forSources));
+    EXPECT_TRUE(link->UpdateAction(forSources));
+    EXPECT_TRUE(source->ExecuteAction(forSources));
+    using Calls = std::vector<std::pair<std::string, TObject*>>;
+    EXPECT_EQ(forSources->Calls, (Calls{{"execute", source}, {"update", source}, {"execute", source}}));
+    // An action that does not handle the target is not run.
+    EXPECT_FALSE(link->ExecuteAction(forLinks));
+    EXPECT_FALSE(owner->UpdateAction(forLinks));
+    EXPECT_TRUE(forLinks->Calls.empty());
+}
+
 }  // namespace

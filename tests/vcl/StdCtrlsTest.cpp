@@ -584,6 +584,17 @@ TEST_F(StdCtrlsTest, DropDownComboIsAsHighAsItsSelectionField)
     EXPECT_EQ(simple.GetHeight(), 90);
 }
 
+TEST_F(StdCtrlsTest, ComboFrameShowsNoScrollBar)
+{
+    // The VCL asks for WS_VSCROLL, which the combo hands to its list.
+    TComboBox& combo = Make<TComboBox>();
+    combo.HandleNeeded();
+    EXPECT_EQ(GetWindowLongPtr(combo.GetHandle(), GWL_STYLE) & WS_VSCROLL, 0);
+    RECT client;
+    GetClientRect(combo.GetHandle(), &client);
+    EXPECT_GT(client.Right, combo.GetWidth() - GetSystemMetrics(SM_CXVSCROLL));
+}
+
 TEST_F(StdCtrlsTest, ComboItemsSelectionAndTextSurviveRecreateWnd)
 {
     TComboBox& combo = Make<TComboBox>();

@@ -911,3 +911,264 @@ TEST_F(EditAcceptanceTest, FreshNumericEditsShowTheirZero)
 
 }  // namespace
 }  // namespace moxlyr
+
+namespace moxlyr {
+namespace {
+
+// ---------------------------------------------------------------- second look
+
+TEST_F(EditAcceptanceTest, FocusedEditShowsTheEditTextAfterTheNextDataChange)
+{
+    auto& day = static_cast<TDateField&>(GetField("Day"));
+    day.SetDisplayFormat("dd mmmm yyyy");
+    auto& edit = AddControl<TMoxLyrDbEdit>("Edit1", "Day");
+    EXPECT_EQ(edit.GetText(), "15 January 2024");
+    Focus(edit);
+    EXPECT_EQ(edit.GetText(), "15 January 2024");
+    GetDataSet().Edit();
+    day.SetAsDateTime(EncodeDate(2024, 2, 3));
+    EXPECT_EQ(edit.GetText(), day.GetEditText());
+    EXPECT_NE(edit.GetText(), day.GetDisplayText());
+}
+
+TEST_F(EditAcceptanceTest, EnterAndExitFireInTheirOrder)
+{
+    auto& edit = AddControl<TMoxDbIntEdit>("Edit1", "Qty");
+    AddEdit("Next");
+    EventLog log;
+    edit.SetOnEnter(log.Notify("enter"));
+    edit.SetOnExit(log.Notify("exit"));
+    edit.SetOnExitStart([&](TObject*, String&, bool&) { log.Add("exit start"); });
+    edit.SetBoundsEnabled(true);
+    edit.SetBoundUpper(100);
+    edit.SetOnBoundsError([&](TObject*, const String&, Byte) { log.Add("bounds"); });
+    GetField("Qty").SetOnValidate([&](TField*) { log.Add("field written"); });
+    Type(edit, "200");
+    Tab();
+    EXPECT_EQ(log, (std::vector<String>{"enter", "exit start", "bounds", "field written", "exit"}));
+}
+
+TEST_F(EditAcceptanceTest, NumericEditOnADataSourceWithoutAFieldShowsNothing)
+{
+    auto& edit = AddControl<TMoxDbIntEdit>("Edit1");
+    EXPECT_EQ(edit.GetField(), nullptr);
+    // Binding no field reports no data change; the next scroll does.
+    GetDataSet().Next();
+    EXPECT_EQ(edit.GetText(), "");
+}
+
+TEST_F(EditAcceptanceTest, PlusTogglesThePositiveSignOfTheValue)
+{
+    auto& edit = AddControl<TMoxDbIntEdit>("Edit1", "Qty");
+    std::vector<int> keys;
+    edit.SetOnKeyPress([&](TObject*, char& Key) { keys.push_back(static_cast<unsigned char>(Key)); });
+    Focus(edit);
+    Press(VK_END);
+    Type("+");
+    EXPECT_TRUE(edit.GetShowPosSign());
+    EXPECT_EQ(edit.GetText(), "+3");
+    Type("+");
+    EXPECT_FALSE(edit.GetShowPosSign());
+    EXPECT_EQ(edit.GetText(), "3");
+    // The handler sees the key the sign rule cleared.
+    EXPECT_EQ(keys, (std::vector<int>{0, 0}));
+}
+
+TEST_F(EditAcceptanceTest, MinusWithoutTogglingOnlyMakesPositiveValuesNegative)
+{
+    auto& edit = AddControl<TMoxDbIntEdit>("Edit1", "Qty");
+    edit.SetSignToggling(false);
+    Focus(edit);
+    Press(VK_END);
+    Type("-");
+    EXPECT_EQ(edit.GetText(), "-3");
+    Type("-");
+    EXPECT_EQ(edit.GetText(), "-3");
+}
+
+TEST_F(EditAcceptanceTest, MinusOnAnEmptyTextTypesTheSign)
+{
+    auto& edit = AddControl<TMoxDbIntEdit>("Edit1", "Qty");
+    AddEdit("Next");
+    Focus(edit);
+    edit.SelectAll();
+    Type("-7");
+    EXPECT_EQ(edit.GetText(), "-7");
+    Tab();
+    EXPECT_EQ(GetField("Qty").GetAsInteger(), -7);
+}
+
+TEST_F(EditAcceptanceTest, IntegerEditRefusesTheDecimalSeparator)
+{
+    auto& edit = AddControl<TMoxDbIntEdit>("Edit1", "Qty");
+    Focus(edit);
+    Press(VK_END);
+    ResetBeepCount();
+    Type(".");
+    EXPECT_EQ(BeepCount(), 1);
+    EXPECT_EQ(edit.GetText(), "3");
+}
+
+TEST_F(EditAcceptanceTest, NumericPadDecimalTypesTheLocaleSeparator)
+{
+    LoadLocale("de-DE");
+    auto& edit = AddControl<TMoxDbFloatEdit>("Edit1", "Price");
+    AddEdit("Next");
+    edit.SetNumPadDecimal(true);
+    Focus(edit);
+    edit.SelectAll();
+    Type("1");
+    Press(VK_DECIMAL);
+    Type("5");
+    EXPECT_EQ(edit.GetText(), "1,5");
+    Tab();
+    EXPECT_EQ(GetField("Price").GetAsFloat(), 1.5);
+}
+
+TEST_F(EditAcceptanceTest, FloatFormattingSwitches)
+{
+    struct Case {
+        const char* Name;
+        long double Value;
+        std::function<void(TMoxDbFloatEdit&)> Configure;
+        const char* Shown;
+    };
+    const Case cases[] = {
+        {"decimals", 2.5L, [](TMoxDbFloatEdit& e) { e.SetDecimalPlaces(2); }, "2.50"},
+        {"trim zeroes", 2.5L, [](TMoxDbFloatEdit& e) { e.SetTrimTrailingZeroes(true); }, "2.5"},
+        {"grouped", 12345.5L, [](TMoxDbFloatEdit& e) { e.SetThousandSeparators(sepGrouped); }, "12,345.5000"},
+        {"grouped trimmed", 12345.5L,
+         [](TMoxDbFloatEdit& e) {
+             e.SetThousandSeparators(sepGrouped);
+             e.SetTrimTrailingZeroes(true);
+         },
+         "12,345.5"},
+        {"negative", -2.5L, [](TMoxDbFloatEdit&) {}, "-2.5000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto& edit = AddControl<TMoxDbFloatEdit>("Edit1");
+        edit.SetFloatValue(c.Value);
+        c.Configure(edit);
+        EXPECT_EQ(edit.GetText(), c.Shown);
+        edit.Free();
+    }
+}
+
+TEST_F(EditAcceptanceTest, PercentSignAndZeroPadding)
+{
+    auto& edit = AddControl<TMoxDbPercentEdit>("Edit1");
+    edit.SetPercentValue(5);
+    edit.SetShowPercent(true);
+    EXPECT_EQ(edit.GetText(), "5.00%");
+    edit.SetMaxLength(8);
+    edit.SetZeroPad(true);
+    EXPECT_EQ(edit.GetText(), "0005.00%");
+}
+
+TEST_F(EditAcceptanceTest, NegativeValuesTakeTheNegativeFontColour)
+{
+    auto& edit = AddControl<TMoxDbIntEdit>("Edit1");
+    edit.SetColorFontNeg(clRed);
+    edit.SetColorFontPos(clGreen);
+    EXPECT_FALSE(edit.GetColor_Defaults());
+    EXPECT_EQ(edit.GetFont()->GetColor(), clGreen);
+    edit.SetIntValue(-5);
+    EXPECT_EQ(edit.GetFont()->GetColor(), clRed);
+    edit.SetIntValue(0);
+    EXPECT_EQ(edit.GetFont()->GetColor(), clGreen);
+}
+
+TEST_F(EditAcceptanceTest, DisabledEditTakesTheDisabledColour)
+{
+    auto& edit = AddControl<TMoxLyrDbEdit>("Edit1", "Name");
+    edit.SetColorDisabled(clGray);
+    edit.SetColorRW(clYellow);
+    EXPECT_EQ(edit.GetColor(), clYellow);
+    edit.SetEnabled(false);
+    EXPECT_EQ(edit.GetColor(), clGray);
+    edit.SetColorDisabled(clMaroon);
+    EXPECT_EQ(edit.GetColor(), clMaroon);
+    edit.SetEnabled(true);
+    EXPECT_EQ(edit.GetColor(), clYellow);
+}
+
+TEST_F(EditAcceptanceTest, FocusColourWhileFocused)
+{
+    auto& edit = AddControl<TMoxLyrDbEdit>("Edit1", "Name");
+    AddEdit("Next");
+    edit.SetColorRW(clWhite);
+    edit.SetColorFocus(clYellow);
+    Focus(edit);
+    EXPECT_EQ(edit.GetColor(), clYellow);
+    Tab();
+    EXPECT_EQ(edit.GetColor(), clWhite);
+}
+
+TEST_F(EditAcceptanceTest, EscapeUndoesTheLastChangeWithEscAsUndo)
+{
+    SettingGuard undo(MoxESCAsUndo, true);
+    auto& edit = AddControl<TMoxLyrDbEdit>("Edit1", "Name");
+    Focus(edit);
+    Press(VK_END);
+    Type("x");
+    EXPECT_EQ(edit.GetText(), "Alicex");
+    Press(VK_ESCAPE);
+    EXPECT_EQ(edit.GetText(), "Alice");
+}
+
+TEST_F(EditAcceptanceTest, NavigationSwitchesMoveTheFocus)
+{
+    auto& first = AddEdit("First");
+    auto& edit = AddControl<TMoxLyrDbEdit>("Edit1", "Name");
+    auto& next = AddEdit("Next");
+    {
+        SettingGuard enter(MoxEnterAsTab, true);
+        Focus(edit);
+        Press(VK_RETURN);
+        EXPECT_EQ(GetForm().GetActiveControl(), &next);
+    }
+    SettingGuard arrows(MoxArrowsAsTab, true);
+    Focus(edit);
+    Press(VK_UP);
+    EXPECT_EQ(GetForm().GetActiveControl(), &first);
+    Focus(edit);
+    Press(VK_DOWN);
+    EXPECT_EQ(GetForm().GetActiveControl(), &next);
+    Focus(edit);
+    Press(VK_DOWN, {ssShift});
+    EXPECT_EQ(GetForm().GetActiveControl(), &edit);
+    EXPECT_EQ(edit.GetText(), "Alice");
+}
+
+TEST_F(EditAcceptanceTest, NewFieldSizeRulesTheLengthLimit)
+{
+    auto& edit = AddControl<TMoxLyrDbEdit>("Edit1", "Name");
+    EXPECT_EQ(edit.GetMaxLength(), 20);
+    edit.SetDataField("City");
+    EXPECT_EQ(edit.GetMaxLength(), 30);
+    edit.SetDataField("Qty");
+    EXPECT_EQ(edit.GetMaxLength(), 0);
+    edit.SetMaxLength(10);
+    edit.SetDataField("Name");
+    EXPECT_EQ(edit.GetMaxLength(), 10);
+}
+
+TEST_F(EditAcceptanceTest, FlatBorderIsClampedAndStartsAtTheSuiteSize)
+{
+    SettingGuard size(MoxBorderSize, 1);
+    auto& edit = AddControl<TMoxLyrDbEdit>("Edit1");
+    EXPECT_EQ(edit.GetFlatBorder(), 1);
+    const std::pair<Integer, Integer> cases[] = {{0, 1}, {5, 2}, {2, 2}, {-3, 1}};
+    for (auto [set, stored] : cases) {
+        edit.SetFlatBorder(set);
+        EXPECT_EQ(edit.GetFlatBorder(), stored) << set;
+    }
+    edit.SetLineEdit(true);
+    EXPECT_TRUE(edit.GetFlat());
+    edit.SetLineEdit(false);
+    EXPECT_TRUE(edit.GetFlat());
+}
+
+}  // namespace
+}  // namespace moxlyr

@@ -28,6 +28,10 @@ public:
     virtual void SetXDataField(const vcl::String& Value);
     const vcl::String& GetDataFieldY() const { return FDataFieldY; }
     virtual void SetYDataField(const vcl::String& Value);
+    // The setters under the properties' own names, as for every other
+    // property; they reach the virtual setters that descendants override.
+    void SetDataFieldX(const vcl::String& Value) { SetXDataField(Value); }
+    void SetDataFieldY(const vcl::String& Value) { SetYDataField(Value); }
     vcl::TDataSource* GetDataSource() const { return FLink.GetDataSource(); }
     void SetDataSource(vcl::TDataSource* Value) { FLink.SetDataSource(Value); }
     uint8_t GetDecimalPlaces() const { return FDecimalPlaces; }

@@ -326,6 +326,22 @@ bool TComponent::UpdateAction(TBasicAction* Action)
     return true;
 }
 
+bool TBasicAction::Execute()
+{
+    if (!FOnExecute)
+        return false;
+    FOnExecute(this);
+    return true;
+}
+
+bool TBasicAction::Update()
+{
+    if (!FOnUpdate)
+        return false;
+    FOnUpdate(this);
+    return true;
+}
+
 void TComponent::Loaded()
 {
     FComponentState.Exclude(csLoading);

@@ -195,6 +195,15 @@ public:
     using inherited = TComponent;
     explicit TBasicAction(TComponent* AOwner) : TComponent(AOwner) {}
 
+    const TNotifyEvent& GetOnExecute() const { return FOnExecute; }
+    void SetOnExecute(const TNotifyEvent& Value) { FOnExecute = Value; }
+    const TNotifyEvent& GetOnUpdate() const { return FOnUpdate; }
+    void SetOnUpdate(const TNotifyEvent& Value) { FOnUpdate = Value; }
+
+    // Run OnExecute (OnUpdate) with the action as Sender; false when none
+    // is assigned.
+    virtual bool Execute();
+    virtual bool Update();
     // Whether the action can act on Target; the base action handles none.
     virtual bool HandlesTarget(TObject* /*Target*/) { return false; }
     virtual void ExecuteTarget(TObject* /*Target*/) {}
@@ -204,6 +213,10 @@ public:
 
 protected:
     ~TBasicAction() override = default;
+
+private:
+    TNotifyEvent FOnExecute;
+    TNotifyEvent FOnUpdate;
 };
 
 // The language's identifier rule: a letter or '_' followed by letters,

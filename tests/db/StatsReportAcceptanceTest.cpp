@@ -489,6 +489,47 @@ TEST_F(StatsReportAcceptanceTest, PublishedDefaultsAndWhatAFormFileStores)
     }
 }
 
+TEST_F(StatsReportAcceptanceTest, PublishedPropertiesComeInTheirOrder)
+{
+    using Names = std::vector<String>;
+    struct Case {
+        const char* Name;
+        std::function<TComponent*()> Make;
+        Names Expected;
+    };
+    const std::vector<Case> cases{
+        {"TMoxDBDescStats", [&] { return Make<TMoxDBDescStats>("C1"); },
+         {"DataField", "DataSource", "DecimalPlaces", "Population", "Version"}},
+        {"TMoxDbLinReg", [&] { return Make<TMoxDbLinReg>("C2"); },
+         {"DataFieldX", "DataFieldY", "DataSource", "DecimalPlaces", "Version"}},
+        {"TMoxDBHypMean", [&] { return Make<TMoxDBHypMean>("C3"); },
+         {"DataField", "DataSource", "DecimalPlaces", "AltHypType", "MeanPop", "Confidence", "Version"}},
+        {"TMoxDBHypVar", [&] { return Make<TMoxDBHypVar>("C4"); },
+         {"DataField", "DataSource", "DecimalPlaces", "AltHypType", "VarPop", "Confidence", "Version"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Names names;  // after TComponent's own
+        for (const TypInfo::PPropInfo prop : TypInfo::GetPropList(c.Make()))
+            names.push_back(prop->GetName());
+        Names expected{"Name", "Tag"};
+        expected.insert(expected.end(), c.Expected.begin(), c.Expected.end());
+        EXPECT_EQ(names, expected);
+    }
+}
+
+TEST_F(StatsReportAcceptanceTest, AFormFileSetsTheTestParameters)
+{
+    Owned<TComponent> read(ReadComponentText("object Test1: TMoxDBHypMean\r\n  AltHypType = ahtGreater\r\n"
+                                             "  MeanPop = 5.5\r\n  Confidence = 99\r\nend\r\n",
+                                             nullptr));
+    auto* test = dynamic_cast<TMoxDBHypMean*>(read.get());
+    ASSERT_NE(test, nullptr);
+    EXPECT_EQ(test->GetAltHypType(), ahtGreater);
+    EXPECT_EQ(test->GetMeanPop(), 5.5);
+    EXPECT_EQ(test->GetConfidence(), 99);
+}
+
 TEST_F(StatsReportAcceptanceTest, HypothesisDefaultsTestTwoSidedAtNinetyFivePercent)
 {
     auto* mean = Make<TMoxDBHypMean>("Mean1");
@@ -510,8 +551,8 @@ TEST_F(StatsReportAcceptanceTest, RegressionFitsAnExactLine)
     Load({1, 2, 3}, {3, 5, 7});
     auto* reg = Make<TMoxDbLinReg>("Reg1");
     reg->SetDataSource(source);
-    reg->SetXDataField("X");
-    reg->SetYDataField("Y");
+    reg->SetDataFieldX("X");
+    reg->SetDataFieldY("Y");
     EXPECT_EQ(reg->GetDataFieldX(), "X");
     EXPECT_EQ(reg->GetDataFieldY(), "Y");
     reg->RefreshStats();

@@ -282,6 +282,24 @@ TEST(ComponentTest, DesigningSpreadsToOwnedComponents)
     EXPECT_FALSE(after->GetComponentState().Contains(csDesigning));
 }
 
+// ---------------------------------------------------------------- TBasicAction
+
+TEST(BasicActionTest, ExecuteAndUpdateRunTheirHandlersAndSayWhetherOneRan)
+{
+    Log log;
+    Owned<TBasicAction> action(new TBasicAction(nullptr));
+    EXPECT_FALSE(action->Execute());
+    EXPECT_FALSE(action->Update());
+    action->SetOnExecute(TNotifyEvent([&](TObject* sender) {
+        EXPECT_EQ(sender, action.get());
+        log.push_back("OnExecute");
+    }));
+    action->SetOnUpdate(TNotifyEvent([&](TObject*) { log.push_back("OnUpdate"); }));
+    EXPECT_TRUE(action->Execute());
+    EXPECT_TRUE(action->Update());
+    EXPECT_EQ(log, (Log{"OnExecute", "OnUpdate"}));
+}
+
 // ---------------------------------------------------------------- TPersistent
 
 TEST(PersistentTest, NamePathFollowsTheOwner)

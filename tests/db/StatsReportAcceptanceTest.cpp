@@ -433,6 +433,32 @@ TEST_F(StatsReportAcceptanceTest, AFailedCollectionKeepsThePreviousResults)
     EXPECT_NEAR(desc->GetVariance(), 14.0 / 3, 1e-15);
 }
 
+TEST_F(StatsReportAcceptanceTest, ControlsFollowTheCursorDuringAWalk)
+{
+    Load({1, 2, 3});
+    auto* stats = Bound<TMoxDBDescStats>("Stats1");
+    auto* watcher = new TDataSource(root.get());
+    watcher->SetDataSet(ds);
+    std::vector<double> seen;
+    watcher->SetOnDataChange(TDataChangeEvent([&](TObject*, TField* field) {
+        if (!field)
+            seen.push_back(ds->FieldByName("X")->GetAsFloat());
+    }));
+    // Every record is announced in turn (stepping past the end may announce
+    // the last one again).
+    const std::vector<std::function<void()>> walks{
+        [&] { stats->RefreshStats(); },
+        [&] { MoxMean(source, "X", false); },
+    };
+    for (const auto& walk : walks) {
+        ds->Last();
+        seen.clear();
+        walk();
+        ASSERT_GE(seen.size(), 3u);
+        EXPECT_EQ(std::vector<double>(seen.begin(), seen.begin() + 3), (std::vector<double>{1, 2, 3}));
+    }
+}
+
 TEST_F(StatsReportAcceptanceTest, DescStatsCountsANullAsZero)
 {
     Load({4, kNull, 8});

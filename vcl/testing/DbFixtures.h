@@ -1,11 +1,14 @@
 // The shared fixture of the data-aware control tests: the shown form of
 // FormFixture with an open in-memory table and a data source on it. A test
 // adds its control with AddControl and drives it with vcl::testing input.
+// Defined in the header, like FormFixture, so that the testing library does
+// not depend on GoogleTest.
 #pragma once
 
 #include "vcl/DB.h"
 #include "vcl/MemDS.h"
 #include "vcl/StdCtrls.h"
+#include "vcl/SysUtils.h"
 #include "vcl/testing/Fixtures.h"
 
 namespace vcl::testing {
@@ -18,7 +21,34 @@ namespace vcl::testing {
 //   Day   ftDate        2024-01-15 null
 class DbFormFixture : public FormFixture {
 protected:
-    void SetUp() override;
+    void SetUp() override
+    {
+        FormFixture::SetUp();
+        FNextTop = 8;
+        FDataSet = new TMemDataSet(&GetForm());
+        FDataSet->SetName("Table1");
+        TFieldDefs* defs = FDataSet->GetFieldDefs();
+        defs->Add("Name", ftString, 20);
+        defs->Add("City", ftString, 30);
+        defs->Add("Qty", ftInteger);
+        defs->Add("Price", ftFloat);
+        defs->Add("Day", ftDate);
+        FDataSet->CreateDataSet();
+        FDataSet->Append();
+        GetField("Name").SetAsString("Alice");
+        GetField("City").SetAsString("Paris");
+        GetField("Qty").SetAsInteger(3);
+        GetField("Price").SetAsFloat(2.5);
+        GetField("Day").SetAsDateTime(EncodeDate(2024, 1, 15));
+        FDataSet->Post();
+        FDataSet->Append();
+        GetField("Name").SetAsString("Bob");
+        FDataSet->Post();
+        FDataSet->First();
+        FDataSource = new TDataSource(&GetForm());
+        FDataSource->SetName("DataSource1");
+        FDataSource->SetDataSet(FDataSet);
+    }
 
     TMemDataSet& GetDataSet() { return *FDataSet; }
     TDataSource& GetDataSource() { return *FDataSource; }
@@ -43,7 +73,12 @@ protected:
     TEdit& AddEdit(const String& Name) { return AddControl<TEdit>(Name); }
 
 private:
-    void Place(TControl& Control);
+    void Place(TControl& Control)
+    {
+        Control.SetParent(&GetForm());
+        Control.SetBounds(8, FNextTop, 121, 21);
+        FNextTop += 28;
+    }
 
     TMemDataSet* FDataSet = nullptr;
     TDataSource* FDataSource = nullptr;

@@ -1172,3 +1172,77 @@ TEST_F(EditAcceptanceTest, FlatBorderIsClampedAndStartsAtTheSuiteSize)
 
 }  // namespace
 }  // namespace moxlyr
+
+namespace moxlyr {
+namespace {
+
+TEST_F(EditAcceptanceTest, TypingADigitWhileNullReplacesTheNullText)
+{
+    auto& edit = AddControl<TMoxDbIntEdit>("Edit1", "Qty");
+    AddEdit("Next");
+    GoToBob();
+    Focus(edit);
+    edit.SelectNone();
+    Type("5");
+    EXPECT_EQ(edit.GetText(), "5");
+    EXPECT_FALSE(edit.GetIsNull());
+    Tab();
+    EXPECT_EQ(GetField("Qty").GetAsInteger(), 5);
+}
+
+TEST_F(EditAcceptanceTest, CtrlNOnANumericEditClearsTheField)
+{
+    auto& edit = AddControl<TMoxDbFloatEdit>("Edit1", "Price");
+    AddEdit("Next");
+    Focus(edit);
+    Press('N', {ssCtrl});
+    EXPECT_TRUE(GetField("Price").GetIsNull());
+    EXPECT_EQ(edit.GetText(), MoxNullStr);
+    Tab();
+    EXPECT_TRUE(GetField("Price").GetIsNull());
+}
+
+TEST_F(EditAcceptanceTest, PercentEditReadsATypedPercentSign)
+{
+    auto& edit = AddControl<TMoxDbPercentEdit>("Edit1", "Price");
+    AddEdit("Next");
+    Focus(edit);
+    edit.SelectAll();
+    Type("12.5%");
+    Tab();
+    EXPECT_DOUBLE_EQ(GetField("Price").GetAsFloat(), 0.125);
+    EXPECT_EQ(edit.GetText(), "12.50");
+}
+
+TEST_F(EditAcceptanceTest, EscapeOnANumericEditShowsTheFieldAgain)
+{
+    auto& edit = AddControl<TMoxDbIntEdit>("Edit1", "Qty");
+    Focus(edit);
+    edit.SelectAll();
+    Type("77");
+    Press(VK_ESCAPE);
+    EXPECT_EQ(edit.GetText(), "3");
+    EXPECT_EQ(edit.GetIntValue(), 3);
+}
+
+TEST_F(EditAcceptanceTest, ReadOnlyEditShowsAValueSetByTheProgramWithoutEditing)
+{
+    auto& edit = AddControl<TMoxDbIntEdit>("Edit1", "Qty");
+    edit.SetReadOnly(true);
+    edit.SetIntValue(9);
+    EXPECT_EQ(edit.GetText(), "9");
+    EXPECT_EQ(GetDataSet().GetState(), dsBrowse);
+}
+
+TEST_F(EditAcceptanceTest, ZeroPaddingFollowsTheLengthLimit)
+{
+    auto& edit = AddControl<TMoxDbIntEdit>("Edit1");
+    edit.SetIntValue(42);
+    edit.SetZeroPad(true);
+    EXPECT_EQ(edit.GetText(), "42");
+    edit.SetMaxLength(4);
+    EXPECT_EQ(edit.GetText(), "0042");
+}
+
+}  // namespace
+}  // namespace moxlyr

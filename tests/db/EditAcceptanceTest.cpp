@@ -1246,3 +1246,66 @@ TEST_F(EditAcceptanceTest, ZeroPaddingFollowsTheLengthLimit)
 
 }  // namespace
 }  // namespace moxlyr
+
+namespace moxlyr {
+namespace {
+
+TEST_F(EditAcceptanceTest, LiveGroupingLeavesTheSignAndDecimalsAlone)
+{
+    struct Case {
+        const char* Typed;
+        const char* Shown;
+    };
+    const Case cases[] = {{"12345.67", "12,345.67"}, {"-1234567", "-1,234,567"}, {"999", "999"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        auto& edit = AddControl<TMoxDbFloatEdit>("Edit1", "Price");
+        edit.SetThousandSeparators(sepLive);
+        Focus(edit);
+        edit.SelectAll();
+        Type(c.Typed);
+        EXPECT_EQ(edit.GetText(), c.Shown);
+        GetDataSet().Cancel();
+        edit.Free();
+    }
+}
+
+TEST_F(EditAcceptanceTest, ScaledFloatEditComparesTheFieldValueWithItsBounds)
+{
+    auto& edit = AddControl<TMoxDbFloatEdit>("Edit1", "Price");
+    AddEdit("Next");
+    edit.SetScale(1000);
+    edit.SetBoundLower(0);
+    edit.SetBoundUpper(2000);
+    edit.SetBoundsEnabled(true);
+    std::vector<Byte> kinds;
+    edit.SetOnBoundsError([&](TObject*, const String&, Byte Kind) { kinds.push_back(Kind); });
+    Focus(edit);
+    edit.SelectAll();
+    Type("1.5");
+    Tab();
+    EXPECT_TRUE(kinds.empty());
+    Focus(edit);
+    edit.SelectAll();
+    Type("2.5");
+    Tab();
+    EXPECT_EQ(kinds, std::vector<Byte>{2});
+    EXPECT_EQ(GetField("Price").GetAsFloat(), 2500);
+}
+
+TEST_F(EditAcceptanceTest, FreeingTheDataSourceUnbindsEveryEdit)
+{
+    std::vector<TMoxDbCustomEdit*> edits;
+    for (const EditClass& c : kEditClasses) {
+        TMoxDbCustomEdit* edit = c.Create(&GetForm());
+        edit->SetParent(&GetForm());
+        edit->SetDataSource(&GetDataSource());
+        edits.push_back(edit);
+    }
+    GetDataSource().Free();
+    for (TMoxDbCustomEdit* edit : edits)
+        EXPECT_EQ(edit->GetDataSource(), nullptr);
+}
+
+}  // namespace
+}  // namespace moxlyr

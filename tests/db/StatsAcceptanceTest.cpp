@@ -516,3 +516,50 @@ TEST_F(StatsAcceptanceTest, HypothesisReportOfOneValueStopsAfterTheCount)
 
 }  // namespace
 }  // namespace moxlyr
+
+namespace moxlyr {
+namespace {
+
+TEST_F(StatsAcceptanceTest, FreeingTheDataSourceUnbindsEveryComponent)
+{
+    auto* stats = new TMoxDBDescStats(Root());
+    auto* reg = new TMoxDbLinReg(Root());
+    auto* mean = new TMoxDBHypMean(Root());
+    auto* var = new TMoxDBHypVar(Root());
+    stats->SetDataSource(Source());
+    reg->SetDataSource(Source());
+    mean->SetDataSource(Source());
+    var->SetDataSource(Source());
+    Source()->Free();
+    EXPECT_EQ(stats->GetDataSource(), nullptr);
+    EXPECT_EQ(reg->GetDataSource(), nullptr);
+    EXPECT_EQ(mean->GetDataSource(), nullptr);
+    EXPECT_EQ(var->GetDataSource(), nullptr);
+}
+
+TEST_F(StatsAcceptanceTest, OneSidedTestsUseTheOneSidedBound)
+{
+    Load({4, 6, 8});
+    auto* mean = new TMoxDBHypMean(Root());
+    mean->SetDataSource(Source());
+    mean->SetDataField("X");
+    mean->SetMeanPop(5);
+    mean->RefreshStats();
+    const Extended twoSided = mean->GetCriticalValue();
+    mean->SetAltHypType(ahtGreater);
+    mean->RefreshStats();
+    const Extended greater = mean->GetCriticalValue();
+    EXPECT_GT(greater, 0);
+    EXPECT_LT(greater, twoSided);
+    mean->SetAltHypType(ahtLess);
+    mean->RefreshStats();
+    EXPECT_NEAR(mean->GetCriticalValue(), -greater, 1e-12);
+    // t is positive: the lower tail holds almost nothing.
+    EXPECT_GT(mean->GetPValue(), 0.5);
+    const Lines lines = LinesOf(mean->AnalysisDetails());
+    EXPECT_EQ(lines[7], rsAlternateHypothesis + "\tX < " + Float2EStr(5, 4));
+    EXPECT_EQ(lines[10], rsRejectionRegion + "\tt < " + Float2EStr(-greater, 4));
+}
+
+}  // namespace
+}  // namespace moxlyr

@@ -1002,8 +1002,37 @@ void TControl::WMContextMenu(TMessage& Message)
     bool handled = false;
     DoContextPopup(at, handled);
     Message.Result = handled ? 1 : 0;
-    if (!handled)
-        DefaultHandler(Message);
+    if (handled)
+        return;
+    // The VCL's order: OnContextPopup first, then the control's own popup
+    // menu; a menu (or, without one, the parent) takes the click from the
+    // keyboard (-1, -1) at the control's top-left corner.
+    if (FPopupMenu && FPopupMenu->GetAutoPopup()) {
+        FPopupMenu->SetPopupComponent(this);
+        const TPoint shown = at.X == -1 && at.Y == -1 ? ClientToScreen(TPoint{0, 0}) : screen;
+        FPopupMenu->Popup(shown.X, shown.Y);
+        Message.Result = 1;
+        return;
+    }
+    DefaultHandler(Message);
+}
+
+void TControl::SetPopupMenu(TPopupMenu* Value)
+{
+    if (FPopupMenu == Value)
+        return;
+    if (FPopupMenu)
+        FPopupMenu->RemoveFreeNotification(this);
+    FPopupMenu = Value;
+    if (FPopupMenu)
+        FPopupMenu->FreeNotification(this);
+}
+
+void TControl::Notification(TComponent* AComponent, TOperation Operation)
+{
+    inherited::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent == FPopupMenu)
+        FPopupMenu = nullptr;
 }
 
 void TControl::DoContextPopup(TPoint MousePos, bool& Handled)

@@ -7,6 +7,7 @@
 
 #include "vcl/Classes.h"
 #include "vcl/Graphics.h"
+#include "vcl/Menus.h"
 #include "vcl/TypInfo.h"
 #include "vcl/WinApi.h"
 
@@ -284,6 +285,10 @@ public:
     void SetOnCanResize(const TCanResizeEvent& Value) { FOnCanResize = Value; }
     const TConstrainedResizeEvent& GetOnConstrainedResize() const { return FOnConstrainedResize; }
     void SetOnConstrainedResize(const TConstrainedResizeEvent& Value) { FOnConstrainedResize = Value; }
+    // The menu a right click pops up when its AutoPopup is on and
+    // OnContextPopup left the click unhandled; cleared when the menu dies.
+    TPopupMenu* GetPopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(TPopupMenu* Value);
     const TContextPopupEvent& GetOnContextPopup() const { return FOnContextPopup; }
     void SetOnContextPopup(const TContextPopupEvent& Value) { FOnContextPopup = Value; }
     const TDragDropEvent& GetOnDragDrop() const { return FOnDragDrop; }
@@ -469,6 +474,7 @@ protected:
     // Applies CanResize and the constraints; false when the size is refused.
     bool CheckNewSize(int32_t& NewWidth, int32_t& NewHeight);
     virtual void DoContextPopup(TPoint MousePos, bool& Handled);
+    void Notification(TComponent* AComponent, TOperation Operation) override;
     // With csSetCaption in ControlStyle, a control whose text equals its
     // name takes a new name as its text too (a new Button1 reads
     // "Button1"), except while it or its owning control is loading.
@@ -526,6 +532,7 @@ private:
     TNotifyEvent FOnResize;
     TCanResizeEvent FOnCanResize;
     TConstrainedResizeEvent FOnConstrainedResize;
+    TPopupMenu* FPopupMenu = nullptr;
     TContextPopupEvent FOnContextPopup;
     TDragDropEvent FOnDragDrop;
     TDragOverEvent FOnDragOver;

@@ -210,6 +210,36 @@ void RightClick(TControl& Control)
     Button(false, VK_RBUTTON);
 }
 
+namespace {
+
+TMenuItem* FindVisibleItem(const TMenuItem& Parent, const String& Caption)
+{
+    for (int32_t i = 0; i < Parent.GetCount(); ++i) {
+        TMenuItem* item = Parent.GetItems(i);
+        if (!item->GetVisible())
+            continue;
+        if (StripHotkey(item->GetCaption()) == Caption)
+            return item;
+        if (TMenuItem* found = FindVisibleItem(*item, Caption))
+            return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void ChooseMenuItem(const String& Caption)
+{
+    TPopupMenu* menu = ShowingPopupMenu();
+    if (!menu)
+        throw EInvalidOperation("No popup menu is showing");
+    TMenuItem* item = FindVisibleItem(*menu->GetItems(), StripHotkey(Caption));
+    if (!item)
+        throw EInvalidOperation("The popup menu has no item " + Caption);
+    ClosePopupMenu();
+    item->Click();
+}
+
 void DragAndDrop(TControl& From, TControl& To)
 {
     MoveCursorTo(From, Centre(From));

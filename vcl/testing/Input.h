@@ -35,6 +35,11 @@ void Click(TControl& Control, TPoint ClientPoint);
 void DblClick(TControl& Control);
 // Presses and releases the right button (which asks for a context menu).
 void RightClick(TControl& Control);
+// Chooses the visible item of the showing popup menu (submenus included)
+// whose caption without accelerator marks is Caption: the menu goes down
+// and the item is clicked, which does nothing when it is disabled. Raises
+// EInvalidOperation when no popup menu shows or it has no such item.
+void ChooseMenuItem(const String& Caption);
 // Presses the left button on From, moves in steps to the centre of To and
 // releases there.
 void DragAndDrop(TControl& From, TControl& To);

@@ -950,32 +950,50 @@ int64_t SeekWithin(int64_t position, int64_t size, int64_t offset, TSeekOrigin o
     return result;
 }
 
+// Reading, writing and resizing at a position of the in-memory streams'
+// contiguous buffers (the memory stream's bytes, the string stream's
+// string).
+template <class Buffer>
+int32_t ReadAt(const Buffer& data, int64_t& position, void* out, int32_t count)
+{
+    const auto size = static_cast<int64_t>(data.size());
+    if (count <= 0 || position >= size)
+        return 0;
+    const int32_t n = static_cast<int32_t>(std::min<int64_t>(count, size - position));
+    std::memcpy(out, data.data() + position, static_cast<size_t>(n));
+    position += n;
+    return n;
+}
+
+template <class Buffer>
+int32_t WriteAt(Buffer& data, int64_t& position, const void* in, int32_t count)
+{
+    if (count <= 0)
+        return 0;
+    const int64_t end = position + count;
+    if (end > static_cast<int64_t>(data.size()))
+        data.resize(static_cast<size_t>(end));
+    std::memcpy(data.data() + position, in, static_cast<size_t>(count));
+    position = end;
+    return count;
+}
+
+template <class Buffer>
+void ResizeTo(Buffer& data, int64_t& position, int64_t newSize)
+{
+    if (newSize < 0)
+        throw EStreamError("Invalid stream size");
+    data.resize(static_cast<size_t>(newSize));
+    position = std::min(position, newSize);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- TMemoryStream
 
-int32_t TMemoryStream::Read(void* Buffer, int32_t Count)
-{
-    const int64_t size = GetSize();
-    if (Count <= 0 || FPosition >= size)
-        return 0;
-    const int32_t n = static_cast<int32_t>(std::min<int64_t>(Count, size - FPosition));
-    std::memcpy(Buffer, FData.data() + FPosition, static_cast<size_t>(n));
-    FPosition += n;
-    return n;
-}
+int32_t TMemoryStream::Read(void* Buffer, int32_t Count) { return ReadAt(FData, FPosition, Buffer, Count); }
 
-int32_t TMemoryStream::Write(const void* Buffer, int32_t Count)
-{
-    if (Count <= 0)
-        return 0;
-    const int64_t end = FPosition + Count;
-    if (end > GetSize())
-        FData.resize(static_cast<size_t>(end));
-    std::memcpy(FData.data() + FPosition, Buffer, static_cast<size_t>(Count));
-    FPosition = end;
-    return Count;
-}
+int32_t TMemoryStream::Write(const void* Buffer, int32_t Count) { return WriteAt(FData, FPosition, Buffer, Count); }
 
 int64_t TMemoryStream::Seek(int64_t Offset, TSeekOrigin Origin)
 {
@@ -983,13 +1001,7 @@ int64_t TMemoryStream::Seek(int64_t Offset, TSeekOrigin Origin)
     return FPosition;
 }
 
-void TMemoryStream::SetSize(int64_t NewSize)
-{
-    if (NewSize < 0)
-        throw EStreamError("Invalid stream size");
-    FData.resize(static_cast<size_t>(NewSize));
-    FPosition = std::min(FPosition, NewSize);
-}
+void TMemoryStream::SetSize(int64_t NewSize) { ResizeTo(FData, FPosition, NewSize); }
 
 void TMemoryStream::Clear()
 {
@@ -1032,28 +1044,9 @@ TStringStream::TStringStream(String AString)
 {
 }
 
-int32_t TStringStream::Read(void* Buffer, int32_t Count)
-{
-    const int64_t size = GetSize();
-    if (Count <= 0 || FPosition >= size)
-        return 0;
-    const int32_t n = static_cast<int32_t>(std::min<int64_t>(Count, size - FPosition));
-    std::memcpy(Buffer, FDataString.data() + FPosition, static_cast<size_t>(n));
-    FPosition += n;
-    return n;
-}
+int32_t TStringStream::Read(void* Buffer, int32_t Count) { return ReadAt(FDataString, FPosition, Buffer, Count); }
 
-int32_t TStringStream::Write(const void* Buffer, int32_t Count)
-{
-    if (Count <= 0)
-        return 0;
-    const int64_t end = FPosition + Count;
-    if (end > GetSize())
-        FDataString.resize(static_cast<size_t>(end));
-    std::memcpy(FDataString.data() + FPosition, Buffer, static_cast<size_t>(Count));
-    FPosition = end;
-    return Count;
-}
+int32_t TStringStream::Write(const void* Buffer, int32_t Count) { return WriteAt(FDataString, FPosition, Buffer, Count); }
 
 int64_t TStringStream::Seek(int64_t Offset, TSeekOrigin Origin)
 {
@@ -1061,13 +1054,7 @@ int64_t TStringStream::Seek(int64_t Offset, TSeekOrigin Origin)
     return FPosition;
 }
 
-void TStringStream::SetSize(int64_t NewSize)
-{
-    if (NewSize < 0)
-        throw EStreamError("Invalid stream size");
-    FDataString.resize(static_cast<size_t>(NewSize));
-    FPosition = std::min(FPosition, NewSize);
-}
+void TStringStream::SetSize(int64_t NewSize) { ResizeTo(FDataString, FPosition, NewSize); }
 
 String TStringStream::ReadString(int32_t Count)
 {

@@ -990,4 +990,93 @@ TEST(SQLiteAcceptanceTest, ValuesOfEveryKindSurviveTheFile)
     EXPECT_EQ(ds->FieldByName("m")->GetDataType(), ftMemo);
 }
 
+TEST_F(BoundFieldTest, ReenablingTheSourceReportsTheStateThenTheData)
+{
+    Attach();
+    source->SetOnStateChange(TNotifyEvent([this](TObject*) { log.push_back("OnStateChange"); }));
+    source->SetOnDataChange(TDataChangeEvent([this](TObject*, TField*) { log.push_back("OnDataChange"); }));
+    source->SetEnabled(false);
+    log.clear();
+    ds->Next();  // not heard while the source is off
+    EXPECT_TRUE(log.empty());
+    source->SetEnabled(true);
+    EXPECT_EQ(log, (Log{"DataChange", "ActiveChange(on)", "OnStateChange", "OnDataChange"}));
+    EXPECT_EQ(link->GetField()->GetAsString(), "b");
+}
+
+TEST_F(EditingRulesTest, EditWithEveryRecordFilteredOutInserts)
+{
+    TMemDataSet* ds = Table({Row{"a", 1}});
+    ds->SetOnFilterRecord(TFilterRecordEvent([](TDataSet*, bool& accept) { accept = false; }));
+    ds->SetFiltered(true);
+    EXPECT_TRUE(ds->IsEmpty());
+    ds->Edit();
+    EXPECT_EQ(ds->GetState(), dsInsert);
+}
+
+TEST_F(FieldRulesTest, TextHandlersReceiveWhichTextIsWanted)
+{
+    F("Qty")->SetOnGetText(TFieldGetTextEvent([](TField* f, String& text, bool display) {
+        text = (display ? "show " : "edit ") + f->GetAsString();
+    }));
+    F("Qty")->SetOnSetText(TFieldSetTextEvent([](TField* f, const String& text) { f->SetAsString(text + "0"); }));
+    F("Qty")->SetText("4");
+    EXPECT_EQ(F("Qty")->GetAsInteger(), 40);
+    EXPECT_EQ(F("Qty")->GetText(), "edit 40");
+    EXPECT_EQ(F("Qty")->GetDisplayText(), "show 40");
+    EXPECT_EQ(F("Qty")->GetAsString(), "40");
+}
+
+TEST_F(FieldRulesTest, CurrencyFlagOnFloatAndBcdFieldsSwitchesTheTexts)
+{
+    auto* amount = dynamic_cast<TFloatField*>(F("Amount"));
+    auto* exact = dynamic_cast<TBCDField*>(F("Exact"));
+    EXPECT_FALSE(amount->GetCurrency());
+    EXPECT_FALSE(exact->GetCurrency());
+    EXPECT_TRUE(dynamic_cast<TFloatField*>(F("Price"))->GetCurrency());
+    amount->SetCurrency(true);
+    exact->SetCurrency(true);
+    amount->SetAsFloat(1234.5);
+    exact->SetAsFloat(1234.5);
+    for (TField* f : {static_cast<TField*>(amount), static_cast<TField*>(exact)}) {
+        SCOPED_TRACE(f->GetFieldName());
+        EXPECT_EQ(f->GetDisplayText(), "$1,234.50");
+        EXPECT_EQ(f->GetText(), "1234.50");
+        EXPECT_EQ(f->GetAsString(), "1234.5");
+    }
+}
+
+TEST_F(BoundFieldTest, AnInactiveLinkLooksNoFieldUp)
+{
+    link->SetFieldName("Missing");
+    EXPECT_EQ(link->GetField(), nullptr);
+    ExpectError<EDatabaseError>([&] { Attach(); }, "Table1: Field 'Missing' not found");
+}
+
+TEST_F(EditingRulesTest, BookmarkStringsAreEmptyWithoutARecordAndMoveOtherwise)
+{
+    TMemDataSet* ds = Table({});
+    EXPECT_EQ(ds->GetBookmarkStr(), "");
+    datatest::AppendRows(ds, {Row{"a", 1}, Row{"b", 2}});
+    ds->Last();
+    const TBookmarkStr last = ds->GetBookmarkStr();
+    EXPECT_NE(last, "");
+    ds->First();
+    ds->SetBookmarkStr(last);
+    EXPECT_EQ(ds->FieldByName("Name")->GetAsString(), "b");
+}
+
+TEST_F(FieldRulesTest, AMemoRefusesToTakeWhatIsNotTextOrAField)
+{
+    Owned<TComponent> other{new TComponent(nullptr)};
+    ExpectError<EConvertError>([&] { F("Notes")->Assign(other.get()); },
+                               "Cannot assign a TComponent to a TMemoField");
+    F("Notes")->SetAsString("x");
+    F("Notes")->Assign(nullptr);
+    EXPECT_TRUE(F("Notes")->GetIsNull());
+    F("Name")->SetAsString("abc");
+    F("Notes")->Assign(F("Name"));
+    EXPECT_EQ(F("Notes")->GetAsString(), "abc");
+}
+
 }  // namespace

@@ -909,14 +909,6 @@ TEST_F(EditAcceptanceTest, FreshNumericEditsShowTheirZero)
     }
 }
 
-}  // namespace
-}  // namespace moxlyr
-
-namespace moxlyr {
-namespace {
-
-// ---------------------------------------------------------------- second look
-
 TEST_F(EditAcceptanceTest, FocusedEditShowsTheEditTextAfterTheNextDataChange)
 {
     auto& day = static_cast<TDateField&>(GetField("Day"));
@@ -1170,12 +1162,6 @@ TEST_F(EditAcceptanceTest, FlatBorderIsClampedAndStartsAtTheSuiteSize)
     EXPECT_TRUE(edit.GetFlat());
 }
 
-}  // namespace
-}  // namespace moxlyr
-
-namespace moxlyr {
-namespace {
-
 TEST_F(EditAcceptanceTest, TypingADigitWhileNullReplacesTheNullText)
 {
     auto& edit = AddControl<TMoxDbIntEdit>("Edit1", "Qty");
@@ -1244,12 +1230,6 @@ TEST_F(EditAcceptanceTest, ZeroPaddingFollowsTheLengthLimit)
     EXPECT_EQ(edit.GetText(), "0042");
 }
 
-}  // namespace
-}  // namespace moxlyr
-
-namespace moxlyr {
-namespace {
-
 TEST_F(EditAcceptanceTest, LiveGroupingLeavesTheSignAndDecimalsAlone)
 {
     struct Case {
@@ -1305,6 +1285,47 @@ TEST_F(EditAcceptanceTest, FreeingTheDataSourceUnbindsEveryEdit)
     GetDataSource().Free();
     for (TMoxDbCustomEdit* edit : edits)
         EXPECT_EQ(edit->GetDataSource(), nullptr);
+}
+
+TEST_F(EditAcceptanceTest, AsStringShowsAndConvertsText)
+{
+    auto& edit = AddControl<TMoxDbIntEdit>("Edit1", "Qty");
+    EXPECT_EQ(edit.GetAsString(), "3");
+    edit.SetAsString("12");
+    EXPECT_EQ(edit.GetIntValue(), 12);
+    EXPECT_EQ(edit.GetText(), "12");
+    EXPECT_EQ(GetDataSet().GetState(), dsEdit);
+    GetDataSet().Post();
+    EXPECT_EQ(GetField("Qty").GetAsInteger(), 12);
+    // The same string again changes nothing.
+    edit.SetAsString("12");
+    EXPECT_EQ(GetDataSet().GetState(), dsBrowse);
+}
+
+TEST_F(EditAcceptanceTest, SelectNoneAndIsClear)
+{
+    auto& edit = AddControl<TMoxLyrDbEdit>("Edit1", "Name");
+    Focus(edit);
+    edit.SelectAll();
+    edit.SelectNone();
+    EXPECT_EQ(edit.GetSelStart(), 0);
+    EXPECT_EQ(edit.GetSelLength(), 0);
+    EXPECT_FALSE(edit.IsClear());
+    edit.SetText("");
+    EXPECT_TRUE(edit.IsClear());
+}
+
+TEST_F(EditAcceptanceTest, DeleteKeyPutsTheRecordIntoEditMode)
+{
+    auto& edit = AddControl<TMoxLyrDbEdit>("Edit1", "Name");
+    AddEdit("Next");
+    Focus(edit);
+    edit.SelectNone();
+    Press(VK_DELETE);
+    EXPECT_EQ(GetDataSet().GetState(), dsEdit);
+    EXPECT_EQ(edit.GetText(), "lice");
+    Tab();
+    EXPECT_EQ(GetField("Name").GetAsString(), "lice");
 }
 
 }  // namespace

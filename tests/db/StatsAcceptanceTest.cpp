@@ -514,12 +514,6 @@ TEST_F(StatsAcceptanceTest, HypothesisReportOfOneValueStopsAfterTheCount)
     EXPECT_EQ(LinesOf(var->AnalysisDetails()), (Lines{rsDSNoOfValues + "\t1", rsDSNEStdDev}));
 }
 
-}  // namespace
-}  // namespace moxlyr
-
-namespace moxlyr {
-namespace {
-
 TEST_F(StatsAcceptanceTest, FreeingTheDataSourceUnbindsEveryComponent)
 {
     auto* stats = new TMoxDBDescStats(Root());

@@ -1112,4 +1112,14 @@ TEST_F(EditingRulesTest, DeletingAnEditedRecordDropsTheEdit)
     EXPECT_EQ(ds->FieldByName("Name")->GetAsString(), "b");
 }
 
+TEST_F(EditingRulesTest, FreeingADefaultFieldOfAnOpenDataSetClosesIt)
+{
+    TMemDataSet* ds = Table({Row{"a", 1}});
+    ds->FieldByName("Qty")->Free();
+    EXPECT_FALSE(ds->GetActive());
+    EXPECT_EQ(ds->GetFieldCount(), 0);
+    ds->Open();
+    EXPECT_EQ(ds->FieldByName("Qty")->GetAsInteger(), 1);
+}
+
 }  // namespace

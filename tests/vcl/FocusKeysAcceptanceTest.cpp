@@ -518,3 +518,333 @@ TEST_F(FocusKeysAcceptanceTest, ComboProgramWritesFireNothing)
     EXPECT_EQ(c->GetText(), "One") << "a list style has no edit part to write";
     EXPECT_TRUE(Log.Empty());
 }
+
+TEST_F(FocusKeysAcceptanceTest, FocusingAControlThatCannotFocusRaises)
+{
+    BuildNested();
+    Edit2->SetEnabled(false);
+    EXPECT_TRUE(ThrowsWithMessage<EInvalidOperation>([&] { Edit2->SetFocus(); },
+                                                     "Cannot focus a disabled or invisible window"));
+    Edit2->SetEnabled(true);
+    Panel2->SetVisible(false);
+    EXPECT_FALSE(Edit2->CanFocus()) << "a hidden parent makes the child unfocusable";
+    EXPECT_TRUE(Edit1->Focused());
+}
+
+TEST_F(FocusKeysAcceptanceTest, NextDlgCtlSelectsNextOrPreviousTabStop)
+{
+    BuildNested();
+    SendMessage(GetForm().GetHandle(), WM_NEXTDLGCTL, 0, 0);
+    EXPECT_TRUE(Edit1b->Focused());
+    SendMessage(GetForm().GetHandle(), WM_NEXTDLGCTL, 1, 0);
+    EXPECT_TRUE(Edit1->Focused());
+    SendMessage(GetForm().GetHandle(), WM_NEXTDLGCTL, 1, 0);
+    EXPECT_TRUE(Edit2->Focused()) << "going back from the first wraps to the last";
+}
+
+TEST_F(FocusKeysAcceptanceTest, TabWithASingleCandidateRefocusesItWithoutExitOrEnter)
+{
+    TEdit* only = MakeEdit();
+    Focus(*only);
+    Log.Clear();
+    Tab();
+    EXPECT_TRUE(only->Focused());
+    EXPECT_TRUE(Log.Empty());
+}
+
+TEST_F(FocusKeysAcceptanceTest, TabOrderIsClampedAndMinusOneWithoutParent)
+{
+    BuildNested();
+    Edit1->SetTabOrder(99);
+    EXPECT_EQ(Edit1->GetTabOrder(), 1);
+    EXPECT_EQ(Edit1b->GetTabOrder(), 0);
+    Edit2->SetParent(nullptr);
+    EXPECT_EQ(Edit2->GetTabOrder(), -1);
+}
+
+TEST_F(FocusKeysAcceptanceTest, ArrowsMoveAmongSiblingsIgnoringTabStop)
+{
+    TCheckBox* c1 = Make<TCheckBox>(&GetForm(), "C1", 200);
+    TCheckBox* c2 = Make<TCheckBox>(&GetForm(), "C2", 230);
+    c2->SetTabStop(false);
+    Focus(*c1);
+    Press(VK_DOWN);
+    EXPECT_TRUE(c2->Focused());
+    Press(VK_UP);
+    EXPECT_TRUE(c1->Focused());
+}
+
+TEST_F(FocusKeysAcceptanceTest, KeyPreviewLetsTheFormSeeAndSwallowKeysFirst)
+{
+    TEdit* e = MakeEdit();
+    GetForm().SetKeyPreview(true);
+    GetForm().SetOnKeyPress(TKeyPressEvent([&](TObject*, char& k) {
+        Log.Add(String("Form.Press") + k);
+        if (k == 'x')
+            k = 0;
+    }));
+    e->SetOnKeyPress(TKeyPressEvent([&](TObject*, char& k) { Log.Add(String("Edit.Press") + k); }));
+    Focus(*e);
+    Log.Clear();
+    Type(*e, "ax");
+    EXPECT_EQ(Log, (Names{"Form.Pressa", "Edit.Pressa", "Form.Pressx"}));
+    EXPECT_EQ(e->GetText(), "a");
+}
+
+TEST_F(FocusKeysAcceptanceTest, ControlCharactersInASingleLineEdit)
+{
+    struct Case { const char* Name; Word Key; TShiftState Shift; const char* Text; };
+    const Case cases[] = {
+        {"CtrlA", 'A', TShiftState{ssCtrl}, "ab"},
+        {"CtrlEnter", VK_RETURN, TShiftState{ssCtrl}, "ab"},
+        {"CtrlBackspaceInsertsDel", VK_BACK, TShiftState{ssCtrl}, "ab\x7f"},
+        {"Backspace", VK_BACK, {}, "a"},
+        {"Escape", VK_ESCAPE, {}, "ab"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TEdit* e = MakeEdit();
+        Type(*e, "ab");
+        Press(c.Key, c.Shift);
+        EXPECT_EQ(e->GetText(), c.Text);
+        e->Free();
+    }
+}
+
+TEST_F(FocusKeysAcceptanceTest, ClipboardKeysGoThroughTheMessages)
+{
+    TEdit* e = MakeEdit();
+    e->SetMaxLength(6);
+    Type(*e, "abcd");
+    e->SelectAll();
+    Press(VK_INSERT, TShiftState{ssCtrl});
+    EXPECT_EQ(GetClipboardText(), "abcd");
+    Press(VK_END);
+    Press(VK_INSERT, TShiftState{ssShift});
+    EXPECT_EQ(e->GetText(), "abcdab") << "paste is cut to the limit";
+    e->SetSelStart(0);
+    e->SetSelLength(2);
+    Press(VK_DELETE, TShiftState{ssShift});
+    EXPECT_EQ(e->GetText(), "cdab");
+    EXPECT_EQ(GetClipboardText(), "ab");
+    Press('Z', TShiftState{ssCtrl});
+    EXPECT_EQ(e->GetText(), "abcdab");
+}
+
+TEST_F(FocusKeysAcceptanceTest, PasswordEditKeepsRealTextAndNeverCopies)
+{
+    TEdit* e = MakeEdit();
+    e->SetPasswordChar('*');
+    Type(*e, "secret");
+    SetClipboardText("old");
+    e->SelectAll();
+    e->CopyToClipboard();
+    e->CutToClipboard();
+    EXPECT_EQ(GetClipboardText(), "old");
+    EXPECT_EQ(e->GetText(), "secret");
+    EXPECT_EQ(e->GetSelText(), "secret");
+}
+
+TEST_F(FocusKeysAcceptanceTest, CharCaseConvertsTypingAndExistingText)
+{
+    TEdit* e = MakeEdit();
+    e->SetText("MiXed");
+    e->SetCharCase(ecLowerCase);
+    EXPECT_EQ(e->GetText(), "mixed");
+    e->SetCharCase(ecUpperCase);
+    Type(*e, "ab");
+    EXPECT_EQ(e->GetText().substr(e->GetText().size() - 2), "AB");
+}
+
+TEST_F(FocusKeysAcceptanceTest, AutoSelectSkippedWhenFocusComesFromAClick)
+{
+    TEdit* a = MakeEdit(200);
+    TEdit* b = MakeEdit(230);
+    b->SetText("hello");
+    Focus(*a);
+    Click(*b);
+    EXPECT_TRUE(b->Focused());
+    EXPECT_EQ(b->GetSelLength(), 0);
+}
+
+TEST_F(FocusKeysAcceptanceTest, TextAndModifiedWithoutAHandleApplyAtCreation)
+{
+    TEdit* e = new TEdit(&GetForm());
+    e->SetText("early");
+    e->SetModified(true);
+    EXPECT_FALSE(e->HandleAllocated());
+    e->SetParent(&GetForm());
+    e->HandleNeeded();
+    EXPECT_EQ(e->GetText(), "early");
+    EXPECT_TRUE(e->GetModified());
+}
+
+TEST_F(FocusKeysAcceptanceTest, UserComboSelectionFiresClickThenSelectOrChange)
+{
+    for (bool withSelect : {false, true}) {
+        SCOPED_TRACE(withSelect ? "OnSelect assigned" : "no OnSelect");
+        TComboBox* c = Make<TComboBox>(&GetForm(), "Combo", 200);
+        c->SetStyle(csDropDownList);
+        c->GetItems()->Add("One");
+        c->GetItems()->Add("Two");
+        c->SetItemIndex(0);
+        c->SetOnChange(Log.Notify("Change"));
+        c->SetOnClick(TNotifyEvent([&, c](TObject*) { Log.Add("Click:" + c->GetText()); }));
+        if (withSelect)
+            c->SetOnSelect(Log.Notify("Select"));
+        Focus(*c);
+        Log.Clear();
+        Press(VK_DOWN);
+        EXPECT_EQ(c->GetItemIndex(), 1);
+        EXPECT_EQ(Log, (Names{"Click:Two", withSelect ? "Select" : "Change"}));
+        c->Free();
+        Log.Clear();
+    }
+}
+
+TEST_F(FocusKeysAcceptanceTest, FreeingTheFocusedControlLeavesAConsistentForm)
+{
+    BuildNested();
+    Edit1->Free();
+    EXPECT_EQ(GetForm().GetActiveControl(), nullptr);
+    Tab();
+    EXPECT_NE(GetForm().GetActiveControl(), nullptr);
+}
+
+TEST_F(FocusKeysAcceptanceTest, ExceptionInOnExitStillSendsTheOtherExitsAndEnters)
+{
+    BuildNested();
+    Edit1->SetOnExit(TNotifyEvent([&](TObject*) {
+        Log.Add("Edit1.Exit");
+        throw Exception("bad value");
+    }));
+    Tab(true);
+    EXPECT_TRUE(LastHandledIs<Exception>("bad value"));
+    EXPECT_EQ(Log, (Names{"Edit1.Exit", "Panel1.Exit", "Panel2.Enter", "Edit2.Enter"}));
+}
+
+TEST_F(FocusKeysAcceptanceTest, ExitHandlerRefocusingItselfAcrossContainersLeavesItsParentEntered)
+{
+    BuildNested();
+    Edit1->SetOnExit(TNotifyEvent([&](TObject*) {
+        Log.Add("Edit1.Exit");
+        Edit1->SetFocus();
+    }));
+    Edit2->SetFocus();
+    EXPECT_EQ(Log, (Names{"Edit1.Exit", "Edit1.Enter"}));
+    EXPECT_TRUE(Edit1->Focused());
+    Log.Clear();
+    Edit1->SetOnExit(Log.Notify("Edit1.Exit"));
+    Edit1b->SetFocus();
+    EXPECT_EQ(Log, (Names{"Edit1.Exit", "Edit1b.Enter"}));
+}
+
+TEST_F(FocusKeysAcceptanceTest, ExceptionInOnEnterIsReported)
+{
+    BuildNested();
+    Edit2->SetOnEnter(TNotifyEvent([](TObject*) { throw Exception("no entry"); }));
+    EXPECT_NO_THROW(Edit2->SetFocus());
+    EXPECT_TRUE(LastHandledIs<Exception>("no entry"));
+    EXPECT_TRUE(Edit2->Focused());
+}
+
+TEST_F(FocusKeysAcceptanceTest, MultiLineEditTakesEscapeAndCtrlEnterItself)
+{
+    TButton* cancel = Make<TButton>(&GetForm(), "Cancel", 300);
+    cancel->SetCancel(true);
+    cancel->SetOnClick(Log.Notify("Cancel.Click"));
+    TMultiLineEdit* m = Make<TMultiLineEdit>(&GetForm(), "M", 230);
+    m->SetText("");
+    Focus(*m);
+    Log.Clear();
+    Press(VK_ESCAPE);
+    EXPECT_TRUE(Log.Empty());
+    Type("a");
+    Press(VK_RETURN, TShiftState{ssCtrl});
+    Type("b");
+    EXPECT_EQ(m->GetText(), "a\r\nb") << "Ctrl+Enter inserts a line break";
+}
+
+TEST_F(FocusKeysAcceptanceTest, EditSelectionAndUndoCornerCases)
+{
+    TEdit* e = MakeEdit();
+    Type(*e, "abc");
+    Press(VK_LEFT);
+    Type("x");
+    e->Undo();
+    EXPECT_EQ(e->GetText(), "abc") << "typing after moving the caret is its own undo step";
+    Press(VK_END);
+    Press(VK_BACK);
+    e->Undo();
+    EXPECT_EQ(e->GetText(), "abc");
+    e->SelectAll();
+    SendMessage(e->GetHandle(), EM_SETSEL, WPARAM(-1), 0);
+    EXPECT_EQ(e->GetSelLength(), 0);
+    e->ClearUndo();
+    EXPECT_FALSE(e->GetCanUndo());
+    e->SetModified(false);
+    EXPECT_FALSE(e->GetModified());
+    e->SetMaxLength(1);
+    EXPECT_EQ(e->GetText(), "abc") << "a smaller limit does not cut the text";
+}
+
+TEST_F(FocusKeysAcceptanceTest, EditClearFiresOneChange)
+{
+    TEdit* e = MakeEdit();
+    e->SetText("abc");
+    e->SetOnChange(Log.Notify("Change"));
+    e->Clear();
+    e->Clear();
+    EXPECT_EQ(Log, (Names{"Change"}));
+}
+
+TEST_F(FocusKeysAcceptanceTest, RawCheckMessageBypassesStateAndOnClick)
+{
+    TCheckBox* c = Make<TCheckBox>(&GetForm(), "C", 200);
+    c->SetOnClick(Log.Notify("Click"));
+    SendMessage(c->GetHandle(), BM_SETCHECK, BST_CHECKED, 0);
+    EXPECT_TRUE(Log.Empty());
+    EXPECT_EQ(c->GetState(), cbUnchecked);
+}
+
+TEST_F(FocusKeysAcceptanceTest, ComboEditTypingFiresChangeOnlyAndClearKeepsText)
+{
+    TComboBox* c = Make<TComboBox>(&GetForm(), "Combo", 200);
+    c->SetText("");
+    c->GetItems()->Add("One");
+    c->SetOnChange(Log.Notify("Change"));
+    c->SetOnClick(Log.Notify("Click"));
+    Focus(*c);
+    Log.Clear();
+    Type("ab");
+    EXPECT_EQ(Log, (Names{"Change", "Change"}));
+    c->GetItems()->Clear();
+    EXPECT_EQ(c->GetText(), "ab");
+}
+
+TEST_F(FocusKeysAcceptanceTest, ClickOnADisabledEditDoesNotFocusIt)
+{
+    TEdit* a = MakeEdit(200);
+    TEdit* b = MakeEdit(230);
+    b->SetEnabled(false);
+    Focus(*a);
+    Log.Clear();
+    Click(*b);
+    EXPECT_TRUE(a->Focused());
+    EXPECT_TRUE(Log.Empty());
+}
+
+TEST_F(FocusKeysAcceptanceTest, FirstShowFocusesTheFirstTabStop)
+{
+    TForm* f = new TForm(nullptr);
+    TPanel* p = new TPanel(f);
+    p->SetParent(f);
+    TEdit* second = new TEdit(f);
+    second->SetParent(p);
+    TEdit* first = new TEdit(f);
+    first->SetParent(p);
+    first->SetTabOrder(0);
+    f->Show();
+    EXPECT_EQ(f->GetActiveControl(), first);
+    f->Free();
+}

@@ -1782,6 +1782,7 @@ void PublishControl(TypInfo::ClassBuilder<T>& c, bool ownColor)
     c.Property("Enabled", &T::GetEnabled, &T::SetEnabled, true);
     c.Property("Font", &T::GetFont, &T::SetFont).Stored(&T::IsFontStored);
     c.Property("ParentFont", &T::GetParentFont, &T::SetParentFont, true);
+    c.Property("PopupMenu", &T::GetPopupMenu, &T::SetPopupMenu);
     c.Property("Visible", &T::GetVisible, &T::SetVisible, true);
     c.Property("OnClick", &T::GetOnClick, &T::SetOnClick);
     c.Property("OnDblClick", &T::GetOnDblClick, &T::SetOnDblClick);

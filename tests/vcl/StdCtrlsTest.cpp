@@ -762,4 +762,21 @@ TEST_F(StdCtrlsTest, ReadingAFormFileGivesNoControlItsNameAsText)
     EXPECT_EQ(button->GetCaption(), "Button9");
 }
 
+TEST_F(StdCtrlsTest, StandardControlsPublishTheirPopupMenuAsAReference)
+{
+    TButton& button = Make<TButton>();
+    button.SetName("Button1");
+    auto* menu = new TPopupMenu(&GetForm());
+    menu->SetName("PopupMenu1");
+    button.SetPopupMenu(menu);
+    GetForm().SetName("Form1");
+    const String text = WriteComponentText(&GetForm());
+    EXPECT_NE(text.find("PopupMenu = PopupMenu1"), String::npos) << text;
+    for (TControl* control : {static_cast<TControl*>(&Make<TEdit>()), static_cast<TControl*>(&Make<TLabel>()),
+                              static_cast<TControl*>(&Make<TListBox>())}) {
+        SCOPED_TRACE(control->ClassName());
+        EXPECT_NE(TypInfo::GetPropInfo(control, "PopupMenu"), nullptr);
+    }
+}
+
 }  // namespace

@@ -1236,7 +1236,10 @@ void TFields::Clear()
         TField* field = FList.back();
         FList.pop_back();
         field->FDataSet = nullptr;
-        field->Free();
+        // A field whose own destruction closed the dataset is already
+        // dying: it is only detached here.
+        if (!field->GetComponentState().Contains(csDestroying))
+            field->Free();
     }
 }
 

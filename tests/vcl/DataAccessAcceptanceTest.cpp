@@ -1079,4 +1079,47 @@ TEST_F(FieldRulesTest, AMemoRefusesToTakeWhatIsNotTextOrAField)
     EXPECT_EQ(F("Notes")->GetAsString(), "abc");
 }
 
+TEST_F(FieldRulesTest, RangeMessagesPrintTheBoundsInGeneralFormat)
+{
+    auto* amount = dynamic_cast<TFloatField*>(F("Amount"));
+    amount->SetMinValue(0.1);
+    amount->SetMaxValue(1e20);
+    ExpectError<EDatabaseError>([&] { amount->SetAsFloat(0.05); },
+                                "0.05 is not a valid value for field 'Amount'. The allowed range is 0.1 to 1E20");
+    ExpectError<EDatabaseError>([&] { F("Qty")->SetAsString("1e400"); },
+                                "'1e400' is not a valid integer value for field 'Qty'");
+    ExpectError<EDatabaseError>([&] { F("Price")->SetAsString("1e400"); },
+                                "'1e400' is not a valid floating point value for field 'Price'");
+}
+
+TEST_F(FieldRulesTest, DayZeroIsAValueNotANull)
+{
+    F("Stamp")->SetAsDateTime(0);
+    F("At")->SetAsDateTime(0);
+    EXPECT_FALSE(F("Stamp")->GetIsNull());
+    EXPECT_EQ(F("Stamp")->GetText(), "12/30/1899");
+    EXPECT_EQ(F("At")->GetText(), "12:00:00 AM");
+}
+
+TEST_F(EditingRulesTest, DeletingAnEditedRecordDropsTheEdit)
+{
+    TMemDataSet* ds = Table({Row{"a", 1}, Row{"b", 2}});
+    ds->Edit();
+    ds->FieldByName("Name")->SetAsString("z");
+    ds->Delete();
+    EXPECT_EQ(ds->GetState(), dsBrowse);
+    EXPECT_EQ(ds->GetRecordCount(), 1);
+    EXPECT_EQ(ds->FieldByName("Name")->GetAsString(), "b");
+}
+
+TEST_F(EditingRulesTest, FreeingADefaultFieldOfAnOpenDataSetClosesIt)
+{
+    TMemDataSet* ds = Table({Row{"a", 1}});
+    ds->FieldByName("Qty")->Free();
+    EXPECT_FALSE(ds->GetActive());
+    EXPECT_EQ(ds->GetFieldCount(), 0);
+    ds->Open();
+    EXPECT_EQ(ds->FieldByName("Qty")->GetAsInteger(), 1);
+}
+
 }  // namespace

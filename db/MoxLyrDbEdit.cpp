@@ -137,6 +137,7 @@ void RegisterEditProperties(TypInfo::ClassBuilder<T>& c, bool WithMaxLength)
     c.Property("ParentCtl3D", &T::GetParentCtl3D, &T::SetParentCtl3D, true);
     c.Property("ParentShowHint", &T::GetParentShowHint, &T::SetParentShowHint, true);
     c.Property("PasswordChar", &T::GetPasswordChar, &T::SetPasswordChar, T::DefaultPasswordChar);
+    c.Property("PopupMenu", &T::GetPopupMenu, &T::SetPopupMenu);
     c.Property("ShowHint", &T::GetShowHint, &T::SetShowHint, false).Stored(&T::IsShowHintStored);
     c.Property("TabOrder", &T::GetTabOrder, &T::SetTabOrder, -1);
     c.Property("TabStop", &T::GetTabStop, &T::SetTabStop, true);

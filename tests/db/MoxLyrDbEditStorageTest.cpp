@@ -144,7 +144,7 @@ TEST(MoxLyrDbEditFormFile, PublishedPropertiesKeepTheirDeclarationOrder)
         {"TMoxDbCustomEdit", custom.get(), core},
         {"TMoxLyrDbEdit", plain.get(),
          with({"AutoAdvance", "TrimTrailing", "TrimLeading", "ProperAdjust", "Align", "Anchors", "AutoSelect",
-               "BiDiMode", "BorderStyle", "CharCase", "MaxLength", "PasswordChar", "TabOrder", "OnChange",
+               "BiDiMode", "BorderStyle", "CharCase", "MaxLength", "PasswordChar", "PopupMenu", "TabOrder", "OnChange",
                "OnKeyPress", "OnStartDrag"})},
         {"TMoxDbBaseEdit", base.get(),
          with({"BoundsEnabled", "MaxLength", "OnBoundsError", "OnExitStart", "Align", "Enabled", "OnChange"})},

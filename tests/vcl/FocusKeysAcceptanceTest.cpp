@@ -848,3 +848,115 @@ TEST_F(FocusKeysAcceptanceTest, FirstShowFocusesTheFirstTabStop)
     EXPECT_EQ(f->GetActiveControl(), first);
     f->Free();
 }
+
+TEST_F(FocusKeysAcceptanceTest, StandardControlsHaveTheVclDefaults)
+{
+    auto* edit = new TEdit(&GetForm());
+    auto* combo = new TComboBox(&GetForm());
+    auto* check = new TCheckBox(&GetForm());
+    auto* button = new TButton(&GetForm());
+    auto* panel = new TPanel(&GetForm());
+    EXPECT_TRUE(edit->GetTabStop());
+    EXPECT_TRUE(combo->GetTabStop());
+    EXPECT_TRUE(check->GetTabStop());
+    EXPECT_TRUE(button->GetTabStop());
+    EXPECT_FALSE(panel->GetTabStop());
+    EXPECT_EQ(edit->GetWidth(), 121);
+    EXPECT_EQ(edit->GetColor(), clWindow);
+    EXPECT_TRUE(edit->GetAutoSelect());
+    EXPECT_EQ(edit->GetMaxLength(), 0);
+    EXPECT_EQ(combo->GetDropDownCount(), 8);
+    EXPECT_EQ(combo->GetItemHeight(), 16);
+    EXPECT_FALSE(check->GetAllowGrayed());
+    EXPECT_EQ(check->GetAlignment(), taRightJustify);
+    EXPECT_EQ(check->GetState(), cbUnchecked);
+}
+
+TEST_F(FocusKeysAcceptanceTest, HandleOfAControlWithoutParentWindowRaises)
+{
+    auto* edit = new TEdit(&GetForm());
+    edit->SetName("Lonely");
+    EXPECT_TRUE(ThrowsWithMessage<EInvalidOperation>([&] { edit->HandleNeeded(); },
+                                                     "Control 'Lonely' has no parent window"));
+    EXPECT_FALSE(edit->HandleAllocated());
+}
+
+TEST_F(FocusKeysAcceptanceTest, ComboKeepsItemsAndItemIndexAcrossRecreateWnd)
+{
+    TComboBox* c = Make<TComboBox>(&GetForm(), "Combo", 200);
+    c->SetStyle(csDropDownList);
+    c->GetItems()->Add("One");
+    c->GetItems()->Add("Two");
+    c->SetItemIndex(1);
+    c->RecreateWnd();
+    EXPECT_EQ(c->GetItems()->GetCount(), 2);
+    EXPECT_EQ(c->GetItemIndex(), 1);
+    EXPECT_EQ(c->GetText(), "Two");
+}
+
+TEST_F(FocusKeysAcceptanceTest, PasswordCharCanBeSwitchedOffAndKeepsTheText)
+{
+    TEdit* e = MakeEdit();
+    e->SetPasswordChar('*');
+    Type(*e, "pw");
+    e->SetPasswordChar('\0');
+    EXPECT_EQ(e->GetText(), "pw");
+    EXPECT_TRUE(e->GetModified());
+    SetClipboardText("old");
+    e->SelectAll();
+    e->CopyToClipboard();
+    EXPECT_EQ(GetClipboardText(), "pw");
+}
+
+TEST_F(FocusKeysAcceptanceTest, SetActiveControlOfAnotherFormsControlRaises)
+{
+    TForm* other = new TForm(nullptr);
+    TEdit* foreign = new TEdit(other);
+    foreign->SetParent(other);
+    EXPECT_TRUE(ThrowsWithMessage<EInvalidOperation>([&] { GetForm().SetActiveControl(foreign); },
+                                                     "Cannot focus a disabled or invisible window"));
+    other->Free();
+}
+
+TEST_F(FocusKeysAcceptanceTest, ReadOnlyToggleAtRunTimeKeepsTheWindow)
+{
+    TEdit* e = MakeEdit();
+    Type(*e, "ab");
+    HWND before = e->GetHandle();
+    e->SetReadOnly(true);
+    EXPECT_EQ(e->GetHandle(), before);
+    EXPECT_TRUE(e->GetCanUndo()) << "no recreation, so the undo record stays";
+    Type("c");
+    EXPECT_EQ(e->GetText(), "ab");
+    e->SetReadOnly(false);
+    Type("c");
+    EXPECT_EQ(e->GetText(), "abc");
+}
+
+TEST_F(FocusKeysAcceptanceTest, TextWriteWithoutHandleFiresOnChangeButCreationDoesNot)
+{
+    for (bool multiLine : {false, true}) {
+        SCOPED_TRACE(multiLine ? "multi-line" : "single-line");
+        TEdit* e = multiLine ? new TMultiLineEdit(&GetForm()) : new TEdit(&GetForm());
+        e->SetOnChange(Log.Notify("Change"));
+        e->SetText("early");
+        EXPECT_EQ(Log, (Names{"Change"}));
+        e->SetParent(&GetForm());
+        e->HandleNeeded();
+        e->SetText("early");
+        EXPECT_EQ(Log, (Names{"Change"}));
+        e->Free();
+        Log.Clear();
+    }
+}
+
+TEST_F(FocusKeysAcceptanceTest, ClickingAGrayableCheckBoxCyclesThroughGrayed)
+{
+    TCheckBox* c = Make<TCheckBox>(&GetForm(), "C", 200);
+    c->SetAllowGrayed(true);
+    const TCheckBoxState expected[] = {cbGrayed, cbChecked, cbUnchecked};
+    for (TCheckBoxState s : expected) {
+        Click(*c);
+        EXPECT_EQ(c->GetState(), s);
+    }
+}

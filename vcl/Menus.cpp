@@ -172,7 +172,8 @@ void ClosePopupMenu() { gShowing = nullptr; }
 
 namespace {
 
-// Built at load time, so that form files can name the classes.
+// Built at load time; an application registers the classes its form files
+// name (RegisterClass<TPopupMenu>(), RegisterClass<TMenuItem>()).
 const TypInfo::TClassInfo* const kMenusClasses[] = {&TypInfo::ClassInfoOf<TMenuItem>(),
                                                     &TypInfo::ClassInfoOf<TPopupMenu>()};
 

@@ -39,6 +39,8 @@ public:
     void SetShowThousandSeparators(bool Value);
     bool GetUseSignToggling() const { return FUseSignToggling; }
     void SetSignToggling(bool Value) { FUseSignToggling = Value; }
+    // The conventional name of the same setter.
+    void SetUseSignToggling(bool Value) { SetSignToggling(Value); }
     bool GetZeroPad() const { return FZeroPad; }
     void SetZeroPad(bool Value);
 

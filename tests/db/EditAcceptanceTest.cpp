@@ -158,8 +158,9 @@ TEST_F(EditAcceptanceTest, PublishedPropertiesDeclareAndStartAtTheirDefaults)
             EXPECT_TRUE(prop->GetHasDefault());
             EXPECT_EQ(DeclaredDefault(prop), d.Default);
             // The colours start at the suite's settings instead.
-            if (String(d.Prop).rfind("Color", 0) != 0)
+            if (String(d.Prop).rfind("Color", 0) != 0) {
                 EXPECT_EQ(CurrentValue(edit, prop), d.Default);
+            }
         }
         edit->Free();
     }
@@ -362,8 +363,9 @@ TEST_F(EditAcceptanceTest, CtrlNNullsTheFieldAtOnceAndFiresOnNull)
         Focus(edit);
         Press('N', {ssCtrl});
         EXPECT_EQ(calls, c.OnNullCalls);
-        if (calls)
+        if (calls) {
             EXPECT_EQ(sender, &edit);
+        }
         EXPECT_EQ(GetField("Name").GetIsNull(), c.FieldNull);
         EXPECT_EQ(edit.GetIsNull(), c.FieldNull);
         EXPECT_EQ(edit.GetText(), c.FieldNull ? MoxNullStr : String("Alice"));

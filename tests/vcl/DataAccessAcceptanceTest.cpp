@@ -1122,4 +1122,40 @@ TEST_F(EditingRulesTest, FreeingADefaultFieldOfAnOpenDataSetClosesIt)
     EXPECT_EQ(ds->FieldByName("Qty")->GetAsInteger(), 1);
 }
 
+TEST_F(BoundFieldTest, TheLinkLetsGoOfAFieldOrDataSetThatDies)
+{
+    Attach();
+    Type("x");
+    ds->FieldByName("Name")->Free();
+    EXPECT_FALSE(link->GetActive());
+    EXPECT_EQ(link->GetField(), nullptr);
+    ds->Open();
+    EXPECT_EQ(link->GetField(), ds->FieldByName("Name"));
+    Type("y");
+    ds->DisableControls();
+    log.clear();
+    ds->Free();
+    EXPECT_EQ(source->GetDataSet(), nullptr);
+    EXPECT_FALSE(link->GetActive());
+    EXPECT_EQ(link->GetField(), nullptr);
+    EXPECT_EQ(log, (Log{"EditingChange(off)", "DataChange", "ActiveChange(off)"}));
+}
+
+TEST_F(BoundFieldTest, TypingIntoAnEmptyTableBecomesARecordWhenTheCursorMoves)
+{
+    ds->EmptyDataSet();
+    Attach();
+    Type("first");
+    EXPECT_EQ(ds->GetState(), dsInsert);
+    EXPECT_TRUE(ds->Locate("Name", Variant("first")));
+    EXPECT_EQ(ds->GetState(), dsBrowse);
+    EXPECT_EQ(ds->GetRecordCount(), 1);
+    Type("second");
+    TBookmark b = ds->GetBookmark();
+    ds->GotoBookmark(b);  // posts the edit first
+    ds->FreeBookmark(b);
+    EXPECT_EQ(ds->GetState(), dsBrowse);
+    EXPECT_EQ(ds->FieldByName("Name")->GetAsString(), "second");
+}
+
 }  // namespace

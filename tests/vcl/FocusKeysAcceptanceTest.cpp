@@ -187,6 +187,7 @@ TEST_F(FocusKeysAcceptanceTest, DisablingOrHidingTheFocusedControlSendsExitUpToT
         {"Disable", [](TControl& c) { c.SetEnabled(false); }},
         {"Hide", [](TControl& c) { c.SetVisible(false); }},
         {"DisableParent", [](TControl& c) { c.GetParent()->SetEnabled(false); }},
+        {"HideParent", [](TControl& c) { c.GetParent()->SetVisible(false); }},
     };
     for (const auto& [name, act] : ways) {
         SCOPED_TRACE(name);
@@ -707,8 +708,12 @@ TEST_F(FocusKeysAcceptanceTest, FreeingTheFocusedControlLeavesAConsistentForm)
     BuildNested();
     Edit1->Free();
     EXPECT_EQ(GetForm().GetActiveControl(), nullptr);
+    // With no active control, Tab starts from the first tab stop.
     Tab();
-    EXPECT_NE(GetForm().GetActiveControl(), nullptr);
+    EXPECT_EQ(GetForm().GetActiveControl(), Edit1b);
+    Edit1b->SetEnabled(false);
+    Tab(true);
+    EXPECT_EQ(GetForm().GetActiveControl(), Edit2) << "Shift+Tab starts from the last";
 }
 
 TEST_F(FocusKeysAcceptanceTest, ExceptionInOnExitStillSendsTheOtherExitsAndEnters)
@@ -959,4 +964,18 @@ TEST_F(FocusKeysAcceptanceTest, ClickingAGrayableCheckBoxCyclesThroughGrayed)
         Click(*c);
         EXPECT_EQ(c->GetState(), s);
     }
+}
+
+TEST_F(FocusKeysAcceptanceTest, ReadOnlyEditStillCopiesAndSelectionIsClamped)
+{
+    TEdit* e = MakeEdit();
+    e->SetText("abc");
+    e->SetReadOnly(true);
+    Focus(*e);
+    SendMessage(e->GetHandle(), EM_SETSEL, 1, 99);
+    EXPECT_EQ(e->GetSelText(), "bc");
+    Press('C', TShiftState{ssCtrl});
+    EXPECT_EQ(GetClipboardText(), "bc");
+    Press(VK_HOME, TShiftState{ssShift});
+    EXPECT_EQ(e->GetSelText(), "a");
 }

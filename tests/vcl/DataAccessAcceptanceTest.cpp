@@ -1158,4 +1158,28 @@ TEST_F(BoundFieldTest, TypingIntoAnEmptyTableBecomesARecordWhenTheCursorMoves)
     EXPECT_EQ(ds->FieldByName("Name")->GetAsString(), "second");
 }
 
+TEST_F(BoundFieldTest, AFreedSourceDetachesItsLinkWithoutAStateEvent)
+{
+    Attach();
+    source->SetOnStateChange(TNotifyEvent([this](TObject*) { log.push_back("OnStateChange"); }));
+    log.clear();
+    source->Free();
+    EXPECT_EQ(log, (Log{"DataChange", "ActiveChange(off)"}));
+    EXPECT_EQ(link->GetDataSource(), nullptr);
+    EXPECT_FALSE(link->GetActive());
+}
+
+TEST_F(EditingRulesTest, RecNoMovesAmongTheVisibleRecords)
+{
+    TMemDataSet* ds = Table({Row{"a", 1}, Row{"b", 2}, Row{"c", 3}});
+    ds->SetRecNo(3);
+    EXPECT_EQ(ds->FieldByName("Name")->GetAsString(), "c");
+    ds->SetOnFilterRecord(
+        TFilterRecordEvent([](TDataSet* d, bool& accept) { accept = d->FieldByName("Name")->GetAsString() != "a"; }));
+    ds->SetFiltered(true);
+    ds->SetRecNo(2);
+    EXPECT_EQ(ds->FieldByName("Name")->GetAsString(), "c");
+    EXPECT_EQ(ds->GetRecNo(), 2);
+}
+
 }  // namespace

@@ -979,3 +979,70 @@ TEST_F(FocusKeysAcceptanceTest, ReadOnlyEditStillCopiesAndSelectionIsClamped)
     Press(VK_HOME, TShiftState{ssShift});
     EXPECT_EQ(e->GetSelText(), "a");
 }
+
+TEST_F(FocusKeysAcceptanceTest, KeyDownDecidesWhatTheNativeEditReceives)
+{
+    TEdit* e = MakeEdit();
+    e->SetOnKeyDown(TKeyEvent([](TObject*, Word& k, TShiftState) {
+        if (k == VK_DELETE)
+            k = 0;
+        else if (k == VK_END)
+            k = VK_HOME;
+    }));
+    e->SetOnKeyPress(TKeyPressEvent([](TObject*, char& k) {
+        if (k == '\b')
+            k = 0;
+    }));
+    Type(*e, "abc");
+    Press(VK_END);
+    EXPECT_EQ(e->GetSelStart(), 0) << "the changed key reached the edit";
+    Press(VK_DELETE);
+    Press(VK_RIGHT);
+    Press(VK_BACK);
+    EXPECT_EQ(e->GetText(), "abc");
+}
+
+TEST_F(FocusKeysAcceptanceTest, KeyPreviewFormClearingKeyDownHidesItFromTheControl)
+{
+    TEdit* e = MakeEdit();
+    GetForm().SetKeyPreview(true);
+    GetForm().SetOnKeyDown(TKeyEvent([](TObject*, Word& k, TShiftState) {
+        if (k == VK_DELETE)
+            k = 0;
+    }));
+    e->SetOnKeyDown(TKeyEvent([&](TObject*, Word& k, TShiftState) { Log.Add("Edit.Down" + IntToStr(k)); }));
+    Type(*e, "ab");
+    Press(VK_HOME);
+    Log.Clear();
+    Press(VK_DELETE);
+    EXPECT_TRUE(Log.Empty());
+    EXPECT_EQ(e->GetText(), "ab");
+}
+
+TEST_F(FocusKeysAcceptanceTest, ComboEditPartKeysReachTheCombosKeyEvents)
+{
+    TComboBox* c = Make<TComboBox>(&GetForm(), "Combo", 200);
+    c->SetText("");
+    c->SetOnKeyDown(TKeyEvent([&](TObject*, Word& k, TShiftState) { Log.Add("Down" + IntToStr(k)); }));
+    c->SetOnKeyPress(TKeyPressEvent([&](TObject*, char& k) {
+        Log.Add(String("Press") + k);
+        if (k == 'b')
+            k = 'B';
+    }));
+    Focus(*c);
+    Log.Clear();
+    Type("b");
+    EXPECT_EQ(Log, (Names{"Down66", "Pressb"}));
+    EXPECT_EQ(c->GetText(), "B");
+}
+
+TEST_F(FocusKeysAcceptanceTest, FocusingAControlOnAHiddenFormRaisesButCanFocusIgnoresTheForm)
+{
+    TForm* hidden = new TForm(nullptr);
+    TEdit* e = new TEdit(hidden);
+    e->SetParent(hidden);
+    EXPECT_TRUE(e->CanFocus());
+    EXPECT_TRUE(ThrowsWithMessage<EInvalidOperation>([&] { e->SetFocus(); },
+                                                     "Cannot focus a disabled or invisible window"));
+    hidden->Free();
+}

@@ -1182,4 +1182,34 @@ TEST_F(EditingRulesTest, RecNoMovesAmongTheVisibleRecords)
     EXPECT_EQ(ds->GetRecNo(), 2);
 }
 
+TEST_F(EditingRulesTest, ARaisingBeforeHandlerStopsTheOperationWhereItStands)
+{
+    TMemDataSet* ds = Table({Row{"a", 1}});
+    const struct {
+        const char* Event;
+        std::function<void(TDataSetNotifyEvent)> Set;
+        std::function<void()> Run;
+        TDataSetState State;
+    } cases[] = {
+        {"BeforePost", [&](auto e) { ds->SetBeforePost(e); }, [&] { ds->Edit(); ds->Post(); }, dsEdit},
+        {"BeforeCancel", [&](auto e) { ds->SetBeforeCancel(e); }, [&] { ds->Edit(); ds->Cancel(); }, dsEdit},
+        {"BeforeDelete", [&](auto e) { ds->SetBeforeDelete(e); }, [&] { ds->Delete(); }, dsBrowse},
+        {"BeforeInsert", [&](auto e) { ds->SetBeforeInsert(e); }, [&] { ds->Append(); }, dsBrowse},
+        {"BeforeClose", [&](auto e) { ds->SetBeforeClose(e); }, [&] { ds->Close(); }, dsBrowse},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Event);
+        c.Set(TDataSetNotifyEvent([](TDataSet*) { throw EDatabaseError("refused"); }));
+        ExpectError<EDatabaseError>(c.Run, "refused");
+        EXPECT_EQ(ds->GetState(), c.State);
+        EXPECT_EQ(ds->GetRecordCount(), 1);
+        c.Set(TDataSetNotifyEvent());
+        ds->Cancel();
+    }
+    ds->Close();
+    ds->SetBeforeOpen(TDataSetNotifyEvent([](TDataSet*) { throw EDatabaseError("refused"); }));
+    ExpectError<EDatabaseError>([&] { ds->Open(); }, "refused");
+    EXPECT_FALSE(ds->GetActive());
+}
+
 }  // namespace

@@ -85,14 +85,14 @@ protected:
 // control (Edit1b); each goes through a window procedure.
 struct FocusMove {
     const char* Name;
-    std::function<void(FocusKeysAcceptanceTest&, TForm&, TEdit& target)> Move;
+    std::function<void(TForm&, TEdit& target)> Move;
 };
 
 const FocusMove kFocusMoves[] = {
-    {"SetFocus", [](auto&, TForm&, TEdit& t) { t.SetFocus(); }},
-    {"Tab", [](auto&, TForm&, TEdit&) { Tab(); }},
-    {"Click", [](auto&, TForm&, TEdit& t) { Click(t); }},
-    {"NextDlgCtl", [](auto&, TForm& f, TEdit&) { SendMessage(f.GetHandle(), WM_NEXTDLGCTL, 0, 0); }},
+    {"SetFocus", [](TForm&, TEdit& t) { t.SetFocus(); }},
+    {"Tab", [](TForm&, TEdit&) { Tab(); }},
+    {"Click", [](TForm&, TEdit& t) { Click(t); }},
+    {"NextDlgCtl", [](TForm& f, TEdit&) { SendMessage(f.GetHandle(), WM_NEXTDLGCTL, 0, 0); }},
 };
 
 }  // namespace
@@ -142,7 +142,7 @@ TEST_F(FocusKeysAcceptanceTest, ExceptionInOnExitIsReportedAndFocusMovesOn)
             Log.Add("Edit1.Exit");
             throw Exception("bad value");
         }));
-        EXPECT_NO_THROW(m.Move(*this, GetForm(), *Edit1b));
+        EXPECT_NO_THROW(m.Move(GetForm(), *Edit1b));
         EXPECT_TRUE(LastHandledIs<Exception>("bad value"));
         EXPECT_EQ(Log, (Names{"Edit1.Exit", "Edit1b.Enter"}));
         EXPECT_TRUE(Edit1b->Focused());
@@ -162,7 +162,7 @@ TEST_F(FocusKeysAcceptanceTest, ExitHandlerRefocusingItselfGetsEnterAgainAndTheT
             Edit1->SetFocus();
             throw Exception("bad value");
         }));
-        EXPECT_NO_THROW(m.Move(*this, GetForm(), *Edit1b));
+        EXPECT_NO_THROW(m.Move(GetForm(), *Edit1b));
         EXPECT_TRUE(LastHandledIs<Exception>("bad value"));
         EXPECT_EQ(Log, (Names{"Edit1.Exit", "Edit1.Enter"}));
         EXPECT_EQ(GetForm().GetActiveControl(), Edit1);

@@ -1046,3 +1046,27 @@ TEST_F(FocusKeysAcceptanceTest, FocusingAControlOnAHiddenFormRaisesButCanFocusIg
                                                      "Cannot focus a disabled or invisible window"));
     hidden->Free();
 }
+
+TEST_F(FocusKeysAcceptanceTest, EnabledColorAndFontFollowTheParentRules)
+{
+    BuildNested();
+    Panel1->SetEnabled(false);
+    EXPECT_TRUE(Edit1->GetEnabled()) << "children keep their own Enabled";
+    EXPECT_FALSE(Edit1->CanFocus());
+
+    Edit2->SetParentColor(true);
+    EXPECT_EQ(Edit2->GetColor(), Panel2->GetColor());
+    Edit2->SetColor(Edit2->GetColor());
+    EXPECT_TRUE(Edit2->GetParentColor()) << "assigning the same colour changes nothing";
+    Edit2->SetColor(clRed);
+    EXPECT_FALSE(Edit2->GetParentColor());
+
+    ASSERT_TRUE(Edit1b->GetParentFont());
+    Panel1->GetFont()->SetSize(20);
+    EXPECT_EQ(Edit1b->GetFont()->GetSize(), 20);
+    EXPECT_TRUE(Edit1b->GetParentFont());
+    const int32_t tall = Edit1b->GetHeight();
+    Edit1b->GetFont()->SetSize(8);
+    EXPECT_FALSE(Edit1b->GetParentFont());
+    EXPECT_LT(Edit1b->GetHeight(), tall) << "an AutoSize edit's height follows its font";
+}

@@ -1212,4 +1212,22 @@ TEST_F(EditingRulesTest, ARaisingBeforeHandlerStopsTheOperationWhereItStands)
     EXPECT_FALSE(ds->GetActive());
 }
 
+TEST_F(FieldRulesTest, BlobStreamsNeedAnEditAndWriteThroughToTheField)
+{
+    F("Notes")->SetAsString("old");
+    ds->Post();
+    Owned<TStream> reader{ds->CreateBlobStream(F("Notes"), bmRead)};
+    char buffer[3];
+    reader->ReadBuffer(buffer, 3);
+    EXPECT_EQ(String(buffer, 3), "old");
+    ExpectError<EDatabaseError>([&] { ds->CreateBlobStream(F("Notes"), bmWrite); },
+                                "Table1: Dataset not in edit or insert mode");
+    ds->Edit();
+    Owned<TStream> writer{ds->CreateBlobStream(F("Notes"), bmWrite)};
+    EXPECT_TRUE(F("Notes")->GetIsNull());
+    writer->WriteBuffer("new", 3);
+    EXPECT_EQ(F("Notes")->GetAsString(), "new");
+    EXPECT_TRUE(ds->GetModified());
+}
+
 }  // namespace

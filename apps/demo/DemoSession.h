@@ -1,4 +1,4 @@
-// The scripted session the demo runs without a display: a user's visit to
+// The scripted visit the demo runs without a display: a user's visit to
 // the inventory form, driven through vcl::testing input, with every step's
 // outcome checked and printed.
 #pragma once

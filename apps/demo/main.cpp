@@ -1,5 +1,5 @@
 // moxlyr-demo: the inventory front end. Without a display it runs its
-// scripted session and prints what a user would have seen.
+// scripted visit and prints what a user would have seen.
 #include "DemoSession.h"
 #include "InventoryDatabase.h"
 #include "InventoryForm.h"
@@ -18,7 +18,7 @@ const char* const Usage =
     "usage: moxlyr-demo [--db PATH] [--snapshot PATH]\n"
     "\n"
     "Opens the inventory database (created with sample products on first run;\n"
-    "an existing file is never overwritten), runs a scripted session on the\n"
+    "an existing file is never overwritten), runs a scripted visit on the\n"
     "inventory form, prints each step and the statistics reports, and writes a\n"
     "picture of the form.\n"
     "\n"
@@ -77,8 +77,8 @@ int RunDemo(const TDemoOptions& Options)
     }
     form->Show();
     vcl::Application->ProcessMessages();
-    TDemoSession session(*form, Options.Database, std::cout);
-    return session.Run(Options.Snapshot) ? 0 : 1;
+    TDemoSession visit(*form, Options.Database, std::cout);
+    return visit.Run(Options.Snapshot) ? 0 : 1;
 }
 
 }  // namespace

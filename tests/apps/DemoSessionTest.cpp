@@ -1,4 +1,4 @@
-// The demo's scripted session run as `./dev demo` runs it, against a
+// The demo's scripted visit run as `./dev demo` runs it, against a
 // database in a scratch folder, and the database file checked afterwards.
 #include "ProgramRunner.h"
 

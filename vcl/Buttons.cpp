@@ -740,10 +740,12 @@ void TBitBtn::RegisterProperties(TypInfo::ClassBuilder<TBitBtn>& c)
 
 namespace {
 
-// Built at load time, after the enumerations above; an application
-// registers the classes its form files name (RegisterClass<TSpeedButton>()).
-const TypInfo::TClassInfo* const kButtonClasses[] = {&TypInfo::ClassInfoOf<TSpeedButton>(),
-                                                     &TypInfo::ClassInfoOf<TBitBtn>()};
+// The form reader creates these classes by name.
+[[maybe_unused]] const bool kClassesRegistered = [] {
+    RegisterClass<TSpeedButton>();
+    RegisterClass<TBitBtn>();
+    return true;
+}();
 
 }  // namespace
 

@@ -287,10 +287,12 @@ void TTimer::RegisterProperties(TypInfo::ClassBuilder<TTimer>& c)
 
 namespace {
 
-// Built at load time, after the enumerations above; an application
-// registers the classes its form files name (RegisterClass<TPanel>()).
-const TypInfo::TClassInfo* const kExtCtrlsClasses[] = {&TypInfo::ClassInfoOf<TPanel>(),
-                                                       &TypInfo::ClassInfoOf<TTimer>()};
+// The form reader creates these classes by name.
+[[maybe_unused]] const bool kClassesRegistered = [] {
+    RegisterClass<TPanel>();
+    RegisterClass<TTimer>();
+    return true;
+}();
 
 }  // namespace
 

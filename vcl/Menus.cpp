@@ -172,10 +172,12 @@ void ClosePopupMenu() { gShowing = nullptr; }
 
 namespace {
 
-// Built at load time; an application registers the classes its form files
-// name (RegisterClass<TPopupMenu>(), RegisterClass<TMenuItem>()).
-const TypInfo::TClassInfo* const kMenusClasses[] = {&TypInfo::ClassInfoOf<TMenuItem>(),
-                                                    &TypInfo::ClassInfoOf<TPopupMenu>()};
+// The form reader creates these classes by name.
+[[maybe_unused]] const bool kClassesRegistered = [] {
+    RegisterClass<TMenuItem>();
+    RegisterClass<TPopupMenu>();
+    return true;
+}();
 
 }  // namespace
 

@@ -244,7 +244,7 @@ TEST_F(ExtCtrlsTest, FreshComponentsHoldEveryPublishedDefault)
 
 TEST_F(ExtCtrlsTest, PanelRoundTripsThroughAFormFile)
 {
-    RegisterClass<TPanel>();
+    // The unit registers its classes for the form reader itself.
     TPanel* p = MakePanel({4, 4, 120, 30});
     p->SetName("Panel1");
     p->SetColor(clInfoBk);

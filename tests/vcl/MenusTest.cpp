@@ -177,8 +177,6 @@ TEST_F(MenusTest, MenuItemsAndThePopupMenuReferenceRoundTripThroughAFormFile)
 {
     RegisterClass<TForm>();
     RegisterClass<TMenuBox>();
-    RegisterClass<TPopupMenu>();
-    RegisterClass<TMenuItem>();
     GetForm().SetName("MenuForm");
     Box->SetName("Box1");
     Menu->SetName("PopupMenu1");

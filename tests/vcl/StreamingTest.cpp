@@ -61,14 +61,14 @@ private:
 };
 
 // A control-like component: nests inside its parent panel in the form file.
-class TPanel : public TComponent {
+class TBox : public TComponent {
 public:
     using inherited = TComponent;
     static constexpr int32_t DefaultWidth = 100;
     static constexpr bool DefaultVisible = true;
     static constexpr TLook DefaultLook = lkRaised;
 
-    explicit TPanel(TComponent* owner) : TComponent(owner) {}
+    explicit TBox(TComponent* owner) : TComponent(owner) {}
 
     const String& GetCaption() const { return FCaption; }
     void SetCaption(const String& v)
@@ -105,8 +105,8 @@ public:
     TTestFont* GetFont() const { return FFont.get(); }
     void SetFont(TTestFont* v) { FFont->Assign(v); }
     TStringList* GetItems() const { return FItems.get(); }
-    TPanel* GetBuddy() const { return FBuddy; }
-    void SetBuddy(TPanel* v) { FBuddy = v; }
+    TBox* GetBuddy() const { return FBuddy; }
+    void SetBuddy(TBox* v) { FBuddy = v; }
     const TNotifyEvent& GetOnClick() const { return FOnClick; }
     void SetOnClick(const TNotifyEvent& v) { FOnClick = v; }
 
@@ -120,24 +120,24 @@ public:
         gLog.push_back(GetName() + " loaded" + (GetComponentState().Contains(csLoading) ? " (loading)" : ""));
     }
 
-    static void RegisterProperties(ClassBuilder<TPanel>& c)
+    static void RegisterProperties(ClassBuilder<TBox>& c)
     {
-        c.Property("Caption", &TPanel::GetCaption, &TPanel::SetCaption);
-        c.Property("Width", &TPanel::GetWidth, &TPanel::SetWidth, DefaultWidth);
-        c.Property("Visible", &TPanel::GetVisible, &TPanel::SetVisible, DefaultVisible);
-        c.Property("Look", &TPanel::GetLook, &TPanel::SetLook, DefaultLook);
-        c.Property("Ratio", &TPanel::GetRatio, &TPanel::SetRatio).Stored(&TPanel::IsRatioStored);
-        c.Property("Scale", &TPanel::GetScale, &TPanel::SetScale);
-        c.Property("Price", &TPanel::GetPrice, &TPanel::SetPrice);
-        c.Property("Stamp", &TPanel::GetStamp, &TPanel::SetStamp).TypeName("TDateTime");
-        c.Property("Color", &TPanel::GetColor, &TPanel::SetColor, 0).TypeName("TTestColor");
-        c.Property("Serial", &TPanel::GetSerial, &TPanel::SetSerial);
-        c.Property("HotKey", &TPanel::GetHotKey, &TPanel::SetHotKey, '\0');
-        c.Property("Hint", &TPanel::GetHint, &TPanel::SetHint);
-        c.Property("Font", &TPanel::GetFont, &TPanel::SetFont);
-        c.Property("Items", &TPanel::GetItems);
-        c.Property("Buddy", &TPanel::GetBuddy, &TPanel::SetBuddy);
-        c.Property("OnClick", &TPanel::GetOnClick, &TPanel::SetOnClick);
+        c.Property("Caption", &TBox::GetCaption, &TBox::SetCaption);
+        c.Property("Width", &TBox::GetWidth, &TBox::SetWidth, DefaultWidth);
+        c.Property("Visible", &TBox::GetVisible, &TBox::SetVisible, DefaultVisible);
+        c.Property("Look", &TBox::GetLook, &TBox::SetLook, DefaultLook);
+        c.Property("Ratio", &TBox::GetRatio, &TBox::SetRatio).Stored(&TBox::IsRatioStored);
+        c.Property("Scale", &TBox::GetScale, &TBox::SetScale);
+        c.Property("Price", &TBox::GetPrice, &TBox::SetPrice);
+        c.Property("Stamp", &TBox::GetStamp, &TBox::SetStamp).TypeName("TDateTime");
+        c.Property("Color", &TBox::GetColor, &TBox::SetColor, 0).TypeName("TTestColor");
+        c.Property("Serial", &TBox::GetSerial, &TBox::SetSerial);
+        c.Property("HotKey", &TBox::GetHotKey, &TBox::SetHotKey, '\0');
+        c.Property("Hint", &TBox::GetHint, &TBox::SetHint);
+        c.Property("Font", &TBox::GetFont, &TBox::SetFont);
+        c.Property("Items", &TBox::GetItems);
+        c.Property("Buddy", &TBox::GetBuddy, &TBox::SetBuddy);
+        c.Property("OnClick", &TBox::GetOnClick, &TBox::SetOnClick);
         c.Version("2.2");
     }
 
@@ -166,7 +166,7 @@ private:
     Variant FHint;
     Owned<TTestFont> FFont{new TTestFont};
     Owned<TStringList> FItems{new TStringList};
-    TPanel* FBuddy = nullptr;
+    TBox* FBuddy = nullptr;
     TComponent* FParent = nullptr;
     TNotifyEvent FOnClick;
 };
@@ -187,7 +187,7 @@ public:
 };
 
 const bool kRegistered = [] {
-    RegisterClass<TPanel>();
+    RegisterClass<TBox>();
     RegisterClass<TTestForm>();
     RegisterIntegerConsts("TTestColor",
         [](const String& ident, int32_t& value) {
@@ -205,9 +205,9 @@ const bool kRegistered = [] {
     return true;
 }();
 
-TPanel* AddPanel(TTestForm* form, const String& name, TComponent* parent)
+TBox* AddPanel(TTestForm* form, const String& name, TComponent* parent)
 {
-    auto* p = new TPanel(form);
+    auto* p = new TBox(form);
     p->SetName(name);
     p->SetParentComponent(parent);
     return p;
@@ -251,7 +251,7 @@ TEST_F(StreamingTest, FreshComponentsWriteNoDefaultOrUnstoredProperty)
     AddPanel(Form.get(), "Panel1", Form.get());
     EXPECT_EQ(WriteComponentText(Form.get()), Lines({
         "object Form1: TTestForm",
-        "  object Panel1: TPanel",
+        "  object Panel1: TBox",
         "  end",
         "end",
     }));
@@ -259,8 +259,8 @@ TEST_F(StreamingTest, FreshComponentsWriteNoDefaultOrUnstoredProperty)
 
 TEST_F(StreamingTest, FormRoundTripsWithNestingReferencesAndEvents)
 {
-    TPanel* outer = AddPanel(Form.get(), "Outer", Form.get());
-    TPanel* inner = AddPanel(Form.get(), "Inner", outer);
+    TBox* outer = AddPanel(Form.get(), "Outer", Form.get());
+    TBox* inner = AddPanel(Form.get(), "Inner", outer);
     outer->SetCaption("It's\r\nmine");
     outer->SetWidth(240);
     outer->SetVisible(false);
@@ -285,7 +285,7 @@ TEST_F(StreamingTest, FormRoundTripsWithNestingReferencesAndEvents)
     const String text = WriteComponentText(Form.get());
     EXPECT_EQ(text, Lines({
         "object Form1: TTestForm",
-        "  object Outer: TPanel",
+        "  object Outer: TBox",
         "    Caption = 'It'#39's'#13#10'mine'",
         "    Width = 240",
         "    Visible = False",
@@ -305,7 +305,7 @@ TEST_F(StreamingTest, FormRoundTripsWithNestingReferencesAndEvents)
         "      #39'two'#39)",
         "    Buddy = Inner",
         "    OnClick = PanelClick",
-        "    object Inner: TPanel",
+        "    object Inner: TBox",
         "      Ratio = 0.1",
         "      Color = 1193046",
         "      Buddy = Outer",
@@ -318,8 +318,8 @@ TEST_F(StreamingTest, FormRoundTripsWithNestingReferencesAndEvents)
     EXPECT_EQ(copy->GetOwner(), Application.get());
     EXPECT_EQ(copy->GetName(), "Form1");
     ASSERT_EQ(copy->GetComponentCount(), 2);
-    auto* outer2 = dynamic_cast<TPanel*>(copy->FindComponent("Outer"));
-    auto* inner2 = dynamic_cast<TPanel*>(copy->FindComponent("Inner"));
+    auto* outer2 = dynamic_cast<TBox*>(copy->FindComponent("Outer"));
+    auto* inner2 = dynamic_cast<TBox*>(copy->FindComponent("Inner"));
     ASSERT_TRUE(outer2 && inner2);
     EXPECT_EQ(outer2->GetCaption(), "It's\r\nmine");
     EXPECT_EQ(outer2->GetPrice(), Currency::FromScaled(125000));
@@ -341,14 +341,14 @@ TEST_F(StreamingTest, FormRoundTripsWithNestingReferencesAndEvents)
 
 TEST_F(StreamingTest, LongStringsAreCutIntoJoinedLines)
 {
-    TPanel* panel = AddPanel(Form.get(), "P", Form.get());
+    TBox* panel = AddPanel(Form.get(), "P", Form.get());
     const String caption(70, 'x');
     panel->SetCaption(caption);
     const String text = WriteComponentText(Form.get());
     EXPECT_NE(text.find("    Caption = \r\n      '" + String(64, 'x') + "' +\r\n      'xxxxxx'\r\n"), String::npos)
         << text;
     Owned<TComponent> copy(ReadComponentText(text, nullptr));
-    EXPECT_EQ(static_cast<TPanel*>(copy->FindComponent("P"))->GetCaption(), caption);
+    EXPECT_EQ(static_cast<TBox*>(copy->FindComponent("P"))->GetCaption(), caption);
 }
 
 TEST_F(StreamingTest, ReaderAcceptsTheFormatsVariants)
@@ -357,7 +357,7 @@ TEST_F(StreamingTest, ReaderAcceptsTheFormatsVariants)
     // integer for a float, any case for keywords and identifiers.
     const String text =
         "OBJECT Form1: TTestForm\n"
-        "  object P: TPanel\n"
+        "  object P: TBox\n"
         "    caption = 'a''b'#$41 + 'c'\n"
         "    Width = $10\n"
         "    Ratio = 3\n"
@@ -367,7 +367,7 @@ TEST_F(StreamingTest, ReaderAcceptsTheFormatsVariants)
         "  end\n"
         "End\n";
     Owned<TComponent> copy(ReadComponentText(text, nullptr));
-    auto* p = static_cast<TPanel*>(copy->FindComponent("P"));
+    auto* p = static_cast<TBox*>(copy->FindComponent("P"));
     EXPECT_EQ(p->GetCaption(), "a'bAc");
     EXPECT_EQ(p->GetWidth(), 16);
     EXPECT_EQ(p->GetRatio(), 3.0);
@@ -381,21 +381,21 @@ TEST_F(StreamingTest, ReferencesReachOtherFormsOfTheSameOwner)
     // it points at Shared by "Form2.Shared", and at nothing by nil.
     auto* form2 = new TTestForm(Application.get());
     form2->SetName("Form2");
-    TPanel* shared = AddPanel(form2, "Shared", form2);
+    TBox* shared = AddPanel(form2, "Shared", form2);
     Owned<TComponent> form(ReadComponentText(Lines({
         "object Form1: TTestForm",
-        "  object A: TPanel",
+        "  object A: TBox",
         "    Buddy = Form2.Shared",
         "    Hint = Null",
         "  end",
-        "  object B: TPanel",
+        "  object B: TBox",
         "    Buddy = nil",
         "    Hint = 12.5c",
         "  end",
         "end",
     }), Application.get()));
-    auto* a = static_cast<TPanel*>(form->FindComponent("A"));
-    auto* b = static_cast<TPanel*>(form->FindComponent("B"));
+    auto* a = static_cast<TBox*>(form->FindComponent("A"));
+    auto* b = static_cast<TBox*>(form->FindComponent("B"));
     EXPECT_EQ(a->GetBuddy(), shared);
     EXPECT_EQ(b->GetBuddy(), nullptr);
     EXPECT_TRUE(VarIsNull(a->GetHint()));
@@ -408,10 +408,10 @@ TEST_F(StreamingTest, ReadingMarksLoadingAndCallsLoadedAfterEverything)
 {
     const String text = Lines({
         "object Form1: TTestForm",
-        "  object A: TPanel",
+        "  object A: TBox",
         "    Caption = 'x'",
         "  end",
-        "  object B: TPanel",
+        "  object B: TBox",
         "    Caption = 'y'",
         "  end",
         "end",
@@ -428,28 +428,28 @@ TEST_F(StreamingTest, ReadIntoAnExistingRoot)
 {
     ReadComponentTextInto(Form.get(), Lines({
         "object MainForm: TTestForm",
-        "  object A: TPanel",
+        "  object A: TBox",
         "    OnClick = PanelClick",
         "  end",
         "end",
     }));
     EXPECT_EQ(Form->GetName(), "MainForm");
-    auto* a = static_cast<TPanel*>(Form->FindComponent("A"));
+    auto* a = static_cast<TBox*>(Form->FindComponent("A"));
     ASSERT_NE(a, nullptr);
     a->GetOnClick()(a);
     EXPECT_EQ(Form->Clicked.size(), 1u);
     EXPECT_EQ(gLog, (Log{"MainForm loaded", "A loaded"}));
 
-    ExpectError<EReadError>([&] { ReadComponentTextInto(Form.get(), "object X: TPanel\nend\n"); },
-        "Class TPanel does not match TTestForm on line 1");
+    ExpectError<EReadError>([&] { ReadComponentTextInto(Form.get(), "object X: TBox\nend\n"); },
+        "Class TBox does not match TTestForm on line 1");
 }
 
 TEST_F(StreamingTest, InheritedChildrenAreTheRootsExistingComponents)
 {
-    TPanel* made = AddPanel(Form.get(), "Made", Form.get());
+    TBox* made = AddPanel(Form.get(), "Made", Form.get());
     ReadComponentTextInto(Form.get(), Lines({
         "inherited Form1: TTestForm",
-        "  inherited Made: TPanel",
+        "  inherited Made: TBox",
         "    Width = 7",
         "  end",
         "end",
@@ -459,7 +459,7 @@ TEST_F(StreamingTest, InheritedChildrenAreTheRootsExistingComponents)
     EXPECT_EQ(gLog, (Log{"Form1 loaded", "Made loaded"}));
 
     ExpectError<EReadError>(
-        [&] { ReadComponentTextInto(Form.get(), "object Form1: TTestForm\n  inherited Gone: TPanel\n  end\nend\n"); },
+        [&] { ReadComponentTextInto(Form.get(), "object Form1: TTestForm\n  inherited Gone: TBox\n  end\nend\n"); },
         "Ancestor for 'Gone' not found on line 2");
     EXPECT_FALSE(made->GetComponentState().Contains(csLoading));
 }
@@ -472,34 +472,34 @@ TEST_F(StreamingTest, MalformedTextRaisesReadErrorWithTheLineAndLeavesNothing)
         const char* Message;
     };
     const Case cases[] = {
-        {"missing end", "object Form1: TTestForm\n  object A: TPanel\n  end\n", "'end' expected on line 4"},
-        {"missing equals", "object Form1: TTestForm\n  object A: TPanel\n    Width 5\n  end\nend\n",
+        {"missing end", "object Form1: TTestForm\n  object A: TBox\n  end\n", "'end' expected on line 4"},
+        {"missing equals", "object Form1: TTestForm\n  object A: TBox\n    Width 5\n  end\nend\n",
             "'=' expected on line 3"},
-        {"unterminated string", "object Form1: TTestForm\n  object A: TPanel\n    Caption = 'abc\n  end\nend\n",
+        {"unterminated string", "object Form1: TTestForm\n  object A: TBox\n    Caption = 'abc\n  end\nend\n",
             "Unterminated string on line 3"},
-        {"property after child", "object Form1: TTestForm\n  object A: TPanel\n  end\n  Tag = 1\nend\n",
+        {"property after child", "object Form1: TTestForm\n  object A: TBox\n  end\n  Tag = 1\nend\n",
             "'end' expected on line 4"},
-        {"unknown property", "object Form1: TTestForm\n  object A: TPanel\n    Height = 1\n  end\nend\n",
+        {"unknown property", "object Form1: TTestForm\n  object A: TBox\n    Height = 1\n  end\nend\n",
             "Property Height does not exist on line 3"},
-        {"unknown sub-property", "object Form1: TTestForm\n  object A: TPanel\n    Font.Color = 1\n  end\nend\n",
+        {"unknown sub-property", "object Form1: TTestForm\n  object A: TBox\n    Font.Color = 1\n  end\nend\n",
             "Property Font.Color does not exist on line 3"},
-        {"string for integer", "object Form1: TTestForm\n  object A: TPanel\n    Width = 'wide'\n  end\nend\n",
+        {"string for integer", "object Form1: TTestForm\n  object A: TBox\n    Width = 'wide'\n  end\nend\n",
             "Invalid property value for Width on line 3"},
-        {"unknown enum name", "object Form1: TTestForm\n  object A: TPanel\n\n    Look = lkRound\n  end\nend\n",
+        {"unknown enum name", "object Form1: TTestForm\n  object A: TBox\n\n    Look = lkRound\n  end\nend\n",
             "Invalid property element: lkRound for Look on line 4"},
-        {"unknown colour name", "object Form1: TTestForm\n  object A: TPanel\n    Color = clPink\n  end\nend\n",
+        {"unknown colour name", "object Form1: TTestForm\n  object A: TBox\n    Color = clPink\n  end\nend\n",
             "Invalid property value for Color on line 3"},
-        {"unknown method", "object Form1: TTestForm\n  object A: TPanel\n    OnClick = Nowhere\n  end\nend\n",
+        {"unknown method", "object Form1: TTestForm\n  object A: TBox\n    OnClick = Nowhere\n  end\nend\n",
             "Method Nowhere does not exist for OnClick on line 3"},
-        {"unknown reference", "object Form1: TTestForm\n  object A: TPanel\n    Buddy = Ghost\n  end\nend\n",
+        {"unknown reference", "object Form1: TTestForm\n  object A: TBox\n    Buddy = Ghost\n  end\nend\n",
             "Component Ghost not found on line 3"},
-        {"duplicate name", "object Form1: TTestForm\n  object A: TPanel\n  end\n  object a: TPanel\n  end\nend\n",
+        {"duplicate name", "object Form1: TTestForm\n  object A: TBox\n  end\n  object a: TBox\n  end\nend\n",
             "A component named a already exists on line 4"},
-        {"bad name", "object Form1: TTestForm\n  object 1A: TPanel\n  end\nend\n", "Invalid number 1A on line 2"},
+        {"bad name", "object Form1: TTestForm\n  object 1A: TBox\n  end\nend\n", "Invalid number 1A on line 2"},
         {"integer overflow", "object Form1: TTestForm\n  Tag = 99999999999\nend\n",
             "Invalid property value for Tag on line 2"},
         {"trailing text", "object Form1: TTestForm\nend\nobject\n", "End of file expected on line 3"},
-        {"bad strings list", "object Form1: TTestForm\n  object A: TPanel\n    Items.Strings = ('a' 1)\n  end\nend\n",
+        {"bad strings list", "object Form1: TTestForm\n  object A: TBox\n    Items.Strings = ('a' 1)\n  end\nend\n",
             "String expected in Items.Strings on line 3"},
     };
     for (const Case& c : cases) {
@@ -522,7 +522,7 @@ TEST_F(StreamingTest, SetterExceptionPassesNamingThePropertyAndLeavesNothing)
 {
     ExpectError<EInvalidOperation>(
         [&] {
-            ReadComponentText("object Form1: TTestForm\n  object A: TPanel\n    Caption = 'boom'\n  end\nend\n",
+            ReadComponentText("object Form1: TTestForm\n  object A: TBox\n    Caption = 'boom'\n  end\nend\n",
                 Application.get());
         },
         "Error reading A.Caption: Caption refused");
@@ -531,7 +531,7 @@ TEST_F(StreamingTest, SetterExceptionPassesNamingThePropertyAndLeavesNothing)
     ExpectError<EInvalidOperation>(
         [&] {
             ReadComponentTextInto(Form.get(),
-                "object Form1: TTestForm\n  object A: TPanel\n  end\n  object B: TPanel\n    Caption = 'boom'\n  end\nend\n");
+                "object Form1: TTestForm\n  object A: TBox\n  end\n  object B: TBox\n    Caption = 'boom'\n  end\nend\n");
         },
         "Error reading B.Caption: Caption refused");
     EXPECT_EQ(Form->GetComponentCount(), 0);

@@ -9,6 +9,7 @@
 #include "vcl/Streaming.h"
 
 #include "../vcl/DataSetFixtures.h"
+#include "StatsReportLines.h"
 
 #include <boost/multiprecision/cpp_bin_float.hpp>
 #include <gtest/gtest.h>
@@ -22,23 +23,13 @@
 
 using namespace vcl;
 using namespace moxlyr;
+using statstest::Lines;
+using statstest::LinesOf;
+using statstest::Line;
 using datatest::ExpectError;
 using datatest::Row;
 
 namespace {
-
-using Lines = std::vector<String>;
-
-Lines LinesOf(TStringList* list)
-{
-    Owned<TStringList> owned(list);
-    Lines lines;
-    for (int32_t i = 0; i < owned->GetCount(); ++i)
-        lines.push_back(owned->GetStrings(i));
-    return lines;
-}
-
-String Line(const String& caption, const String& value) { return caption + "\t" + value; }
 
 class MoxLyrDbDescStatsTest : public ::testing::Test {
 protected:

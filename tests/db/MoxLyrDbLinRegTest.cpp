@@ -8,6 +8,7 @@
 #include "vcl/Streaming.h"
 
 #include "../vcl/DataSetFixtures.h"
+#include "StatsReportLines.h"
 
 #include <gtest/gtest.h>
 
@@ -18,26 +19,16 @@
 
 using namespace vcl;
 using namespace moxlyr;
+using statstest::Lines;
+using statstest::LinesOf;
+using statstest::Line;
+using statstest::Undefined;
 using datatest::ExpectError;
 using datatest::Row;
 
 namespace {
 
-using Lines = std::vector<String>;
 using Points = std::vector<std::pair<double, double>>;
-
-Lines LinesOf(TStringList* list)
-{
-    Owned<TStringList> owned(list);
-    Lines lines;
-    for (int32_t i = 0; i < owned->GetCount(); ++i)
-        lines.push_back(owned->GetStrings(i));
-    return lines;
-}
-
-String Line(const String& caption, const String& value) { return caption + "\t" + value; }
-
-String Undefined(const String& caption, const String& reason) { return caption + ": undefined, " + reason; }
 
 class MoxLyrDbLinRegTest : public ::testing::Test {
 protected:

@@ -13,6 +13,7 @@
 #include "vcl/TypInfo.h"
 
 #include "../vcl/DataSetFixtures.h"
+#include "StatsReportLines.h"
 
 #include <gtest/gtest.h>
 
@@ -21,20 +22,11 @@
 #include <vector>
 
 using namespace vcl;
+using statstest::Lines;
+using statstest::LinesOf;
 
 namespace moxlyr {
 namespace {
-
-using Lines = std::vector<String>;
-
-Lines LinesOf(TStringList* List)
-{
-    Owned<TStringList> owned(List);
-    Lines lines;
-    for (int32_t i = 0; i < owned->GetCount(); ++i)
-        lines.push_back(owned->GetStrings(i));
-    return lines;
-}
 
 String Line(const String& Caption, Extended Value, Integer Decimals = 4)
 {

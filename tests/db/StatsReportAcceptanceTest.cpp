@@ -12,6 +12,7 @@
 #include "vcl/Streaming.h"
 
 #include "../vcl/DataSetFixtures.h"
+#include "StatsReportLines.h"
 
 #include <gtest/gtest.h>
 
@@ -21,24 +22,15 @@
 
 using namespace vcl;
 using namespace moxlyr;
+using statstest::Lines;
+using statstest::LinesOf;
 using datatest::ExpectError;
 using datatest::Row;
 
 namespace {
 
-using Lines = std::vector<String>;
-
-Lines LinesOf(TStringList* list)
-{
-    Owned<TStringList> owned(list);
-    Lines lines;
-    for (int32_t i = 0; i < owned->GetCount(); ++i)
-        lines.push_back(owned->GetStrings(i));
-    return lines;
-}
-
+using statstest::Line;
 String Num(Extended value) { return Float2EStr(value, 4); }
-String Line(const String& caption, const String& value) { return caption + "\t" + value; }
 String Line(const String& caption, Extended value) { return Line(caption, Num(value)); }
 String CountLine(Integer n) { return Line(rsDSNoOfValues, Int2EStr(n)); }
 

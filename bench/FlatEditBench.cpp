@@ -4,8 +4,8 @@
 // FlattenControl adds the colour choice and two brushes per call; the
 // counter "ratio" gives its cost in bare border paints.
 #include "db/MoxLyrDbEdit.h"
-#include "vcl/Forms.h"
-#include "vcl/WinGdi.h"
+#include "vcl/controls/Forms.h"
+#include "vcl/win32/WinGdi.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,9 +3,9 @@
 // holding a grid of panels. Each iteration runs the raw std::fill of the
 // pixel count first; the reported time is the GDI work's, and the "ratio"
 // counter is GDI time / raw fill time.
-#include "vcl/ExtCtrls.h"
-#include "vcl/Forms.h"
-#include "vcl/WinGdi.h"
+#include "vcl/controls/ExtCtrls.h"
+#include "vcl/controls/Forms.h"
+#include "vcl/win32/WinGdi.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // record through FieldByName(...)->GetAsFloat(), beside a raw loop over a
 // std::vector<double> of the same values. Both loops run in every iteration;
 // the reported time is the walk's, and the "ratio" counter is walk / vector.
-#include "vcl/MemDS.h"
+#include "vcl/data/MemDS.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,9 +6,9 @@
 // the cost of one Str2Float call and their ratio.
 #include "db/MoxLyrDbNumEdit.h"
 #include "sibling/MoxNumStr.h"
-#include "vcl/Forms.h"
-#include "vcl/MemDS.h"
-#include "vcl/WinApi.h"
+#include "vcl/controls/Forms.h"
+#include "vcl/data/MemDS.h"
+#include "vcl/win32/WinApi.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,7 +6,7 @@
 // statistic / baseline.
 #include "db/MoxLyrDbDescStats.h"
 #include "db/MoxLyrDbStats.h"
-#include "vcl/MemDS.h"
+#include "vcl/data/MemDS.h"
 
 #include <benchmark/benchmark.h>
 

@@ -23,6 +23,9 @@ function(moxlyr_library name)
   endif()
   add_library(${name} SHARED ${existing})
   add_library(Moxlyr::${name} ALIAS ${name})
+  # Every library resolves its symbols against the ones it links, so a
+  # layer that reaches upwards fails to link instead of loading by luck.
+  target_link_options(${name} PRIVATE LINKER:--no-undefined)
   target_include_directories(${name} PUBLIC
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/moxlyr>)

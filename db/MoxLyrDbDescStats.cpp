@@ -6,7 +6,7 @@
 #include "sibling/MoxNumStr.h"
 #include "sibling/Moxlyr_rs_descstats.h"
 #include "sibling/Moxlyr_rs_math.h"
-#include "vcl/SysUtils.h"
+#include "vcl/rtl/SysUtils.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "sibling/MoxStats.h"
-#include "vcl/Classes.h"
-#include "vcl/DBCtrls.h"
-#include "vcl/TypInfo.h"
+#include "vcl/rtl/Classes.h"
+#include "vcl/data/DBCtrls.h"
+#include "vcl/rtl/TypInfo.h"
 
 #include <cstdint>
 

@@ -3,8 +3,8 @@
 #include "sibling/MoxSettings.h"
 #include "sibling/MoxText.h"
 #include "sibling/Moxlyr_rs_db.h"
-#include "vcl/Forms.h"
-#include "vcl/WinGdi.h"
+#include "vcl/controls/Forms.h"
+#include "vcl/win32/WinGdi.h"
 
 #include <algorithm>
 

@@ -7,9 +7,9 @@
 #pragma once
 
 #include "sibling/MoxTypes.h"
-#include "vcl/DBCtrls.h"
-#include "vcl/StdCtrls.h"
-#include "vcl/TypInfo.h"
+#include "vcl/data/DBCtrls.h"
+#include "vcl/controls/StdCtrls.h"
+#include "vcl/rtl/TypInfo.h"
 
 #include <initializer_list>
 #include <memory>

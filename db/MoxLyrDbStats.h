@@ -4,7 +4,7 @@
 // applies), accumulates in extended precision and returns a double.
 #pragma once
 
-#include "vcl/DB.h"
+#include "vcl/data/DB.h"
 
 namespace moxlyr {
 

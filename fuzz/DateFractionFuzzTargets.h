@@ -10,7 +10,7 @@
 #include "sibling/MoxDateTime.h"
 #include "sibling/MoxFraction.h"
 #include "sibling/MoxSettings.h"
-#include "vcl/SysUtils.h"
+#include "vcl/rtl/SysUtils.h"
 
 #include <cmath>
 #include <cstdint>

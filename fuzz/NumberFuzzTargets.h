@@ -8,7 +8,7 @@
 #include "sibling/MoxCurrency.h"
 #include "sibling/MoxNumStr.h"
 #include "sibling/MoxSettings.h"
-#include "vcl/SysUtils.h"
+#include "vcl/rtl/SysUtils.h"
 
 #include <cmath>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "sibling/MoxMath.h"
 #include "sibling/MoxNumStr.h"
 #include "sibling/MoxSettings.h"
-#include "vcl/SysUtils.h"
+#include "vcl/rtl/SysUtils.h"
 
 #include <cmath>
 

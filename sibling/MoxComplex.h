@@ -2,7 +2,7 @@
 // package's three text renderings.
 #pragma once
 
-#include "vcl/System.h"
+#include "vcl/rtl/System.h"
 
 namespace moxlyr {
 

@@ -1,6 +1,6 @@
 #include "sibling/MoxCountry.h"
 
-#include "vcl/SysUtils.h"
+#include "vcl/rtl/SysUtils.h"
 
 namespace moxlyr {
 

@@ -2,7 +2,7 @@
 // code and English short name, and look-ups by code and by name.
 #pragma once
 
-#include "vcl/System.h"
+#include "vcl/rtl/System.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 #include "sibling/MoxDecimal.h"
 #include "sibling/MoxSettings.h"
 #include "sibling/Moxlyr_rs_financials.h"
-#include "vcl/SysUtils.h"
+#include "vcl/rtl/SysUtils.h"
 
 #include <cmath>
 #include <limits>

@@ -15,8 +15,8 @@
 #pragma once
 
 #include "sibling/MoxTypes.h"
-#include "vcl/System.h"
-#include "vcl/TypInfo.h"
+#include "vcl/rtl/System.h"
+#include "vcl/rtl/TypInfo.h"
 
 namespace moxlyr {
 

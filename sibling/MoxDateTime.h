@@ -8,8 +8,8 @@
 #pragma once
 
 #include "sibling/MoxTypes.h"
-#include "vcl/System.h"
-#include "vcl/WinTypes.h"
+#include "vcl/rtl/System.h"
+#include "vcl/win32/WinTypes.h"
 
 namespace moxlyr {
 

@@ -4,7 +4,7 @@
 // binary floating point.
 #pragma once
 
-#include "vcl/System.h"
+#include "vcl/rtl/System.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #include "sibling/MoxFraction.h"
 
-#include "vcl/SysUtils.h"
+#include "vcl/rtl/SysUtils.h"
 
 #include <cmath>
 #include <limits>

@@ -2,7 +2,7 @@
 // text forms, tests and exact arithmetic.
 #pragma once
 
-#include "vcl/System.h"
+#include "vcl/rtl/System.h"
 
 namespace moxlyr {
 

@@ -1,6 +1,6 @@
 #include "sibling/MoxLaunch.h"
 
-#include "vcl/SysUtils.h"
+#include "vcl/rtl/SysUtils.h"
 
 #include <array>
 #include <cctype>

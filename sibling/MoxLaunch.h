@@ -17,7 +17,7 @@
 // address was refused or the handler could not be started or failed.
 #pragma once
 
-#include "vcl/System.h"
+#include "vcl/rtl/System.h"
 
 namespace moxlyr {
 

@@ -2,7 +2,7 @@
 // package tolerance, signs and powers in extended precision.
 #pragma once
 
-#include "vcl/System.h"
+#include "vcl/rtl/System.h"
 
 namespace moxlyr {
 

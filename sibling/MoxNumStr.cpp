@@ -3,7 +3,7 @@
 #include "sibling/MoxDecimal.h"
 #include "sibling/MoxSettings.h"
 #include "sibling/Moxlyr_rs_globals.h"
-#include "vcl/SysUtils.h"
+#include "vcl/rtl/SysUtils.h"
 
 #include <algorithm>
 #include <charconv>

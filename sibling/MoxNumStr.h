@@ -13,7 +13,7 @@
 // decimal separator), reads as zero. docs/sibling.md lists the exact rules.
 #pragma once
 
-#include "vcl/System.h"
+#include "vcl/rtl/System.h"
 
 namespace moxlyr {
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "sibling/MoxTypes.h"
-#include "vcl/Graphics.h"
-#include "vcl/System.h"
+#include "vcl/controls/Graphics.h"
+#include "vcl/rtl/System.h"
 
 #include <utility>
 

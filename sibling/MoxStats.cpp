@@ -2,7 +2,7 @@
 
 #include "sibling/MoxMath.h"
 #include "sibling/Moxlyr_rs_math.h"
-#include "vcl/SysUtils.h"
+#include "vcl/rtl/SysUtils.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // moments, and the Student t and chi-square distributions.
 #pragma once
 
-#include "vcl/System.h"
+#include "vcl/rtl/System.h"
 
 #include <span>
 #include <vector>

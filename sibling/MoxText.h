@@ -2,7 +2,7 @@
 // Pascal strings do.
 #pragma once
 
-#include "vcl/System.h"
+#include "vcl/rtl/System.h"
 
 namespace moxlyr {
 

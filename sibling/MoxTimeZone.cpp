@@ -1,7 +1,7 @@
 #include "sibling/MoxTimeZone.h"
 
-#include "vcl/Classes.h"
-#include "vcl/SysUtils.h"
+#include "vcl/rtl/Classes.h"
+#include "vcl/rtl/SysUtils.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // of the world's zones with their names.
 #pragma once
 
-#include "vcl/System.h"
+#include "vcl/rtl/System.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "sibling/MoxTypes.h"
 
-#include "vcl/Dialogs.h"
-#include "vcl/TypInfo.h"
+#include "vcl/controls/Dialogs.h"
+#include "vcl/rtl/TypInfo.h"
 
 namespace moxlyr {
 

@@ -3,8 +3,8 @@
 // properties (ordinals as the controls publish them).
 #pragma once
 
-#include "vcl/SysUtils.h"
-#include "vcl/System.h"
+#include "vcl/rtl/SysUtils.h"
+#include "vcl/rtl/System.h"
 
 #include <cstdint>
 

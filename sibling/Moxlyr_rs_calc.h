@@ -1,7 +1,7 @@
 // Texts of the pop-up calculators.
 #pragma once
 
-#include "vcl/System.h"
+#include "vcl/rtl/System.h"
 
 namespace moxlyr {
 

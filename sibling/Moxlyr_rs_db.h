@@ -1,7 +1,7 @@
 // Messages of the data-aware controls: refused field types, bounds reports and refused property changes.
 #pragma once
 
-#include "vcl/System.h"
+#include "vcl/rtl/System.h"
 
 namespace moxlyr {
 

@@ -1,7 +1,7 @@
 // Captions of the statistics reports: descriptive statistics, linear regression and hypothesis tests.
 #pragma once
 
-#include "vcl/System.h"
+#include "vcl/rtl/System.h"
 
 namespace moxlyr {
 

@@ -1,7 +1,7 @@
 // Messages of the currency routines and the currency controls.
 #pragma once
 
-#include "vcl/System.h"
+#include "vcl/rtl/System.h"
 
 namespace moxlyr {
 

@@ -1,7 +1,7 @@
 // Texts shared by the whole suite: yes/no words, the not-applicable mark, and the messages of the number conversions.
 #pragma once
 
-#include "vcl/System.h"
+#include "vcl/rtl/System.h"
 
 namespace moxlyr {
 

@@ -1,7 +1,7 @@
 // Messages of the mathematical and statistical routines.
 #pragma once
 
-#include "vcl/System.h"
+#include "vcl/rtl/System.h"
 
 namespace moxlyr {
 

@@ -2,7 +2,7 @@
 // columns for a fixed-width display: captions padded to the widest one.
 #pragma once
 
-#include "vcl/Classes.h"
+#include "vcl/rtl/Classes.h"
 
 #include <algorithm>
 #include <vector>

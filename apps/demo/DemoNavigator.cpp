@@ -1,6 +1,6 @@
 #include "DemoNavigator.h"
 
-#include "vcl/SysUtils.h"
+#include "vcl/rtl/SysUtils.h"
 
 namespace moxlyr::demo {
 

@@ -2,9 +2,9 @@
 // buttons over a data source, and a line saying which record is shown.
 #pragma once
 
-#include "vcl/DB.h"
-#include "vcl/ExtCtrls.h"
-#include "vcl/StdCtrls.h"
+#include "vcl/data/DB.h"
+#include "vcl/controls/ExtCtrls.h"
+#include "vcl/controls/StdCtrls.h"
 
 #include <array>
 

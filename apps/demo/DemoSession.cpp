@@ -1,6 +1,6 @@
 #include "DemoSession.h"
 
-#include "vcl/SysUtils.h"
+#include "vcl/rtl/SysUtils.h"
 #include "vcl/testing/Input.h"
 #include "vcl/testing/Snapshot.h"
 

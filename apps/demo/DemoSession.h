@@ -6,7 +6,7 @@
 #include "InventoryDatabase.h"
 #include "InventoryForm.h"
 
-#include "vcl/Dialogs.h"
+#include "vcl/controls/Dialogs.h"
 
 #include <filesystem>
 #include <ostream>

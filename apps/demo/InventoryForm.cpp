@@ -1,7 +1,7 @@
 #include "InventoryForm.h"
 
-#include "vcl/StdCtrls.h"
-#include "vcl/SysUtils.h"
+#include "vcl/controls/StdCtrls.h"
+#include "vcl/rtl/SysUtils.h"
 
 namespace moxlyr::demo {
 

@@ -7,8 +7,8 @@
 
 #include "db/MoxLyrDbEdit.h"
 #include "db/MoxLyrDbNumEdit.h"
-#include "vcl/Forms.h"
-#include "vcl/SQLiteDS.h"
+#include "vcl/controls/Forms.h"
+#include "vcl/data/SQLiteDS.h"
 
 namespace moxlyr::demo {
 

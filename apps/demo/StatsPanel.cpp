@@ -1,8 +1,8 @@
 #include "StatsPanel.h"
 
 #include "apps/common/ReportColumns.h"
-#include "vcl/Dialogs.h"
-#include "vcl/SysUtils.h"
+#include "vcl/controls/Dialogs.h"
+#include "vcl/rtl/SysUtils.h"
 
 namespace moxlyr::demo {
 

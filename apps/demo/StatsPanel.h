@@ -6,9 +6,9 @@
 #include "db/MoxLyrDbDescStats.h"
 #include "db/MoxLyrDbHypAnal.h"
 #include "db/MoxLyrDbLinReg.h"
-#include "vcl/DB.h"
-#include "vcl/ExtCtrls.h"
-#include "vcl/StdCtrls.h"
+#include "vcl/data/DB.h"
+#include "vcl/controls/ExtCtrls.h"
+#include "vcl/controls/StdCtrls.h"
 
 namespace moxlyr::demo {
 

@@ -5,7 +5,7 @@
 #include "InventoryForm.h"
 
 #include "sibling/MoxSettings.h"
-#include "vcl/SysUtils.h"
+#include "vcl/rtl/SysUtils.h"
 
 #include <cstring>
 #include <iostream>

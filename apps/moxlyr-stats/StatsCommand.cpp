@@ -6,7 +6,7 @@
 #include "db/MoxLyrDbDescStats.h"
 #include "db/MoxLyrDbHypAnal.h"
 #include "db/MoxLyrDbLinReg.h"
-#include "vcl/SysUtils.h"
+#include "vcl/rtl/SysUtils.h"
 
 #include <algorithm>
 #include <charconv>

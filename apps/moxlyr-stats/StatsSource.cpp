@@ -1,6 +1,6 @@
 #include "StatsSource.h"
 
-#include "vcl/SysUtils.h"
+#include "vcl/rtl/SysUtils.h"
 
 #include <algorithm>
 #include <filesystem>

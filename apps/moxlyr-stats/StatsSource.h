@@ -2,8 +2,8 @@
 // an SQLite database file, opened through TSQLiteDataSet.
 #pragma once
 
-#include "vcl/DB.h"
-#include "vcl/SQLiteDS.h"
+#include "vcl/data/DB.h"
+#include "vcl/data/SQLiteDS.h"
 
 #include <cstdint>
 #include <ostream>

@@ -4,8 +4,8 @@
 #include "db/MoxLyrDbDescStats.h"
 #include "db/MoxLyrDbHypAnal.h"
 #include "db/MoxLyrDbLinReg.h"
-#include "vcl/SQLiteDS.h"
-#include "vcl/SysUtils.h"
+#include "vcl/data/SQLiteDS.h"
+#include "vcl/rtl/SysUtils.h"
 
 #include <sqlite3.h>
 

@@ -8,10 +8,10 @@
 #include "sibling/MoxNumStr.h"
 #include "sibling/MoxSettings.h"
 #include "sibling/Moxlyr_rs_db.h"
-#include "vcl/Dialogs.h"
-#include "vcl/Streaming.h"
-#include "vcl/SysUtils.h"
-#include "vcl/TypInfo.h"
+#include "vcl/controls/Dialogs.h"
+#include "vcl/rtl/Streaming.h"
+#include "vcl/rtl/SysUtils.h"
+#include "vcl/rtl/TypInfo.h"
 #include "vcl/testing/DbFixtures.h"
 
 #include <gtest/gtest.h>

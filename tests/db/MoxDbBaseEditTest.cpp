@@ -6,7 +6,7 @@
 
 #include "sibling/MoxSettings.h"
 #include "sibling/Moxlyr_rs_db.h"
-#include "vcl/Dialogs.h"
+#include "vcl/controls/Dialogs.h"
 #include "vcl/testing/DbFixtures.h"
 
 #include <gtest/gtest.h>

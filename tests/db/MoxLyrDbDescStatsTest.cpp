@@ -6,9 +6,9 @@
 #include "db/MoxLyrDbStats.h"
 #include "sibling/Moxlyr_rs_descstats.h"
 #include "sibling/Moxlyr_rs_math.h"
-#include "vcl/Streaming.h"
+#include "vcl/rtl/Streaming.h"
 
-#include "../vcl/DataSetFixtures.h"
+#include "../vcl/data/DataSetFixtures.h"
 #include "StatsReportLines.h"
 
 #include <boost/multiprecision/cpp_bin_float.hpp>

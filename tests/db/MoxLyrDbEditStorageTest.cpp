@@ -4,9 +4,9 @@
 #include "db/MoxLyrDbEdit.h"
 
 #include "sibling/MoxSettings.h"
-#include "vcl/Forms.h"
-#include "vcl/SQLiteDS.h"
-#include "vcl/Streaming.h"
+#include "vcl/controls/Forms.h"
+#include "vcl/data/SQLiteDS.h"
+#include "vcl/rtl/Streaming.h"
 #include "vcl/testing/DbFixtures.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 #include "db/MoxLyrDbEdit.h"
 
 #include "sibling/MoxSettings.h"
-#include "vcl/Dialogs.h"
-#include "vcl/WinGdi.h"
+#include "vcl/controls/Dialogs.h"
+#include "vcl/win32/WinGdi.h"
 #include "vcl/testing/DbFixtures.h"
 
 #include <gtest/gtest.h>

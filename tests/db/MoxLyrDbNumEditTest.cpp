@@ -5,9 +5,9 @@
 
 #include "sibling/MoxSettings.h"
 #include "sibling/Moxlyr_rs_db.h"
-#include "vcl/Dialogs.h"
-#include "vcl/Streaming.h"
-#include "vcl/SysUtils.h"
+#include "vcl/controls/Dialogs.h"
+#include "vcl/rtl/Streaming.h"
+#include "vcl/rtl/SysUtils.h"
 #include "vcl/testing/DbFixtures.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 
 #include "sibling/Moxlyr_rs_math.h"
 
-#include "../vcl/DataSetFixtures.h"
+#include "../vcl/data/DataSetFixtures.h"
 
 #include <gtest/gtest.h>
 

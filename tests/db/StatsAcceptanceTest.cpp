@@ -9,10 +9,10 @@
 #include "sibling/MoxNumStr.h"
 #include "sibling/Moxlyr_rs_descstats.h"
 #include "sibling/Moxlyr_rs_math.h"
-#include "vcl/Streaming.h"
-#include "vcl/TypInfo.h"
+#include "vcl/rtl/Streaming.h"
+#include "vcl/rtl/TypInfo.h"
 
-#include "../vcl/DataSetFixtures.h"
+#include "../vcl/data/DataSetFixtures.h"
 #include "StatsReportLines.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // and the shapes of its caption-tab-value and undefined-figure lines.
 #pragma once
 
-#include "vcl/Classes.h"
+#include "vcl/rtl/Classes.h"
 
 #include <vector>
 

@@ -7,7 +7,7 @@
 
 #include "sibling/MoxDateTime.h"
 #include "sibling/MoxFraction.h"
-#include "vcl/SysUtils.h"
+#include "vcl/rtl/SysUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "sibling/MoxCurrency.h"
 #include "sibling/MoxNumStr.h"
-#include "vcl/SysUtils.h"
+#include "vcl/rtl/SysUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "sibling/MoxNumStr.h"
 
 #include "sibling/MoxSettings.h"
-#include "vcl/SysUtils.h"
+#include "vcl/rtl/SysUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "sibling/MoxSettings.h"
 
-#include "vcl/SysUtils.h"
+#include "vcl/rtl/SysUtils.h"
 
 #include <gtest/gtest.h>
 

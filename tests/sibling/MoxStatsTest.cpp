@@ -1,7 +1,7 @@
 #include "sibling/MoxStats.h"
 
 #include "sibling/Moxlyr_rs_math.h"
-#include "vcl/SysUtils.h"
+#include "vcl/rtl/SysUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "sibling/MoxText.h"
 
-#include "vcl/SysUtils.h"
+#include "vcl/rtl/SysUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Through the umbrella header, which must compile on its own.
 #include "sibling/Moxlyr.h"
 
-#include "vcl/Dialogs.h"
-#include "vcl/TypInfo.h"
+#include "vcl/controls/Dialogs.h"
+#include "vcl/rtl/TypInfo.h"
 
 #include <gtest/gtest.h>
 

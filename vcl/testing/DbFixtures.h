@@ -5,10 +5,10 @@
 // not depend on GoogleTest.
 #pragma once
 
-#include "vcl/DB.h"
-#include "vcl/MemDS.h"
-#include "vcl/StdCtrls.h"
-#include "vcl/SysUtils.h"
+#include "vcl/data/DB.h"
+#include "vcl/data/MemDS.h"
+#include "vcl/controls/StdCtrls.h"
+#include "vcl/rtl/SysUtils.h"
 #include "vcl/testing/Fixtures.h"
 
 namespace vcl::testing {

@@ -1,6 +1,6 @@
 #include "vcl/testing/Fixtures.h"
 
-#include "vcl/Dialogs.h"
+#include "vcl/controls/Dialogs.h"
 
 namespace vcl::testing {
 

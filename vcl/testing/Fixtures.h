@@ -4,7 +4,7 @@
 // test framework and programs can use the input driver without one.
 #pragma once
 
-#include "vcl/Forms.h"
+#include "vcl/controls/Forms.h"
 #include "vcl/testing/Input.h"
 
 #include <gtest/gtest.h>

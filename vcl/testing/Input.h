@@ -6,7 +6,7 @@
 // platform clock.
 #pragma once
 
-#include "vcl/Forms.h"
+#include "vcl/controls/Forms.h"
 
 #include <exception>
 #include <initializer_list>

@@ -1,8 +1,8 @@
 #include "vcl/testing/Snapshot.h"
 
-#include "vcl/Classes.h"
-#include "vcl/SysUtils.h"
-#include "vcl/WinApi.h"
+#include "vcl/rtl/Classes.h"
+#include "vcl/rtl/SysUtils.h"
+#include "vcl/win32/WinApi.h"
 
 #include <png.h>
 

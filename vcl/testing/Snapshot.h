@@ -2,8 +2,8 @@
 // the screen would show it and writes the pixels as a PNG file.
 #pragma once
 
-#include "vcl/Controls.h"
-#include "vcl/WinGdi.h"
+#include "vcl/controls/Controls.h"
+#include "vcl/win32/WinGdi.h"
 
 namespace vcl::testing {
 

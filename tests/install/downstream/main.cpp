@@ -1,9 +1,13 @@
-// A downstream program: builds a component tree, reads a locale setting, and
-// streams a component class of its own through a form text.
-#include "vcl/Classes.h"
-#include "vcl/Streaming.h"
-#include "vcl/SysUtils.h"
-#include "vcl/TypInfo.h"
+// A downstream program: builds a component tree, reads a locale setting,
+// streams a component class of its own through a form text, and uses one
+// header of each platform layer (Win32, controls, data access).
+#include "vcl/controls/StdCtrls.h"
+#include "vcl/data/MemDS.h"
+#include "vcl/rtl/Classes.h"
+#include "vcl/rtl/Streaming.h"
+#include "vcl/rtl/SysUtils.h"
+#include "vcl/rtl/TypInfo.h"
+#include "vcl/win32/WinApi.h"
 
 #include <cstdio>
 
@@ -45,5 +49,21 @@ int main()
     auto* gauge = static_cast<TGauge*>(form->FindComponent("Gauge1"));
     const vcl::String text = vcl::WriteComponentText(form.get());
     std::printf("%s", text.c_str());
-    return gauge && gauge->GetLevel() == 7 && text.find("Level = 7") != vcl::String::npos ? 0 : 1;
+    if (!gauge || gauge->GetLevel() != 7 || text.find("Level = 7") == vcl::String::npos)
+        return 1;
+
+    // A field of an in-memory dataset shown in an edit on a form.
+    vcl::Owned<vcl::TMemDataSet> data(new vcl::TMemDataSet(nullptr));
+    data->GetFieldDefs()->Add("Name", vcl::ftString, 20);
+    data->Open();
+    data->Append();
+    data->FieldByName("Name")->SetAsString("Ann");
+    data->Post();
+    vcl::Owned<vcl::TForm> window(new vcl::TForm(nullptr));
+    auto* edit = new vcl::TEdit(window.get());
+    edit->SetParent(window.get());
+    edit->SetText(data->FieldByName("Name")->GetAsString());
+    std::printf("edit shows \"%s\" in window %s\n", edit->GetText().c_str(),
+        vcl::IsWindow(edit->GetHandle()) ? "made" : "missing");
+    return edit->GetText() == "Ann" && vcl::IsWindow(edit->GetHandle()) ? 0 : 1;
 }

@@ -1,0 +1,1 @@
+// The precompiled header needs one source to be built from.

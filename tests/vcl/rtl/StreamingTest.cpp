@@ -1,0 +1,539 @@
+#include "vcl/rtl/Streaming.h"
+
+#include "vcl/rtl/TypInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace vcl;
+using namespace vcl::TypInfo;
+
+namespace {
+
+enum TLook { lkFlat, lkRaised, lkSunken };
+enum TFontStyle { fsBold, fsItalic, fsUnderline };
+using TFontStyles = Set<TFontStyle>;
+
+const auto& kLookType = RegisterEnum<TLook>("TLook", {"lkFlat", "lkRaised", "lkSunken"});
+const auto& kStyleType = RegisterEnum<TFontStyle>("TFontStyle", {"fsBold", "fsItalic", "fsUnderline"});
+const auto& kStylesType = RegisterSet<TFontStyle>("TFontStyles");
+
+using Log = std::vector<std::string>;
+Log gLog;
+
+// A sub-object streamed through the owning property ("Font.Size = 10").
+class TTestFont : public TPersistent {
+public:
+    using inherited = TPersistent;
+    static constexpr int32_t DefaultSize = 8;
+
+    const String& GetName() const { return FName; }
+    void SetName(const String& v) { FName = v; }
+    int32_t GetSize() const { return FSize; }
+    void SetSize(int32_t v) { FSize = v; }
+    TFontStyles GetStyle() const { return FStyle; }
+    void SetStyle(TFontStyles v) { FStyle = v; }
+
+    void Assign(TPersistent* source) override
+    {
+        if (auto* f = dynamic_cast<TTestFont*>(source)) {
+            FName = f->FName;
+            FSize = f->FSize;
+            FStyle = f->FStyle;
+            return;
+        }
+        TPersistent::Assign(source);
+    }
+
+    static void RegisterProperties(ClassBuilder<TTestFont>& c)
+    {
+        c.Property("Name", &TTestFont::GetName, &TTestFont::SetName, "Sans");
+        c.Property("Size", &TTestFont::GetSize, &TTestFont::SetSize, DefaultSize);
+        c.Property("Style", &TTestFont::GetStyle, &TTestFont::SetStyle, TFontStyles{});
+    }
+
+private:
+    String FName = "Sans";
+    int32_t FSize = DefaultSize;
+    TFontStyles FStyle;
+};
+
+// A control-like component: nests inside its parent panel in the form file.
+class TBox : public TComponent {
+public:
+    using inherited = TComponent;
+    static constexpr int32_t DefaultWidth = 100;
+    static constexpr bool DefaultVisible = true;
+    static constexpr TLook DefaultLook = lkRaised;
+
+    explicit TBox(TComponent* owner) : TComponent(owner) {}
+
+    const String& GetCaption() const { return FCaption; }
+    void SetCaption(const String& v)
+    {
+        if (v == "boom")
+            throw EInvalidOperation("Caption refused");
+        FCaption = v;
+        if (GetComponentState().Contains(csReading))
+            gLog.push_back(GetName() + " reads Caption");
+    }
+    int32_t GetWidth() const { return FWidth; }
+    void SetWidth(int32_t v) { FWidth = v; }
+    bool GetVisible() const { return FVisible; }
+    void SetVisible(bool v) { FVisible = v; }
+    TLook GetLook() const { return FLook; }
+    void SetLook(TLook v) { FLook = v; }
+    double GetRatio() const { return FRatio; }
+    void SetRatio(double v) { FRatio = v; }
+    bool IsRatioStored() const { return FRatio != 1.0; }
+    float GetScale() const { return FScale; }
+    void SetScale(float v) { FScale = v; }
+    Currency GetPrice() const { return FPrice; }
+    void SetPrice(Currency v) { FPrice = v; }
+    double GetStamp() const { return FStamp; }
+    void SetStamp(double v) { FStamp = v; }
+    int32_t GetColor() const { return FColor; }
+    void SetColor(int32_t v) { FColor = v; }
+    int64_t GetSerial() const { return FSerial; }
+    void SetSerial(int64_t v) { FSerial = v; }
+    char GetHotKey() const { return FHotKey; }
+    void SetHotKey(char v) { FHotKey = v; }
+    Variant GetHint() const { return FHint; }
+    void SetHint(Variant v) { FHint = v; }
+    TTestFont* GetFont() const { return FFont.get(); }
+    void SetFont(TTestFont* v) { FFont->Assign(v); }
+    TStringList* GetItems() const { return FItems.get(); }
+    TBox* GetBuddy() const { return FBuddy; }
+    void SetBuddy(TBox* v) { FBuddy = v; }
+    const TNotifyEvent& GetOnClick() const { return FOnClick; }
+    void SetOnClick(const TNotifyEvent& v) { FOnClick = v; }
+
+    bool HasParent() const override { return true; }
+    TComponent* GetParentComponent() const override { return FParent; }
+    void SetParentComponent(TComponent* v) override { FParent = v; }
+
+    void Loaded() override
+    {
+        TComponent::Loaded();
+        gLog.push_back(GetName() + " loaded" + (GetComponentState().Contains(csLoading) ? " (loading)" : ""));
+    }
+
+    static void RegisterProperties(ClassBuilder<TBox>& c)
+    {
+        c.Property("Caption", &TBox::GetCaption, &TBox::SetCaption);
+        c.Property("Width", &TBox::GetWidth, &TBox::SetWidth, DefaultWidth);
+        c.Property("Visible", &TBox::GetVisible, &TBox::SetVisible, DefaultVisible);
+        c.Property("Look", &TBox::GetLook, &TBox::SetLook, DefaultLook);
+        c.Property("Ratio", &TBox::GetRatio, &TBox::SetRatio).Stored(&TBox::IsRatioStored);
+        c.Property("Scale", &TBox::GetScale, &TBox::SetScale);
+        c.Property("Price", &TBox::GetPrice, &TBox::SetPrice);
+        c.Property("Stamp", &TBox::GetStamp, &TBox::SetStamp).TypeName("TDateTime");
+        c.Property("Color", &TBox::GetColor, &TBox::SetColor, 0).TypeName("TTestColor");
+        c.Property("Serial", &TBox::GetSerial, &TBox::SetSerial);
+        c.Property("HotKey", &TBox::GetHotKey, &TBox::SetHotKey, '\0');
+        c.Property("Hint", &TBox::GetHint, &TBox::SetHint);
+        c.Property("Font", &TBox::GetFont, &TBox::SetFont);
+        c.Property("Items", &TBox::GetItems);
+        c.Property("Buddy", &TBox::GetBuddy, &TBox::SetBuddy);
+        c.Property("OnClick", &TBox::GetOnClick, &TBox::SetOnClick);
+        c.Version("2.2");
+    }
+
+protected:
+    void Notification(TComponent* c, TOperation op) override
+    {
+        TComponent::Notification(c, op);
+        if (op == opRemove && c == FBuddy)
+            FBuddy = nullptr;
+        if (op == opRemove && c == FParent)
+            FParent = nullptr;
+    }
+
+private:
+    String FCaption;
+    int32_t FWidth = DefaultWidth;
+    bool FVisible = DefaultVisible;
+    TLook FLook = DefaultLook;
+    double FRatio = 1.0;
+    float FScale = 0;
+    Currency FPrice;
+    double FStamp = 0;
+    int32_t FColor = 0;
+    int64_t FSerial = 0;
+    char FHotKey = '\0';
+    Variant FHint;
+    Owned<TTestFont> FFont{new TTestFont};
+    Owned<TStringList> FItems{new TStringList};
+    TBox* FBuddy = nullptr;
+    TComponent* FParent = nullptr;
+    TNotifyEvent FOnClick;
+};
+
+// The form class: owns everything, publishes the event handlers.
+class TTestForm : public TComponent {
+public:
+    using inherited = TComponent;
+    explicit TTestForm(TComponent* owner) : TComponent(owner) {}
+    void PanelClick(TObject* sender) { Clicked.push_back(sender); }
+    void Loaded() override
+    {
+        TComponent::Loaded();
+        gLog.push_back(GetName() + " loaded");
+    }
+    static void RegisterProperties(ClassBuilder<TTestForm>& c) { c.Method("PanelClick", &TTestForm::PanelClick); }
+    std::vector<TObject*> Clicked;
+};
+
+const bool kRegistered = [] {
+    RegisterClass<TBox>();
+    RegisterClass<TTestForm>();
+    RegisterIntegerConsts("TTestColor",
+        [](const String& ident, int32_t& value) {
+            if (ident == "clRed") value = 0xFF;
+            else if (ident == "clBlue") value = 0xFF0000;
+            else return false;
+            return true;
+        },
+        [](int32_t value, String& ident) {
+            if (value == 0xFF) ident = "clRed";
+            else if (value == 0xFF0000) ident = "clBlue";
+            else return false;
+            return true;
+        });
+    return true;
+}();
+
+TBox* AddPanel(TTestForm* form, const String& name, TComponent* parent)
+{
+    auto* p = new TBox(form);
+    p->SetName(name);
+    p->SetParentComponent(parent);
+    return p;
+}
+
+template <class E, class F>
+void ExpectError(F&& action, const std::string& message)
+{
+    try {
+        action();
+        ADD_FAILURE() << "no exception, expected: " << message;
+    } catch (const E& e) {
+        EXPECT_EQ(e.Message(), message);
+    }
+}
+
+String Lines(std::initializer_list<const char*> lines)
+{
+    String text;
+    for (const char* l : lines)
+        text += String(l) + "\r\n";
+    return text;
+}
+
+class StreamingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(kRegistered);
+        gLog.clear();
+        Form->SetName("Form1");
+    }
+    Owned<TComponent> Application{new TComponent(nullptr)};
+    Owned<TTestForm> Form{new TTestForm(nullptr)};
+};
+
+}  // namespace
+
+TEST_F(StreamingTest, FreshComponentsWriteNoDefaultOrUnstoredProperty)
+{
+    AddPanel(Form.get(), "Panel1", Form.get());
+    EXPECT_EQ(WriteComponentText(Form.get()), Lines({
+        "object Form1: TTestForm",
+        "  object Panel1: TBox",
+        "  end",
+        "end",
+    }));
+}
+
+TEST_F(StreamingTest, FormRoundTripsWithNestingReferencesAndEvents)
+{
+    TBox* outer = AddPanel(Form.get(), "Outer", Form.get());
+    TBox* inner = AddPanel(Form.get(), "Inner", outer);
+    outer->SetCaption("It's\r\nmine");
+    outer->SetWidth(240);
+    outer->SetVisible(false);
+    outer->SetLook(lkSunken);
+    outer->SetRatio(2.5);
+    outer->SetScale(0.5f);
+    outer->SetPrice(Currency::FromScaled(125000));
+    outer->SetStamp(36526.25);
+    outer->SetColor(0xFF);
+    outer->SetSerial(int64_t(1) << 40);
+    outer->SetHotKey('&');
+    outer->SetHint(Variant(int32_t(7)));
+    outer->GetFont()->SetSize(12);
+    outer->GetFont()->SetStyle({fsBold, fsUnderline});
+    outer->GetItems()->SetText("one\r\n'two'\r\n");
+    outer->SetBuddy(inner);
+    outer->SetOnClick(TNotifyEvent(Form.get(), &TTestForm::PanelClick));
+    inner->SetColor(0x123456);
+    inner->SetRatio(0.1);
+    inner->SetBuddy(outer);  // a reference back to an earlier component
+
+    const String text = WriteComponentText(Form.get());
+    EXPECT_EQ(text, Lines({
+        "object Form1: TTestForm",
+        "  object Outer: TBox",
+        "    Caption = 'It'#39's'#13#10'mine'",
+        "    Width = 240",
+        "    Visible = False",
+        "    Look = lkSunken",
+        "    Ratio = 2.5",
+        "    Scale = 0.5s",
+        "    Price = 125000c",
+        "    Stamp = 36526.25d",
+        "    Color = clRed",
+        "    Serial = 1099511627776",
+        "    HotKey = '&'",
+        "    Hint = 7",
+        "    Font.Size = 12",
+        "    Font.Style = [fsBold, fsUnderline]",
+        "    Items.Strings = (",
+        "      'one'",
+        "      #39'two'#39)",
+        "    Buddy = Inner",
+        "    OnClick = PanelClick",
+        "    object Inner: TBox",
+        "      Ratio = 0.1",
+        "      Color = 1193046",
+        "      Buddy = Outer",
+        "    end",
+        "  end",
+        "end",
+    }));
+
+    Owned<TComponent> copy(ReadComponentText(text, Application.get()));
+    EXPECT_EQ(copy->GetOwner(), Application.get());
+    EXPECT_EQ(copy->GetName(), "Form1");
+    ASSERT_EQ(copy->GetComponentCount(), 2);
+    auto* outer2 = dynamic_cast<TBox*>(copy->FindComponent("Outer"));
+    auto* inner2 = dynamic_cast<TBox*>(copy->FindComponent("Inner"));
+    ASSERT_TRUE(outer2 && inner2);
+    EXPECT_EQ(outer2->GetCaption(), "It's\r\nmine");
+    EXPECT_EQ(outer2->GetPrice(), Currency::FromScaled(125000));
+    EXPECT_EQ(outer2->GetStamp(), 36526.25);
+    EXPECT_EQ(outer2->GetColor(), 0xFF);
+    EXPECT_EQ(outer2->GetFont()->GetStyle(), (TFontStyles{fsBold, fsUnderline}));
+    EXPECT_EQ(outer2->GetItems()->GetCommaText(), "one,'two'");
+    EXPECT_EQ(outer2->GetBuddy(), inner2);
+    EXPECT_EQ(inner2->GetBuddy(), outer2);
+    EXPECT_EQ(inner2->GetParentComponent(), outer2);
+    EXPECT_EQ(outer2->GetParentComponent(), copy.get());
+    EXPECT_EQ(inner2->GetRatio(), 0.1);
+    ASSERT_TRUE(outer2->GetOnClick().Assigned());
+    outer2->GetOnClick()(outer2);
+    EXPECT_EQ(static_cast<TTestForm*>(copy.get())->Clicked, std::vector<TObject*>{outer2});
+    // Reading what was written and writing it again changes nothing.
+    EXPECT_EQ(WriteComponentText(copy.get()), text);
+}
+
+TEST_F(StreamingTest, LongStringsAreCutIntoJoinedLines)
+{
+    TBox* panel = AddPanel(Form.get(), "P", Form.get());
+    const String caption(70, 'x');
+    panel->SetCaption(caption);
+    const String text = WriteComponentText(Form.get());
+    EXPECT_NE(text.find("    Caption = \r\n      '" + String(64, 'x') + "' +\r\n      'xxxxxx'\r\n"), String::npos)
+        << text;
+    Owned<TComponent> copy(ReadComponentText(text, nullptr));
+    EXPECT_EQ(static_cast<TBox*>(copy->FindComponent("P"))->GetCaption(), caption);
+}
+
+TEST_F(StreamingTest, ReaderAcceptsTheFormatsVariants)
+{
+    // LF line ends, hex numbers, #$ codes, ''-quotes, unnamed panels, an
+    // integer for a float, any case for keywords and identifiers.
+    const String text =
+        "OBJECT Form1: TTestForm\n"
+        "  object P: TBox\n"
+        "    caption = 'a''b'#$41 + 'c'\n"
+        "    Width = $10\n"
+        "    Ratio = 3\n"
+        "    Look = LKFLAT\n"
+        "    Font.Style = []\n"
+        "    Hint = 'text'\n"
+        "  end\n"
+        "End\n";
+    Owned<TComponent> copy(ReadComponentText(text, nullptr));
+    auto* p = static_cast<TBox*>(copy->FindComponent("P"));
+    EXPECT_EQ(p->GetCaption(), "a'bAc");
+    EXPECT_EQ(p->GetWidth(), 16);
+    EXPECT_EQ(p->GetRatio(), 3.0);
+    EXPECT_EQ(p->GetLook(), lkFlat);
+    EXPECT_EQ(p->GetHint().AsString(), "text");
+}
+
+TEST_F(StreamingTest, ReferencesReachOtherFormsOfTheSameOwner)
+{
+    // Form2 (owned by the application) holds Shared; the form read next to
+    // it points at Shared by "Form2.Shared", and at nothing by nil.
+    auto* form2 = new TTestForm(Application.get());
+    form2->SetName("Form2");
+    TBox* shared = AddPanel(form2, "Shared", form2);
+    Owned<TComponent> form(ReadComponentText(Lines({
+        "object Form1: TTestForm",
+        "  object A: TBox",
+        "    Buddy = Form2.Shared",
+        "    Hint = Null",
+        "  end",
+        "  object B: TBox",
+        "    Buddy = nil",
+        "    Hint = 12.5c",
+        "  end",
+        "end",
+    }), Application.get()));
+    auto* a = static_cast<TBox*>(form->FindComponent("A"));
+    auto* b = static_cast<TBox*>(form->FindComponent("B"));
+    EXPECT_EQ(a->GetBuddy(), shared);
+    EXPECT_EQ(b->GetBuddy(), nullptr);
+    EXPECT_TRUE(VarIsNull(a->GetHint()));
+    EXPECT_EQ(VarType(b->GetHint()), varCurrency);
+    // The writer spells the foreign reference the same way.
+    EXPECT_NE(WriteComponentText(form.get()).find("    Buddy = Form2.Shared\r\n"), String::npos);
+}
+
+TEST_F(StreamingTest, ReadingMarksLoadingAndCallsLoadedAfterEverything)
+{
+    const String text = Lines({
+        "object Form1: TTestForm",
+        "  object A: TBox",
+        "    Caption = 'x'",
+        "  end",
+        "  object B: TBox",
+        "    Caption = 'y'",
+        "  end",
+        "end",
+    });
+    Owned<TComponent> copy(ReadComponentText(text, nullptr));
+    EXPECT_EQ(gLog, (Log{"A reads Caption", "B reads Caption", "Form1 loaded", "A loaded", "B loaded"}));
+    for (int32_t i = 0; i < copy->GetComponentCount(); ++i) {
+        const TComponentState state = copy->GetComponents(i)->GetComponentState();
+        EXPECT_FALSE(state.Contains(csLoading) || state.Contains(csReading));
+    }
+}
+
+TEST_F(StreamingTest, ReadIntoAnExistingRoot)
+{
+    ReadComponentTextInto(Form.get(), Lines({
+        "object MainForm: TTestForm",
+        "  object A: TBox",
+        "    OnClick = PanelClick",
+        "  end",
+        "end",
+    }));
+    EXPECT_EQ(Form->GetName(), "MainForm");
+    auto* a = static_cast<TBox*>(Form->FindComponent("A"));
+    ASSERT_NE(a, nullptr);
+    a->GetOnClick()(a);
+    EXPECT_EQ(Form->Clicked.size(), 1u);
+    EXPECT_EQ(gLog, (Log{"MainForm loaded", "A loaded"}));
+
+    ExpectError<EReadError>([&] { ReadComponentTextInto(Form.get(), "object X: TBox\nend\n"); },
+        "Class TBox does not match TTestForm on line 1");
+}
+
+TEST_F(StreamingTest, InheritedChildrenAreTheRootsExistingComponents)
+{
+    TBox* made = AddPanel(Form.get(), "Made", Form.get());
+    ReadComponentTextInto(Form.get(), Lines({
+        "inherited Form1: TTestForm",
+        "  inherited Made: TBox",
+        "    Width = 7",
+        "  end",
+        "end",
+    }));
+    EXPECT_EQ(Form->GetComponentCount(), 1);
+    EXPECT_EQ(made->GetWidth(), 7);
+    EXPECT_EQ(gLog, (Log{"Form1 loaded", "Made loaded"}));
+
+    ExpectError<EReadError>(
+        [&] { ReadComponentTextInto(Form.get(), "object Form1: TTestForm\n  inherited Gone: TBox\n  end\nend\n"); },
+        "Ancestor for 'Gone' not found on line 2");
+    EXPECT_FALSE(made->GetComponentState().Contains(csLoading));
+}
+
+TEST_F(StreamingTest, MalformedTextRaisesReadErrorWithTheLineAndLeavesNothing)
+{
+    struct Case {
+        const char* Name;
+        const char* Text;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {"missing end", "object Form1: TTestForm\n  object A: TBox\n  end\n", "'end' expected on line 4"},
+        {"missing equals", "object Form1: TTestForm\n  object A: TBox\n    Width 5\n  end\nend\n",
+            "'=' expected on line 3"},
+        {"unterminated string", "object Form1: TTestForm\n  object A: TBox\n    Caption = 'abc\n  end\nend\n",
+            "Unterminated string on line 3"},
+        {"property after child", "object Form1: TTestForm\n  object A: TBox\n  end\n  Tag = 1\nend\n",
+            "'end' expected on line 4"},
+        {"unknown property", "object Form1: TTestForm\n  object A: TBox\n    Height = 1\n  end\nend\n",
+            "Property Height does not exist on line 3"},
+        {"unknown sub-property", "object Form1: TTestForm\n  object A: TBox\n    Font.Color = 1\n  end\nend\n",
+            "Property Font.Color does not exist on line 3"},
+        {"string for integer", "object Form1: TTestForm\n  object A: TBox\n    Width = 'wide'\n  end\nend\n",
+            "Invalid property value for Width on line 3"},
+        {"unknown enum name", "object Form1: TTestForm\n  object A: TBox\n\n    Look = lkRound\n  end\nend\n",
+            "Invalid property element: lkRound for Look on line 4"},
+        {"unknown colour name", "object Form1: TTestForm\n  object A: TBox\n    Color = clPink\n  end\nend\n",
+            "Invalid property value for Color on line 3"},
+        {"unknown method", "object Form1: TTestForm\n  object A: TBox\n    OnClick = Nowhere\n  end\nend\n",
+            "Method Nowhere does not exist for OnClick on line 3"},
+        {"unknown reference", "object Form1: TTestForm\n  object A: TBox\n    Buddy = Ghost\n  end\nend\n",
+            "Component Ghost not found on line 3"},
+        {"duplicate name", "object Form1: TTestForm\n  object A: TBox\n  end\n  object a: TBox\n  end\nend\n",
+            "A component named a already exists on line 4"},
+        {"bad name", "object Form1: TTestForm\n  object 1A: TBox\n  end\nend\n", "Invalid number 1A on line 2"},
+        {"integer overflow", "object Form1: TTestForm\n  Tag = 99999999999\nend\n",
+            "Invalid property value for Tag on line 2"},
+        {"trailing text", "object Form1: TTestForm\nend\nobject\n", "End of file expected on line 3"},
+        {"bad strings list", "object Form1: TTestForm\n  object A: TBox\n    Items.Strings = ('a' 1)\n  end\nend\n",
+            "String expected in Items.Strings on line 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ExpectError<EReadError>([&] { ReadComponentText(c.Text, Application.get()); }, c.Message);
+        EXPECT_EQ(Application->GetComponentCount(), 0);
+        EXPECT_EQ(gLog, Log{});
+    }
+}
+
+TEST_F(StreamingTest, UnknownClassIsReportedBeforeAnythingIsCreated)
+{
+    ExpectError<EClassNotFound>(
+        [&] { ReadComponentText("object Form1: TTestForm\n  object A: TGhost\n  end\nend\n", Application.get()); },
+        "Class TGhost not found");
+    EXPECT_EQ(Application->GetComponentCount(), 0);
+}
+
+TEST_F(StreamingTest, SetterExceptionPassesNamingThePropertyAndLeavesNothing)
+{
+    ExpectError<EInvalidOperation>(
+        [&] {
+            ReadComponentText("object Form1: TTestForm\n  object A: TBox\n    Caption = 'boom'\n  end\nend\n",
+                Application.get());
+        },
+        "Error reading A.Caption: Caption refused");
+    EXPECT_EQ(Application->GetComponentCount(), 0);
+    // Into an existing root: what was created is freed, the root stays usable.
+    ExpectError<EInvalidOperation>(
+        [&] {
+            ReadComponentTextInto(Form.get(),
+                "object Form1: TTestForm\n  object A: TBox\n  end\n  object B: TBox\n    Caption = 'boom'\n  end\nend\n");
+        },
+        "Error reading B.Caption: Caption refused");
+    EXPECT_EQ(Form->GetComponentCount(), 0);
+    EXPECT_FALSE(Form->GetComponentState().Contains(csLoading));
+}

@@ -1,0 +1,126 @@
+// The VCL's ExtCtrls unit, as far as the platform needs it: the bevelled
+// panel that holds other controls, and the timer component.
+#pragma once
+
+#include "vcl/controls/Controls.h"
+#include "vcl/controls/StdCtrls.h"
+
+namespace vcl {
+
+enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
+
+// Draws Width one-pixel rings inside Rect, the top and left sides in
+// TopColor and the bottom and right ones in BottomColor, and leaves Rect
+// shrunk by Width on every side.
+void Frame3D(TCanvas* Canvas, TRect& Rect, TColor TopColor, TColor BottomColor, int32_t Width);
+
+// A container with an outer and an inner bevel and a centred caption.
+class TCustomPanel : public TCustomControl {
+public:
+    using inherited = TCustomControl;
+
+    static constexpr int32_t DefaultWidth = 185;
+    static constexpr int32_t DefaultHeight = 41;
+    static constexpr TAlignment DefaultAlignment = taCenter;
+    static constexpr TBevelCut DefaultBevelInner = bvNone;
+    static constexpr TBevelCut DefaultBevelOuter = bvRaised;
+    static constexpr int32_t DefaultBevelWidth = 1;
+    static constexpr int32_t DefaultBorderWidth = 0;
+    static constexpr TBorderStyle DefaultBorderStyle = bsNone;
+    static constexpr bool DefaultFullRepaint = true;
+
+    explicit TCustomPanel(TComponent* AOwner);
+
+    TAlignment GetAlignment() const { return FAlignment; }
+    void SetAlignment(TAlignment Value);
+    TBevelCut GetBevelInner() const { return FBevelInner; }
+    void SetBevelInner(TBevelCut Value);
+    TBevelCut GetBevelOuter() const { return FBevelOuter; }
+    void SetBevelOuter(TBevelCut Value);
+    // At least 1.
+    int32_t GetBevelWidth() const { return FBevelWidth; }
+    void SetBevelWidth(int32_t Value);
+    // The gap between the bevels, at least 0.
+    int32_t GetBorderWidth() const { return FBorderWidth; }
+    void SetBorderWidth(int32_t Value);
+    // bsSingle gives the window a sunken client edge.
+    TBorderStyle GetBorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TBorderStyle Value);
+    bool GetFullRepaint() const { return FFullRepaint; }
+    void SetFullRepaint(bool Value) { FFullRepaint = Value; }
+
+    static void RegisterProperties(TypInfo::ClassBuilder<TCustomPanel>& c);
+
+protected:
+    ~TCustomPanel() override = default;
+
+    void CreateParams(TCreateParams& Params) override;
+    // Children are laid out inside the border and the bevels.
+    void AlignControls(TControl* AControl, TRect& Rect) override;
+    void CMTextChanged(TMessage& Message) override;
+    void Paint() override;
+
+private:
+    // The total width of the frame the bevels and the border draw.
+    int32_t FrameWidth() const;
+
+    TAlignment FAlignment = DefaultAlignment;
+    TBevelCut FBevelInner = DefaultBevelInner;
+    TBevelCut FBevelOuter = DefaultBevelOuter;
+    int32_t FBevelWidth = DefaultBevelWidth;
+    int32_t FBorderWidth = DefaultBorderWidth;
+    TBorderStyle FBorderStyle = DefaultBorderStyle;
+    bool FFullRepaint = DefaultFullRepaint;
+};
+
+class TPanel : public TCustomPanel {
+public:
+    using inherited = TCustomPanel;
+    explicit TPanel(TComponent* AOwner) : TCustomPanel(AOwner) {}
+    static void RegisterProperties(TypInfo::ClassBuilder<TPanel>& c);
+
+protected:
+    ~TPanel() override = default;
+
+private:
+    // A colour or font taken from the parent is not written, as in the VCL.
+    bool IsColorStored() const { return !GetParentColor(); }
+    bool IsFontStored() const { return !GetParentFont(); }
+};
+
+// Fires OnTimer every Interval milliseconds of the platform clock while it
+// is enabled, has an interval and has a handler, as the VCL's timer does.
+class TTimer : public TComponent {
+public:
+    using inherited = TComponent;
+
+    static constexpr bool DefaultEnabled = true;
+    static constexpr Cardinal DefaultInterval = 1000;
+
+    explicit TTimer(TComponent* AOwner);
+
+    bool GetEnabled() const { return FEnabled; }
+    void SetEnabled(bool Value);
+    Cardinal GetInterval() const { return FInterval; }
+    void SetInterval(Cardinal Value);
+    const TNotifyEvent& GetOnTimer() const { return FOnTimer; }
+    void SetOnTimer(const TNotifyEvent& Value);
+
+    static void RegisterProperties(TypInfo::ClassBuilder<TTimer>& c);
+
+protected:
+    ~TTimer() override;
+    // Fires OnTimer.
+    virtual void Timer();
+
+private:
+    void UpdateTimer();
+    static void TimerProc(HWND Wnd, UINT Msg, UINT_PTR Id, DWORD Time);
+
+    bool FEnabled = DefaultEnabled;
+    Cardinal FInterval = DefaultInterval;
+    TNotifyEvent FOnTimer;
+    UINT_PTR FTimerId = 0;
+};
+
+}  // namespace vcl

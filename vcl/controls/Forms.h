@@ -1,0 +1,276 @@
+// Forms, the screen and the application: TCustomForm/TForm (the focus
+// manager of its controls, dialog keys, modal showing), TScreen (`Screen`)
+// and TApplication (`Application`: the message loop, exception reporting
+// and, headless, the handlers that answer modal forms).
+#pragma once
+
+#include "vcl/controls/Controls.h"
+
+#include <deque>
+#include <exception>
+#include <functional>
+
+namespace vcl {
+
+class TCustomForm;
+
+enum TPosition {
+    poDesigned,
+    poDefault,
+    poDefaultPosOnly,
+    poDefaultSizeOnly,
+    poScreenCenter,
+    poDesktopCenter,
+    poMainFormCenter,
+    poOwnerFormCenter
+};
+
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+
+using TCloseEvent = Event<void(TObject* Sender, TCloseAction& Action)>;
+using TCloseQueryEvent = Event<void(TObject* Sender, bool& CanClose)>;
+using TExceptionEvent = Event<void(TObject* Sender, const Exception& E)>;
+// Sees every message the loop takes, before anything else; Handled = true
+// drops it.
+using TMessageEvent = Event<void(MSG& Msg, bool& Handled)>;
+
+// The form a control sits on: the top of its parent chain when that is a
+// form, else nullptr.
+TCustomForm* GetParentForm(TControl* Control);
+
+// ---------------------------------------------------------------- TCustomForm
+
+class TCustomForm : public TWinControl {
+public:
+    using inherited = TWinControl;
+
+    explicit TCustomForm(TComponent* AOwner);
+    static void RegisterProperties(TypInfo::ClassBuilder<TCustomForm>& c);
+
+    // Published.
+    TWinControl* GetActiveControl() const { return FActiveControl; }
+    // Raises EInvalidOperation "Cannot focus a disabled or invisible window"
+    // for a control that is not on this form or cannot take the focus.
+    void SetActiveControl(TWinControl* Control);
+    TFormBorderStyle GetBorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TFormBorderStyle Value);
+    bool GetKeyPreview() const { return FKeyPreview; }
+    void SetKeyPreview(bool Value) { FKeyPreview = Value; }
+    TPosition GetPosition() const { return FPosition; }
+    void SetPosition(TPosition Value) { FPosition = Value; }
+    const TNotifyEvent& GetOnActivate() const { return FOnActivate; }
+    void SetOnActivate(const TNotifyEvent& Value) { FOnActivate = Value; }
+    const TNotifyEvent& GetOnDeactivate() const { return FOnDeactivate; }
+    void SetOnDeactivate(const TNotifyEvent& Value) { FOnDeactivate = Value; }
+    const TNotifyEvent& GetOnShow() const { return FOnShow; }
+    void SetOnShow(const TNotifyEvent& Value) { FOnShow = Value; }
+    const TNotifyEvent& GetOnHide() const { return FOnHide; }
+    void SetOnHide(const TNotifyEvent& Value) { FOnHide = Value; }
+    const TCloseEvent& GetOnClose() const { return FOnClose; }
+    void SetOnClose(const TCloseEvent& Value) { FOnClose = Value; }
+    const TCloseQueryEvent& GetOnCloseQuery() const { return FOnCloseQuery; }
+    void SetOnCloseQuery(const TCloseQueryEvent& Value) { FOnCloseQuery = Value; }
+
+    // Public.
+    TModalResult GetModalResult() const { return FModalResult; }
+    void SetModalResult(TModalResult Value) { FModalResult = Value; }
+    bool GetActive() const { return FActive; }
+    bool GetModal() const { return FModal; }
+
+    void Show();
+    // Shows the form and runs until ModalResult is set. Headless, the next
+    // modal handler of the application acts on the form instead of a user;
+    // without one, or when the handler leaves the form open, ShowModal
+    // raises EInvalidOperation instead of waiting for ever.
+    TModalResult ShowModal();
+    void Close();
+    bool CloseQuery();
+    // Frees the form once the messages already queued are handled.
+    void Release();
+
+    // Called by a control's WM_SETFOCUS: updates ActiveControl, then sends
+    // CM_EXIT from the old focused control up to the common container and
+    // CM_ENTER down to the new one; stops (false) when a handler moves the
+    // focus itself.
+    bool SetFocusedControl(TWinControl* Control);
+    void FocusControl(TWinControl* Control);
+    // Takes the focus away from Control (and what it holds), as when it is
+    // disabled, hidden or (Removing) taken off the form.
+    void DefocusControl(TWinControl* Control, bool Removing);
+    void SetFocus() override;
+    void BeforeDestruction() override;
+
+protected:
+    ~TCustomForm() override;
+
+    void CreateParams(TCreateParams& Params) override;
+    void CMDialogKey(TMessage& Message) override;
+    void CMShowingChanged(TMessage& Message) override;
+    void CMRelease(TMessage& Message) override;
+    void WMNextDlgCtl(TMessage& Message) override;
+    void WMActivate(TMessage& Message) override;
+    void WMClose(TMessage& Message) override;
+
+    virtual void Activate();
+    virtual void Deactivate();
+    virtual void DoShow();
+    virtual void DoHide();
+    virtual void DoClose(TCloseAction& Action);
+
+private:
+    friend class TApplication;
+
+    void SetActive(bool Value);
+    void SetWindowFocus();
+    void ApplyPosition();
+    void ForgetControl(TControl* Control);
+
+    TWinControl* FActiveControl = nullptr;
+    TWinControl* FFocusedControl = nullptr;
+    int32_t FFocusCount = 0;
+    bool FActive = false;
+    bool FKeyPreview = false;
+    bool FModal = false;
+    bool FPositioned = false;
+    TFormBorderStyle FBorderStyle = bsSizeable;
+    TPosition FPosition = poDesigned;
+    TModalResult FModalResult = mrNone;
+    TNotifyEvent FOnActivate;
+    TNotifyEvent FOnDeactivate;
+    TNotifyEvent FOnShow;
+    TNotifyEvent FOnHide;
+    TCloseEvent FOnClose;
+    TCloseQueryEvent FOnCloseQuery;
+};
+
+class TForm : public TCustomForm {
+public:
+    using inherited = TCustomForm;
+    using TCustomForm::TCustomForm;
+    // Publishes what TCustomForm keeps public: caption, colour, font,
+    // border, position, key preview, visibility and the form events.
+    static void RegisterProperties(TypInfo::ClassBuilder<TForm>& c);
+
+protected:
+    ~TForm() override = default;
+};
+
+// ---------------------------------------------------------------- TScreen
+
+class TScreen : public TComponent {
+public:
+    using inherited = TComponent;
+
+    explicit TScreen(TComponent* AOwner);
+
+    // The screen size; settable so that tests can pin the layout.
+    int32_t GetWidth() const;
+    void SetWidth(int32_t Value);
+    int32_t GetHeight() const;
+    void SetHeight(int32_t Value);
+    TCustomForm* GetActiveForm() const { return FActiveForm; }
+    TWinControl* GetActiveControl() const { return FActiveControl; }
+    int32_t GetFormCount() const { return int32_t(FForms.size()); }
+    TCustomForm* GetForms(int32_t Index) const;
+
+protected:
+    ~TScreen() override = default;
+
+private:
+    friend class TCustomForm;
+    friend class TApplication;
+
+    std::vector<TCustomForm*> FForms;
+    TCustomForm* FActiveForm = nullptr;
+    TWinControl* FActiveControl = nullptr;
+};
+
+// ---------------------------------------------------------------- TApplication
+
+using TModalHandler = std::function<void(TCustomForm& Form)>;
+
+class TApplication : public TComponent {
+public:
+    using inherited = TComponent;
+
+    explicit TApplication(TComponent* AOwner);
+
+    String GetTitle() const { return FTitle; }
+    void SetTitle(const String& Value) { FTitle = Value; }
+    TCustomForm* GetMainForm() const { return FMainForm; }
+    const TExceptionEvent& GetOnException() const { return FOnException; }
+    void SetOnException(const TExceptionEvent& Value) { FOnException = Value; }
+    const TMessageEvent& GetOnMessage() const { return FOnMessage; }
+    void SetOnMessage(const TMessageEvent& Value) { FOnMessage = Value; }
+    bool GetTerminated() const { return FTerminated; }
+
+    // Creates a form owned by the application; the first one becomes the
+    // main form.
+    template <class T>
+    T* CreateForm()
+    {
+        T* form = new T(this);
+        if (!FMainForm)
+            FMainForm = form;
+        return form;
+    }
+
+    // Handles every queued message; keys go through the VCL's key-message
+    // test first, as in TApplication.ProcessMessage.
+    void ProcessMessages();
+    bool ProcessMessage();
+    // One step of the message loop: a message, or the idle work when none
+    // is waiting.
+    void HandleMessage();
+    // The idle work: CM_MOUSELEAVE/CM_MOUSEENTER for the control under the
+    // mouse.
+    void Idle();
+    void Terminate();
+
+    // Reports the exception being handled (call inside a catch): EAbort is
+    // silent; any other one is recorded, then given to OnException, or shown
+    // in a message box when OnException is unassigned.
+    void HandleException(TObject* Sender);
+    void ShowException(const Exception& E);
+    // The last exception HandleException reported (nullptr when none).
+    std::exception_ptr GetLastException() const { return FLastException; }
+    String GetLastExceptionMessage() const { return FLastExceptionMessage; }
+    int32_t GetHandledExceptionCount() const { return FHandledExceptions; }
+    void ClearLastException();
+
+    // Headless modal forms: each ShowModal takes the oldest handler.
+    void AddModalHandler(TModalHandler Handler);
+    void ClearModalHandlers() { FModalHandlers.clear(); }
+    int32_t GetPendingModalHandlers() const { return int32_t(FModalHandlers.size()); }
+
+    // Every control tells the application when it dies, so that nothing here
+    // keeps a pointer to it.
+    void ControlDestroyed(TControl* Control);
+
+protected:
+    ~TApplication() override = default;
+
+private:
+    friend class TCustomForm;
+
+    bool IsKeyMsg(MSG& Msg);
+    void Report(std::exception_ptr Current, const Exception& E);
+    TControl* ControlAtCursor();
+    TModalHandler TakeModalHandler();
+
+    String FTitle = "Application";
+    TCustomForm* FMainForm = nullptr;
+    TControl* FMouseControl = nullptr;
+    bool FTerminated = false;
+    TExceptionEvent FOnException;
+    TMessageEvent FOnMessage;
+    std::exception_ptr FLastException;
+    String FLastExceptionMessage;
+    int32_t FHandledExceptions = 0;
+    std::deque<TModalHandler> FModalHandlers;
+};
+
+extern TApplication* Application;
+extern TScreen* Screen;
+
+}  // namespace vcl

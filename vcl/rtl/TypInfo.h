@@ -1,0 +1,804 @@
+// Run-time type information for published properties: each class registers
+// its published properties (name, type, default, stored rule, accessors) and
+// its published methods once, in declaration order, through a typed builder;
+// streaming, the object inspector and the property editors use only these
+// tables.
+//
+// A class takes part by declaring
+//     using inherited = TBase;
+//     static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMine>& c);
+// and listing its published properties there, one line each:
+//     c.Property("Decimals", &TMine::GetDecimals, &TMine::SetDecimals, DefaultDecimals);
+//     c.Property("MaxValue", &TMine::GetMaxValue, &TMine::SetMaxValue).Stored(&TMine::IsMaxStored);
+//     c.Property("Value", &TMine::GetValue, &TMine::SetValue).TypeName("TDateTime");
+//     c.Property("OnChange", &TMine::GetOnChange, &TMine::SetOnChange);
+//     c.Version(MoxVersion);
+// Enumerations register their value names once, at namespace scope of their
+// unit's source file:
+//     static const auto& kAlignment = vcl::TypInfo::RegisterEnum<TAlignment>(
+//         "TAlignment", {"taLeftJustify", "taRightJustify", "taCenter"});
+// A class's table is built the first time ClassInfoOf<T>() is asked for it;
+// a unit asks for each of its component classes from a static initializer,
+// through vcl::RegisterClass<T>(), so that both ClassInfoOf(object) and the
+// form reader (which creates classes by name) know them from the start.
+#pragma once
+
+#include "vcl/rtl/Classes.h"
+#include "vcl/rtl/SysUtils.h"
+#include "vcl/rtl/System.h"
+#include "vcl/rtl/Variants.h"
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+namespace vcl::TypInfo {
+
+enum TTypeKind {
+    tkUnknown,
+    tkInteger,
+    tkChar,
+    tkEnumeration,
+    tkFloat,
+    tkString,
+    tkSet,
+    tkClass,
+    tkMethod,
+    tkWChar,
+    tkLString,
+    tkWString,
+    tkVariant,
+    tkArray,
+    tkRecord,
+    tkInterface,
+    tkInt64,
+    tkDynArray
+};
+using TTypeKinds = Set<TTypeKind>;
+
+enum TOrdType { otSByte, otUByte, otSWord, otUWord, otSLong, otULong };
+enum TFloatType { ftSingle, ftDouble, ftExtended, ftComp, ftCurr };
+
+class TClassInfo;
+
+// A property's type: its kind, its name as the language spells it
+// ("Integer", "String", "TAlignment", or an alias such as "TDateTime"), and
+// the kind's details.
+struct TTypeInfo {
+    TTypeKind Kind = tkUnknown;
+    String Name;
+    TOrdType OrdType = otSLong;          // tkInteger, tkChar, tkEnumeration
+    int64_t MinValue = 0;                // ordinal range
+    int64_t MaxValue = 0;
+    std::vector<String> EnumNames;       // tkEnumeration, by ordinal
+    const TTypeInfo* CompType = nullptr;  // tkSet: the element enumeration
+    TFloatType FloatType = ftDouble;      // tkFloat
+    // tkClass: the declared class of the property (resolved on first use,
+    // so that a class may have a property of its own type).
+    const TClassInfo& (*ClassTypeOf)() = nullptr;
+
+    const TClassInfo* ClassType() const { return ClassTypeOf ? &ClassTypeOf() : nullptr; }
+};
+
+// Returns the type record for Name with Base's kind and details, creating
+// it on first use: the way a property is given an alias type name.
+const TTypeInfo& AliasType(const TTypeInfo& Base, const String& Name);
+
+// ---------------------------------------------------------------- enumerations
+
+namespace detail {
+TTypeInfo& NewEnumType();
+void FillEnumType(TTypeInfo& Info, const String& TypeName, std::initializer_list<const char*> Names);
+TTypeInfo& NewSetType(const TTypeInfo& Element);
+}  // namespace detail
+
+// The record of enumeration E; its names are there once RegisterEnum ran.
+template <class E>
+TTypeInfo& EnumTypeInfo()
+{
+    static_assert(std::is_enum_v<E>);
+    static TTypeInfo& info = detail::NewEnumType();
+    return info;
+}
+
+// Registers the value names of E in ordinal order (its type name too).
+template <class E>
+const TTypeInfo& RegisterEnum(const String& TypeName, std::initializer_list<const char*> Names)
+{
+    TTypeInfo& info = EnumTypeInfo<E>();
+    detail::FillEnumType(info, TypeName, Names);
+    return info;
+}
+
+// The record of Set<E>. Its name ("TFontStyles") is given by RegisterSet.
+template <class E>
+TTypeInfo& SetTypeInfo()
+{
+    static TTypeInfo& info = detail::NewSetType(EnumTypeInfo<E>());
+    return info;
+}
+
+template <class E>
+const TTypeInfo& RegisterSet(const String& TypeName)
+{
+    TTypeInfo& info = SetTypeInfo<E>();
+    info.Name = TypeName;
+    return info;
+}
+
+// ---------------------------------------------------------------- value traits
+
+// How a C++ value type maps onto a property kind. Each specialisation gives
+// Info() and converts to and from the kind's carrier type: int64_t for the
+// ordinal kinds and tkInt64, long double for tkFloat, String for tkLString,
+// TObject* for tkClass, Variant for tkVariant. A unit may specialise it for
+// its own value types (a fixed-point currency struct carried as an integer).
+template <class V, class = void>
+struct ValueTraits;
+
+// Built-in type records, shared by all properties of the type.
+const TTypeInfo& BooleanType();
+const TTypeInfo& CharType();
+const TTypeInfo& IntegerType(TOrdType OrdType);
+const TTypeInfo& Int64Type();
+const TTypeInfo& FloatTypeInfo(TFloatType FloatType);
+const TTypeInfo& StringType();
+const TTypeInfo& VariantType();
+
+namespace detail {
+TTypeInfo& NewMethodType(const String& Name);
+}
+
+// The record of the event type Event<Sig>; the plain notify signature is
+// named "TNotifyEvent", others get their name from TypeName.
+template <class Sig>
+const TTypeInfo& EventTypeInfo()
+{
+    static const TTypeInfo& info =
+        detail::NewMethodType(std::is_same_v<Sig, void(TObject*)> ? String("TNotifyEvent") : String());
+    return info;
+}
+
+template <>
+struct ValueTraits<bool> {
+    static const TTypeInfo& Info() { return BooleanType(); }
+    static int64_t To(bool v) { return v ? 1 : 0; }
+    static bool From(int64_t v) { return v != 0; }
+};
+
+template <>
+struct ValueTraits<char> {
+    static const TTypeInfo& Info() { return CharType(); }
+    static int64_t To(char v) { return static_cast<unsigned char>(v); }
+    static char From(int64_t v) { return static_cast<char>(v); }
+};
+
+template <class V>
+struct ValueTraits<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, bool> && !std::is_same_v<V, char>
+                                       && (sizeof(V) < 8)>> {
+    static const TTypeInfo& Info()
+    {
+        constexpr bool s = std::is_signed_v<V>;
+        constexpr TOrdType ord = sizeof(V) == 1 ? (s ? otSByte : otUByte)
+            : sizeof(V) == 2                    ? (s ? otSWord : otUWord)
+                                                : (s ? otSLong : otULong);
+        return IntegerType(ord);
+    }
+    static int64_t To(V v) { return static_cast<int64_t>(v); }
+    static V From(int64_t v) { return static_cast<V>(v); }
+};
+
+template <class V>
+struct ValueTraits<V, std::enable_if_t<std::is_integral_v<V> && (sizeof(V) == 8)>> {
+    static const TTypeInfo& Info() { return Int64Type(); }
+    static int64_t To(V v) { return static_cast<int64_t>(v); }
+    static V From(int64_t v) { return static_cast<V>(v); }
+};
+
+template <class V>
+struct ValueTraits<V, std::enable_if_t<std::is_enum_v<V>>> {
+    static const TTypeInfo& Info() { return EnumTypeInfo<V>(); }
+    static int64_t To(V v) { return static_cast<int64_t>(v); }
+    static V From(int64_t v) { return static_cast<V>(v); }
+};
+
+template <class E>
+struct ValueTraits<Set<E>> {
+    static const TTypeInfo& Info() { return SetTypeInfo<E>(); }
+    static int64_t To(Set<E> v) { return static_cast<int64_t>(v.Bits()); }
+    static Set<E> From(int64_t v) { return Set<E>::FromBits(static_cast<uint64_t>(v)); }
+};
+
+template <class V>
+struct ValueTraits<V, std::enable_if_t<std::is_floating_point_v<V>>> {
+    static const TTypeInfo& Info()
+    {
+        return FloatTypeInfo(std::is_same_v<V, float> ? ftSingle : std::is_same_v<V, double> ? ftDouble : ftExtended);
+    }
+    static long double To(V v) { return v; }
+    static V From(long double v) { return static_cast<V>(v); }
+};
+
+template <>
+struct ValueTraits<Currency> {
+    static const TTypeInfo& Info() { return FloatTypeInfo(ftCurr); }
+    static long double To(Currency v) { return v.ToExtended(); }
+    static Currency From(long double v) { return Currency(v); }
+};
+
+template <>
+struct ValueTraits<String> {
+    static const TTypeInfo& Info() { return StringType(); }
+    static String To(const String& v) { return v; }
+    static String From(const String& v) { return v; }
+};
+
+template <>
+struct ValueTraits<Variant> {
+    static const TTypeInfo& Info() { return VariantType(); }
+    static Variant To(const Variant& v) { return v; }
+    static Variant From(const Variant& v) { return v; }
+};
+
+template <class T>
+const TClassInfo& ClassInfoOf();
+
+template <class U>
+struct ValueTraits<U*, std::enable_if_t<std::is_base_of_v<TObject, U>>> {
+    static const TTypeInfo& Info();
+    static TObject* To(U* v) { return v; }
+    static U* From(TObject* v);
+};
+
+// ---------------------------------------------------------------- properties
+
+// When the form writer stores a property: by default when it differs from
+// its default (an ordinal without a default is always stored, a float,
+// string or Int64 without one when it is not zero or empty, as in the VCL);
+// Always even when equal; Never; or when the class's predicate says so (and
+// it differs from a default, if one was given).
+enum class TStoredRule { Default, Always, Never, Predicate };
+
+// One published property.
+class TPropInfo {
+public:
+    const String& GetName() const { return FName; }
+    const TTypeInfo* GetPropType() const { return FPropType; }
+    TTypeKind GetKind() const { return FPropType->Kind; }
+    const TClassInfo* GetDeclaringClass() const { return FDeclaringClass; }
+    bool GetWritable() const;
+    TStoredRule GetStoredRule() const { return FStored; }
+    bool GetHasDefault() const { return FHasDefault; }
+    // The default of an ordinal, set or Int64 property.
+    int64_t GetDefault() const { return FOrdDefault; }
+    long double GetFloatDefault() const { return FFloatDefault; }
+    const String& GetStrDefault() const { return FStrDefault; }
+
+private:
+    template <class T>
+    friend class ClassBuilder;
+    template <class T>
+    friend class PropertyOptions;
+    friend class TClassInfo;
+    friend int64_t GetOrdProp(const TObject*, const TPropInfo*);
+    friend void SetOrdProp(TObject*, const TPropInfo*, int64_t);
+    friend long double GetFloatProp(const TObject*, const TPropInfo*);
+    friend void SetFloatProp(TObject*, const TPropInfo*, long double);
+    friend int64_t GetInt64Prop(const TObject*, const TPropInfo*);
+    friend void SetInt64Prop(TObject*, const TPropInfo*, int64_t);
+    friend String GetStrProp(const TObject*, const TPropInfo*);
+    friend void SetStrProp(TObject*, const TPropInfo*, const String&);
+    friend TObject* GetObjectProp(const TObject*, const TPropInfo*);
+    friend void SetObjectProp(TObject*, const TPropInfo*, TObject*);
+    friend Variant GetVariantProp(const TObject*, const TPropInfo*);
+    friend void SetVariantProp(TObject*, const TPropInfo*, const Variant&);
+    friend TMethod GetMethodProp(const TObject*, const TPropInfo*);
+    friend void SetMethodProp(TObject*, const TPropInfo*, const TMethod&);
+    friend bool IsStoredProp(const TObject*, const TPropInfo*);
+    friend void BindMethodProp(TObject*, const TPropInfo*, TObject*, const String&);
+
+    String FName;
+    const TTypeInfo* FPropType = nullptr;
+    const TClassInfo* FDeclaringClass = nullptr;
+    TStoredRule FStored = TStoredRule::Default;
+    std::function<bool(const TObject*)> FStoredProc;
+    bool FHasDefault = false;
+    int64_t FOrdDefault = 0;
+    long double FFloatDefault = 0;
+    String FStrDefault;
+
+    // The accessors of the property's carrier type; the setter is empty for
+    // a read-only property.
+    std::function<int64_t(const TObject*)> FGetOrd;
+    std::function<void(TObject*, int64_t)> FSetOrd;
+    std::function<long double(const TObject*)> FGetFloat;
+    std::function<void(TObject*, long double)> FSetFloat;
+    std::function<String(const TObject*)> FGetStr;
+    std::function<void(TObject*, const String&)> FSetStr;
+    std::function<TObject*(const TObject*)> FGetObject;
+    std::function<void(TObject*, TObject*)> FSetObject;
+    std::function<Variant(const TObject*)> FGetVariant;
+    std::function<void(TObject*, const Variant&)> FSetVariant;
+    // Events: the identity of the bound method, and a setter that takes the
+    // event object (an Event<Sig> in a std::any) made by a published method.
+    std::function<TMethod(const TObject*)> FGetMethod;
+    std::function<void(TObject*, const std::any&)> FSetEvent;
+    std::function<std::any()> FEmptyEvent;
+};
+
+using PPropInfo = const TPropInfo*;
+using TPropList = std::vector<PPropInfo>;
+
+// One published method of a class (an event handler of a form).
+class TMethodInfo {
+public:
+    const String& GetName() const { return FName; }
+    // The method bound to Instance, as its event object and its identity.
+    std::any Bind(TObject* Instance) const { return FBind(Instance); }
+    TMethod Identity(const TObject* Instance) const { return FIdentity(Instance); }
+
+private:
+    template <class T>
+    friend class ClassBuilder;
+    String FName;
+    std::function<std::any(TObject*)> FBind;
+    std::function<TMethod(const TObject*)> FIdentity;
+};
+
+// ---------------------------------------------------------------- classes
+
+// The published face of one class: its name, its parent, the properties it
+// declares and the ones it inherits, its published methods, and how to make
+// an instance (with an owner for components).
+class TClassInfo {
+public:
+    const String& GetClassName() const { return FClassName; }
+    const TClassInfo* GetParent() const { return FParent; }
+    const std::type_info& GetTypeId() const { return *FType; }
+    bool InheritsFrom(const TClassInfo* Ancestor) const;
+    bool GetIsComponent() const { return FIsComponent; }
+
+    // All published properties: inherited ones first, each in declaration
+    // order; a property a class declares again keeps its ancestor's place.
+    const TPropList& GetProperties() const { return FAll; }
+    // Case-insensitive; nullptr when absent.
+    PPropInfo FindProperty(const String& Name) const;
+    const TMethodInfo* FindMethod(const String& Name) const;
+    // The name of the published method bound in Method on Instance; '' when
+    // Method is no published method of Instance.
+    String MethodName(const TObject* Instance, const TMethod& Method) const;
+
+    // Raises EComponentError "Cannot create an instance of <class>" when the
+    // class cannot be constructed that way (abstract, or not a component).
+    TComponent* CreateComponent(TComponent* Owner) const;
+    TObject* CreateInstance() const;
+    bool GetCanCreate() const { return static_cast<bool>(FCreateComponent) || static_cast<bool>(FCreateObject); }
+
+private:
+    template <class T>
+    friend class ClassBuilder;
+    template <class T>
+    friend const TClassInfo& ClassInfoOf();
+    friend void RegisterClassInfo(TClassInfo& Info);
+
+    void AddProperty(std::unique_ptr<TPropInfo> Prop);
+
+    String FClassName;
+    const TClassInfo* FParent = nullptr;
+    const std::type_info* FType = nullptr;
+    bool FIsComponent = false;
+    std::vector<std::unique_ptr<TPropInfo>> FOwn;
+    TPropList FAll;
+    std::vector<std::unique_ptr<TMethodInfo>> FMethods;
+    std::function<TComponent*(TComponent*)> FCreateComponent;
+    std::function<TObject*()> FCreateObject;
+};
+
+// Records Info as the class record of its C++ type (for ClassInfoOf(obj)).
+void RegisterClassInfo(TClassInfo& Info);
+String DemangledClassName(const std::type_info& Type);
+
+// The registered class record of the object's class, or of its nearest
+// registered ancestor; nullptr when there is none.
+const TClassInfo* ClassInfoOf(const TObject* Instance);
+
+// Options given after a property's registration line.
+template <class T>
+class PropertyOptions {
+public:
+    explicit PropertyOptions(TPropInfo& Prop) : FProp(Prop) {}
+    // Stored when Predicate returns true.
+    template <class B>
+    PropertyOptions& Stored(bool (B::*Predicate)() const)
+    {
+        static_assert(std::is_base_of_v<B, T>);
+        FProp.FStored = TStoredRule::Predicate;
+        FProp.FStoredProc = [Predicate](const TObject* o) { return (static_cast<const T*>(o)->*Predicate)(); };
+        return *this;
+    }
+    PropertyOptions& NotStored()
+    {
+        FProp.FStored = TStoredRule::Never;
+        return *this;
+    }
+    PropertyOptions& AlwaysStored()
+    {
+        FProp.FStored = TStoredRule::Always;
+        return *this;
+    }
+    // Gives the property an alias type name ("TDateTime", "TColor").
+    PropertyOptions& TypeName(const String& Name)
+    {
+        FProp.FPropType = &AliasType(*FProp.FPropType, Name);
+        return *this;
+    }
+
+private:
+    TPropInfo& FProp;
+};
+
+namespace detail {
+
+template <class M>
+struct GetterTraits;
+template <class C, class R>
+struct GetterTraits<R (C::*)() const> {
+    using Class = C;
+    using Value = std::remove_cvref_t<R>;
+};
+
+template <class M>
+struct SetterTraits;
+template <class C, class A>
+struct SetterTraits<void (C::*)(A)> {
+    using Class = C;
+    using Value = std::remove_cvref_t<A>;
+};
+
+template <class M>
+struct MethodTraits;
+template <class C, class R, class... A>
+struct MethodTraits<R (C::*)(A...)> {
+    using Class = C;
+    using EventType = Event<R(A...)>;
+};
+
+template <class V>
+struct IsEvent : std::false_type {};
+template <class Sig>
+struct IsEvent<Event<Sig>> : std::true_type {
+    using Signature = Sig;
+};
+
+template <class V>
+using CarrierOf = std::remove_cvref_t<decltype(ValueTraits<V>::To(std::declval<V>()))>;
+
+void CheckInheritedAlias(const std::type_info& Type, const std::type_info& Declared, const String& ClassName);
+
+}  // namespace detail
+
+// Collects the registrations of class T (see the top of this file).
+template <class T>
+class ClassBuilder {
+public:
+    explicit ClassBuilder(TClassInfo& Info) : FInfo(Info) {}
+
+    // A read-write property; the type comes from the getter's result. The
+    // getter and setter may be members of an ancestor of T.
+    template <class G, class S>
+    PropertyOptions<T> Property(const String& Name, G Getter, S Setter)
+    {
+        using V = typename detail::GetterTraits<G>::Value;
+        static_assert(std::is_same_v<V, typename detail::SetterTraits<S>::Value>, "getter and setter types differ");
+        TPropInfo& prop = Add<V>(Name, Getter);
+        Bind<V>(prop, Setter);
+        return PropertyOptions<T>(prop);
+    }
+
+    template <class G, class S, class D>
+    PropertyOptions<T> Property(const String& Name, G Getter, S Setter, const D& Default)
+    {
+        using V = typename detail::GetterTraits<G>::Value;
+        PropertyOptions<T> options = Property(Name, Getter, Setter);
+        SetDefault<V>(*FInfo.FOwn.back(), V(Default));
+        return options;
+    }
+
+    // A read-only property: a sub-object such as Font or Items (streamed
+    // through its own properties), or a value shown but never written.
+    template <class G>
+    PropertyOptions<T> Property(const String& Name, G Getter)
+    {
+        using V = typename detail::GetterTraits<G>::Value;
+        return PropertyOptions<T>(Add<V>(Name, Getter));
+    }
+
+    // The suite-wide Version property: reads Value, ignores writes, never
+    // stored.
+    PropertyOptions<T> Version(const String& Value)
+    {
+        auto prop = NewProp("Version", StringType());
+        prop->FGetStr = [Value](const TObject*) { return Value; };
+        prop->FSetStr = [](TObject*, const String&) {};
+        prop->FStored = TStoredRule::Never;
+        TPropInfo& ref = *prop;
+        FInfo.AddProperty(std::move(prop));
+        return PropertyOptions<T>(ref);
+    }
+
+    // A published method, which the form reader binds to events by name.
+    template <class M>
+    void Method(const String& Name, M Method)
+    {
+        using Traits = detail::MethodTraits<M>;
+        using C = typename Traits::Class;
+        using E = typename Traits::EventType;
+        static_assert(std::is_base_of_v<C, T>);
+        auto info = std::make_unique<TMethodInfo>();
+        info->FName = Name;
+        info->FBind = [Method](TObject* o) -> std::any { return E(static_cast<C*>(static_cast<T*>(o)), Method); };
+        info->FIdentity = [Method](const TObject* o) {
+            return E(static_cast<C*>(const_cast<T*>(static_cast<const T*>(o))), Method).Method();
+        };
+        FInfo.FMethods.push_back(std::move(info));
+    }
+
+private:
+    std::unique_ptr<TPropInfo> NewProp(const String& Name, const TTypeInfo& Type)
+    {
+        auto prop = std::make_unique<TPropInfo>();
+        prop->FName = Name;
+        prop->FPropType = &Type;
+        prop->FDeclaringClass = &FInfo;
+        return prop;
+    }
+
+    template <class V, class G>
+    TPropInfo& Add(const String& Name, G Getter)
+    {
+        static_assert(std::is_base_of_v<typename detail::GetterTraits<G>::Class, T>);
+        auto prop = NewProp(Name, TypeOf<V>());
+        auto get = [Getter](const TObject* o) -> decltype(auto) { return (static_cast<const T*>(o)->*Getter)(); };
+        if constexpr (detail::IsEvent<V>::value) {
+            prop->FGetMethod = [get](const TObject* o) { return get(o).Method(); };
+            prop->FEmptyEvent = [] { return std::any(V()); };
+        } else {
+            using Carrier = detail::CarrierOf<V>;
+            auto carried = [get](const TObject* o) { return ValueTraits<V>::To(get(o)); };
+            if constexpr (std::is_same_v<Carrier, int64_t>)
+                prop->FGetOrd = carried;
+            else if constexpr (std::is_same_v<Carrier, long double>)
+                prop->FGetFloat = carried;
+            else if constexpr (std::is_same_v<Carrier, String>)
+                prop->FGetStr = carried;
+            else if constexpr (std::is_same_v<Carrier, TObject*>)
+                prop->FGetObject = carried;
+            else
+                prop->FGetVariant = carried;
+        }
+        TPropInfo& ref = *prop;
+        FInfo.AddProperty(std::move(prop));
+        return ref;
+    }
+
+    template <class V, class S>
+    void Bind(TPropInfo& prop, S Setter)
+    {
+        static_assert(std::is_base_of_v<typename detail::SetterTraits<S>::Class, T>);
+        auto set = [Setter](TObject* o, const V& v) { (static_cast<T*>(o)->*Setter)(v); };
+        if constexpr (detail::IsEvent<V>::value) {
+            prop.FSetEvent = [set](TObject* o, const std::any& e) { set(o, std::any_cast<const V&>(e)); };
+        } else {
+            using Carrier = detail::CarrierOf<V>;
+            auto carried = [set](TObject* o, const Carrier& c) { set(o, ValueTraits<V>::From(c)); };
+            if constexpr (std::is_same_v<Carrier, int64_t>)
+                prop.FSetOrd = carried;
+            else if constexpr (std::is_same_v<Carrier, long double>)
+                prop.FSetFloat = carried;
+            else if constexpr (std::is_same_v<Carrier, String>)
+                prop.FSetStr = carried;
+            else if constexpr (std::is_same_v<Carrier, TObject*>)
+                prop.FSetObject = carried;
+            else
+                prop.FSetVariant = carried;
+        }
+    }
+
+    template <class V>
+    static void SetDefault(TPropInfo& prop, const V& value)
+    {
+        using Carrier = detail::CarrierOf<V>;
+        prop.FHasDefault = true;
+        if constexpr (std::is_same_v<Carrier, int64_t>)
+            prop.FOrdDefault = ValueTraits<V>::To(value);
+        else if constexpr (std::is_same_v<Carrier, long double>)
+            prop.FFloatDefault = ValueTraits<V>::To(value);
+        else if constexpr (std::is_same_v<Carrier, String>)
+            prop.FStrDefault = ValueTraits<V>::To(value);
+        else
+            static_assert(std::is_same_v<Carrier, int64_t>, "this kind of property has no default");
+    }
+
+    template <class V>
+    static const TTypeInfo& TypeOf()
+    {
+        if constexpr (detail::IsEvent<V>::value)
+            return EventTypeInfo<typename detail::IsEvent<V>::Signature>();
+        else
+            return ValueTraits<V>::Info();
+    }
+
+    TClassInfo& FInfo;
+};
+
+// The class record of T, built on first use from T::RegisterProperties on
+// top of the record of T::inherited.
+template <class T>
+const TClassInfo& ClassInfoOf()
+{
+    static_assert(std::is_base_of_v<TObject, T>);
+    static_assert(std::is_same_v<decltype(&T::RegisterProperties), void (*)(ClassBuilder<T>&)>,
+        "the class must declare its own static RegisterProperties(ClassBuilder<T>&)");
+    static TClassInfo& info = [] () -> TClassInfo& {
+        auto* record = new TClassInfo;  // lives as long as the program
+        record->FClassName = DemangledClassName(typeid(T));
+        record->FType = &typeid(T);
+        using Parent = typename T::inherited;
+        if constexpr (!std::is_same_v<Parent, TObject>) {
+            static_assert(std::is_base_of_v<Parent, T> && !std::is_same_v<Parent, T>);
+            detail::CheckInheritedAlias(typeid(T), typeid(Parent), record->FClassName);
+            record->FParent = &ClassInfoOf<Parent>();
+            record->FAll = record->FParent->FAll;
+        }
+        record->FIsComponent = std::is_base_of_v<TComponent, T>;
+        // Destructors are protected, so ask whether `new T(...)` compiles
+        // rather than whether a T variable could be defined.
+        if constexpr (!std::is_abstract_v<T>) {
+            if constexpr (std::is_base_of_v<TComponent, T> && requires(TComponent* o) { new T(o); })
+                record->FCreateComponent = [](TComponent* owner) -> TComponent* { return new T(owner); };
+            else if constexpr (requires { new T(); })
+                record->FCreateObject = []() -> TObject* { return new T(); };
+        }
+        ClassBuilder<T> builder(*record);
+        T::RegisterProperties(builder);
+        RegisterClassInfo(*record);
+        return *record;
+    }();
+    // The classes of its class-typed properties (a font, a string list) are
+    // built next, once this record exists, so that a class may refer to
+    // itself and its sub-objects still have their tables when streamed.
+    static bool resolved = false;
+    if (!resolved) {
+        resolved = true;
+        for (PPropInfo prop : info.GetProperties())
+            if (prop->GetKind() == tkClass)
+                prop->GetPropType()->ClassType();
+    }
+    return info;
+}
+
+template <class U>
+const TTypeInfo& ValueTraits<U*, std::enable_if_t<std::is_base_of_v<TObject, U>>>::Info()
+{
+    static const TTypeInfo& info = [] () -> const TTypeInfo& {
+        auto* t = new TTypeInfo;
+        t->Kind = tkClass;
+        t->Name = DemangledClassName(typeid(U));
+        t->ClassTypeOf = [] () -> const TClassInfo& { return ClassInfoOf<U>(); };
+        return *t;
+    }();
+    return info;
+}
+
+template <class U>
+U* ValueTraits<U*, std::enable_if_t<std::is_base_of_v<TObject, U>>>::From(TObject* v)
+{
+    if (!v)
+        return nullptr;
+    U* typed = dynamic_cast<U*>(v);
+    if (!typed)
+        throw EPropertyError("Invalid property value: " + DemangledClassName(typeid(*v)) + " is not a "
+            + DemangledClassName(typeid(U)));
+    return typed;
+}
+
+// ---------------------------------------------------------------- access
+
+// nullptr when the class has no such published property (case-insensitive).
+// The name-taking accessors below raise EPropertyError "Property %s does not
+// exist" instead.
+PPropInfo GetPropInfo(const TObject* Instance, const String& PropName);
+PPropInfo GetPropInfo(const TClassInfo& Class, const String& PropName);
+TPropList GetPropList(const TObject* Instance);
+bool IsPublishedProp(const TObject* Instance, const String& PropName);
+bool PropIsType(const TObject* Instance, const String& PropName, TTypeKind Kind);
+TTypeKind PropType(const TObject* Instance, const String& PropName);
+// Whether the stored rule asks for the property to be written (the default
+// value test comes on top, see IsDefaultPropValue).
+bool IsStoredProp(const TObject* Instance, const TPropInfo* Prop);
+bool IsStoredProp(const TObject* Instance, const String& PropName);
+// Whether the property holds its default (for kinds without a declared
+// default: 0, '', an empty set, nil, an unassigned event, Empty).
+bool IsDefaultPropValue(const TObject* Instance, const TPropInfo* Prop);
+
+// Typed access. The ordinal functions serve tkInteger, tkChar,
+// tkEnumeration and tkSet (a set as its bits), the float functions tkFloat,
+// the string functions tkLString. A kind mismatch raises EPropertyError
+// "Invalid property type: <type name>", writing a read-only property
+// "Property is read-only", a value outside the type's range "Invalid
+// property value".
+int64_t GetOrdProp(const TObject* Instance, const TPropInfo* Prop);
+int64_t GetOrdProp(const TObject* Instance, const String& PropName);
+void SetOrdProp(TObject* Instance, const TPropInfo* Prop, int64_t Value);
+void SetOrdProp(TObject* Instance, const String& PropName, int64_t Value);
+String GetEnumProp(const TObject* Instance, const TPropInfo* Prop);
+String GetEnumProp(const TObject* Instance, const String& PropName);
+// Value is one of the enumeration's names (ignoring case); anything else
+// raises EPropertyError "Invalid property element: %s".
+void SetEnumProp(TObject* Instance, const TPropInfo* Prop, const String& Value);
+void SetEnumProp(TObject* Instance, const String& PropName, const String& Value);
+// "a,b" (with Brackets "[a,b]"), in ordinal order.
+String GetSetProp(const TObject* Instance, const TPropInfo* Prop, bool Brackets = false);
+String GetSetProp(const TObject* Instance, const String& PropName, bool Brackets = false);
+void SetSetProp(TObject* Instance, const TPropInfo* Prop, const String& Value);
+void SetSetProp(TObject* Instance, const String& PropName, const String& Value);
+long double GetFloatProp(const TObject* Instance, const TPropInfo* Prop);
+long double GetFloatProp(const TObject* Instance, const String& PropName);
+void SetFloatProp(TObject* Instance, const TPropInfo* Prop, long double Value);
+void SetFloatProp(TObject* Instance, const String& PropName, long double Value);
+int64_t GetInt64Prop(const TObject* Instance, const TPropInfo* Prop);
+int64_t GetInt64Prop(const TObject* Instance, const String& PropName);
+void SetInt64Prop(TObject* Instance, const TPropInfo* Prop, int64_t Value);
+void SetInt64Prop(TObject* Instance, const String& PropName, int64_t Value);
+String GetStrProp(const TObject* Instance, const TPropInfo* Prop);
+String GetStrProp(const TObject* Instance, const String& PropName);
+void SetStrProp(TObject* Instance, const TPropInfo* Prop, const String& Value);
+void SetStrProp(TObject* Instance, const String& PropName, const String& Value);
+TObject* GetObjectProp(const TObject* Instance, const TPropInfo* Prop);
+TObject* GetObjectProp(const TObject* Instance, const String& PropName);
+void SetObjectProp(TObject* Instance, const TPropInfo* Prop, TObject* Value);
+void SetObjectProp(TObject* Instance, const String& PropName, TObject* Value);
+Variant GetVariantProp(const TObject* Instance, const TPropInfo* Prop);
+void SetVariantProp(TObject* Instance, const TPropInfo* Prop, const Variant& Value);
+// The identity of the bound event (empty when unassigned).
+TMethod GetMethodProp(const TObject* Instance, const TPropInfo* Prop);
+TMethod GetMethodProp(const TObject* Instance, const String& PropName);
+// Value is empty (clears the event) or names a published method: its Data
+// is the object that publishes it and its Code that method's, as a TMethod
+// from FindMethod or GetMethodProp. Anything else raises EPropertyError.
+void SetMethodProp(TObject* Instance, const TPropInfo* Prop, const TMethod& Value);
+void SetMethodProp(TObject* Instance, const String& PropName, const TMethod& Value);
+// Binds the event to Target's published method MethodName ('' clears it).
+// Raises EPropertyError when Target publishes no such method or its
+// parameters differ from the event's.
+void BindMethodProp(TObject* Instance, const TPropInfo* Prop, TObject* Target, const String& MethodName);
+// The published method MethodName of Target as a TMethod; empty when absent.
+TMethod FindMethod(const TObject* Target, const String& MethodName);
+
+// As a Variant: ordinals as Integer (Boolean as Boolean), Int64, floats as
+// Double (Currency as Currency, TDateTime as a date), strings as String.
+// With PreferStrings an enumeration or set comes as its text. Class and
+// event properties raise EPropertyError "Invalid property type: <name>".
+Variant GetPropValue(const TObject* Instance, const String& PropName, bool PreferStrings = true);
+// The reverse; a string converts to the property's kind (enumeration names,
+// set text with or without brackets, numbers with the locale's separator).
+void SetPropValue(TObject* Instance, const String& PropName, const Variant& Value);
+
+}  // namespace vcl::TypInfo
+
+namespace vcl {
+
+// Registers T (and its registered ancestors) for FindClass, as the VCL's
+// RegisterClass does, so that the form reader can create it by name.
+template <class T>
+void RegisterClass()
+{
+    RegisterClass(TypInfo::ClassInfoOf<T>());
+}
+
+}  // namespace vcl

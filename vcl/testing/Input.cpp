@@ -189,6 +189,16 @@ void Click(TControl& Control, TPoint ClientPoint)
     Button(false);
 }
 
+void MouseDown(TControl& Control) { MouseDown(Control, Centre(Control)); }
+
+void MouseDown(TControl& Control, TPoint ClientPoint)
+{
+    MoveCursorTo(Control, ClientPoint);
+    Button(true);
+}
+
+void MouseUp() { Button(false); }
+
 void DblClick(TControl& Control)
 {
     MoveCursorTo(Control, Centre(Control));

@@ -455,6 +455,7 @@ bool TMoxCalcEngine::MemoryStore()
     if (FError != TMoxCalcError::None)
         return false;
     FMemory = GetValue();
+    EndEntry();
     return true;
 }
 
@@ -466,7 +467,17 @@ bool TMoxCalcEngine::MemoryAdd()
     if (!std::isfinite(sum))
         return false;
     FMemory = sum;
+    EndEntry();
     return true;
+}
+
+void TMoxCalcEngine::EndEntry()
+{
+    // The number stays shown, and the next digit starts a new one.
+    if (!Typing())
+        return;
+    ShowResult(Current());
+    FAfterOperator = false;
 }
 
 }  // namespace moxlyr

@@ -102,6 +102,7 @@ private:
     // Shows a computed value (rounded as displayed), or the error it makes.
     void ShowResult(vcl::Extended Value);
     void Fail(TMoxCalcError Error);
+    void EndEntry();
     bool StartKey();
     vcl::String Format(vcl::Extended Value) const;
     int Precedence(TMoxCalcOperator Op) const;

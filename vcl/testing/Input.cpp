@@ -199,9 +199,11 @@ void MouseDown(TControl& Control, TPoint ClientPoint)
 
 void MouseUp() { Button(false); }
 
-void DblClick(TControl& Control)
+void DblClick(TControl& Control) { DblClick(Control, Centre(Control)); }
+
+void DblClick(TControl& Control, TPoint ClientPoint)
 {
-    MoveCursorTo(Control, Centre(Control));
+    MoveCursorTo(Control, ClientPoint);
     Button(true);
     Button(false);
     // The second press is a WM_LBUTTONDBLCLK only for classes that ask for it.

@@ -411,6 +411,8 @@ TMoxCustomCheckBox* TMoxCustomCheckGroup::GetBoxes(Integer Index) const
     return FBoxes[size_t(Index)];
 }
 
+void TMoxCustomCheckGroup::GetChildren(const std::function<void(TComponent*)>&, TComponent*) {}
+
 void TMoxCustomCheckGroup::SetColumns(Integer Value)
 {
     Value = std::clamp(Value, 1, MaxColumns);

@@ -212,6 +212,8 @@ public:
 
     vcl::Integer GetBoxCount() const { return vcl::Integer(FBoxes.size()); }
     TMoxCustomCheckBox* GetBoxes(vcl::Integer Index) const;
+    // The boxes come from Items, not from the form file.
+    void GetChildren(const std::function<void(vcl::TComponent*)>& Proc, vcl::TComponent* Root) override;
 
     static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxCustomCheckGroup>& c);
 

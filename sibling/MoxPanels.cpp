@@ -34,6 +34,8 @@ TControl* TMoxCustomBtnPanel::GetButtons(Integer Index) const
     return FButtons[size_t(Index)];
 }
 
+void TMoxCustomBtnPanel::GetChildren(const std::function<void(TComponent*)>&, TComponent*) {}
+
 void TMoxCustomBtnPanel::AdoptEdit(TCustomEdit* Edit)
 {
     FEdit = Edit;

@@ -112,6 +112,8 @@ public:
     virtual void RedrawGlyph() {}
 
     vcl::TCustomEdit* GetInnerEdit() const { return FEdit; }
+    // The parts come from AutoInitialize, not from the form file.
+    void GetChildren(const std::function<void(vcl::TComponent*)>& Proc, vcl::TComponent* Root) override;
     vcl::Integer GetButtonCount() const { return vcl::Integer(FButtons.size()); }
     vcl::TControl* GetButtons(vcl::Integer Index) const;
 

@@ -32,81 +32,6 @@ TColor FirstSet(std::initializer_list<TColor> Colors)
 
 bool IsStringType(TFieldType Type) { return Type == ftString || Type == ftWideString; }
 
-// Sets a flag of a control for the length of one call, also when the call
-// throws; a control that user code freed meanwhile is left alone.
-class FlagGuard {
-public:
-    FlagGuard(bool& Flag, std::shared_ptr<const bool> Alive)
-        : FFlag(Flag), FSaved(Flag), FAlive(std::move(Alive))
-    {
-        FFlag = true;
-    }
-    ~FlagGuard()
-    {
-        if (*FAlive)
-            FFlag = FSaved;
-    }
-    FlagGuard(const FlagGuard&) = delete;
-    FlagGuard& operator=(const FlagGuard&) = delete;
-
-private:
-    bool& FFlag;
-    bool FSaved;
-    std::shared_ptr<const bool> FAlive;
-};
-
-// The GDI objects of one border paint, given back in reverse order whatever
-// happens while painting.
-class WindowDC {
-public:
-    explicit WindowDC(HWND Window) : FWindow(Window), FDC(GetWindowDC(Window)) {}
-    ~WindowDC()
-    {
-        if (FDC)
-            ReleaseDC(FWindow, FDC);
-    }
-    WindowDC(const WindowDC&) = delete;
-    WindowDC& operator=(const WindowDC&) = delete;
-    HDC Get() const { return FDC; }
-
-private:
-    HWND FWindow;
-    HDC FDC;
-};
-
-class OwnedGdiObject {
-public:
-    explicit OwnedGdiObject(HGDIOBJ Object) : FObject(Object) {}
-    ~OwnedGdiObject()
-    {
-        if (FObject)
-            DeleteObject(FObject);
-    }
-    OwnedGdiObject(const OwnedGdiObject&) = delete;
-    OwnedGdiObject& operator=(const OwnedGdiObject&) = delete;
-    HGDIOBJ Get() const { return FObject; }
-
-private:
-    HGDIOBJ FObject;
-};
-
-// Selects an object into a DC and selects the previous one back.
-class Selection {
-public:
-    Selection(HDC DC, HGDIOBJ Object) : FDC(DC), FOld(SelectObject(DC, Object)) {}
-    ~Selection()
-    {
-        if (FOld)
-            SelectObject(FDC, FOld);
-    }
-    Selection(const Selection&) = delete;
-    Selection& operator=(const Selection&) = delete;
-
-private:
-    HDC FDC;
-    HGDIOBJ FOld;
-};
-
 // The edit properties and events of the VCL's TEdit that both published
 // edits of this unit republish. The base edit publishes AutoSize where the
 // plain edit has MaxLength.
@@ -183,7 +108,6 @@ TMoxDbCustomEdit::TMoxDbCustomEdit(TComponent* AOwner) : TCustomEdit(AOwner)
 
 TMoxDbCustomEdit::~TMoxDbCustomEdit()
 {
-    *FAlive = false;
     FreeAndNil(FDataLink);
 }
 
@@ -288,7 +212,7 @@ void TMoxDbCustomEdit::ActiveChange(TObject*) { ResetMaxLength(); }
 
 void TMoxDbCustomEdit::DataChange(TObject*)
 {
-    FlagGuard inDataChange(FInDataChange, GetAliveToken());
+    const ScopedValue inDataChange(FInDataChange, true, LifetimeWatch(this));
     TField* field = GetField();
     if (!field) {
         SetText(IsDesigning() ? GetName() : String());
@@ -419,7 +343,7 @@ bool TMoxDbCustomEdit::MoveFocus(bool Previous)
 
 void TMoxDbCustomEdit::KeyDown(Word& Key, TShiftState Shift)
 {
-    const TAliveToken alive = GetAliveToken();
+    const LifetimeWatch alive(this);
     const bool plain = Shift.Empty();
     if (Key == VK_DELETE && plain) {
         if (GetReadOnly())
@@ -440,10 +364,10 @@ void TMoxDbCustomEdit::KeyDown(Word& Key, TShiftState Shift)
         if (MoveFocus(Key == VK_UP))
             Key = 0;
     }
-    if (!*alive)
+    if (!alive)
         return;
     inherited::KeyDown(Key, Shift);
-    if (!*alive)
+    if (!alive)
         Key = 0;
 }
 
@@ -451,7 +375,7 @@ void TMoxDbCustomEdit::KeyPress(char& Key)
 {
     // Moving the focus runs the exit handlers, and the events run user
     // code: any of them may free the control.
-    const TAliveToken alive = GetAliveToken();
+    const LifetimeWatch alive(this);
     const auto key = static_cast<unsigned char>(Key);
     if (key == 13 && MoxEnterAsTab && GetParentForm(this)) {
         Key = 0;
@@ -483,11 +407,11 @@ void TMoxDbCustomEdit::KeyPress(char& Key)
         Key = 0;
     }
 
-    if (!*alive)
+    if (!alive)
         return;
     inherited::KeyPress(Key);
     // A freed control's key goes nowhere: 0 also stops the default handling.
-    if (!*alive) {
+    if (!alive) {
         Key = 0;
         return;
     }
@@ -546,9 +470,9 @@ void TMoxDbCustomEdit::CMEnter(TMessage& Message)
     if (FExiting)
         FFocusReturned = true;
     SetFocused(true);
-    const TAliveToken alive = GetAliveToken();
+    const LifetimeWatch alive(this);
     inherited::CMEnter(Message);
-    if (!*alive)
+    if (!alive)
         return;
     // Input method editors need a writable window.
     if (SysLocale.FarEast && FDataLink->GetCanModify())
@@ -558,20 +482,20 @@ void TMoxDbCustomEdit::CMEnter(TMessage& Message)
 void TMoxDbCustomEdit::DoEnter()
 {
     SetModified(false);
-    const TAliveToken alive = GetAliveToken();
+    const LifetimeWatch alive(this);
     inherited::DoEnter();
-    if (*alive)
+    if (alive)
         UpdateColors();
 }
 
 void TMoxDbCustomEdit::CMExit(TMessage& Message)
 {
-    const TAliveToken alive = GetAliveToken();
-    FlagGuard exiting(FExiting, alive);
+    const LifetimeWatch alive(this);
+    const ScopedValue exiting(FExiting, true, alive);
     FFocusReturned = false;
     FAbortExit = false;
     DoExitStart();
-    if (!*alive)
+    if (!alive)
         return;
     if (FAbortExit) {
         // The exit start handed the focus back and has dealt with the text.
@@ -587,14 +511,14 @@ void TMoxDbCustomEdit::CMExit(TMessage& Message)
             FDataLink->Edit();
             FDataLink->UpdateRecord();
         } catch (...) {
-            if (*alive) {
+            if (alive) {
                 SelectAll();
                 SetFocus();
             }
             throw;
         }
     }
-    if (!*alive)
+    if (!alive)
         return;
     // A step of the exit (a bounds report) may have put the focus back
     // here; the control then stays focused and has not been left.
@@ -803,11 +727,11 @@ void TMoxDbCustomEdit::FlattenControl()
     else
         face = FirstSet({FColorRW, color});
 
-    OwnedGdiObject borderBrush(CreateSolidBrush(ColorToRGB(hot ? focusBorder : unfocusBorder)));
-    OwnedGdiObject faceBrush(CreateSolidBrush(ColorToRGB(face)));
-    const auto border = static_cast<HBRUSH>(borderBrush.Get());
-    const auto faceFill = static_cast<HBRUSH>(faceBrush.Get());
-    WindowDC dc(GetHandle());
+    const GdiObject borderBrush(CreateSolidBrush(ColorToRGB(hot ? focusBorder : unfocusBorder)));
+    const GdiObject faceBrush(CreateSolidBrush(ColorToRGB(face)));
+    const HBRUSH border = borderBrush.Get();
+    const HBRUSH faceFill = faceBrush.Get();
+    const WindowDC dc(GetHandle());
     TRect r;
     GetWindowRect(GetHandle(), &r);
     OffsetRect(&r, -r.Left, -r.Top);
@@ -821,8 +745,8 @@ void TMoxDbCustomEdit::FlattenControl()
         {
             // The underline is always in the focus border colour; with the
             // rectangle shrunk twice it is the window's bottom pixel row.
-            OwnedGdiObject pen(CreatePen(PS_SOLID, FFlatBorder, ColorToRGB(focusBorder)));
-            Selection selected(dc.Get(), pen.Get());
+            const GdiObject pen(CreatePen(PS_SOLID, FFlatBorder, ColorToRGB(focusBorder)));
+            const SelectedObject selected(dc.Get(), pen.Get());
             MoveToEx(dc.Get(), r.Left - 2, r.Bottom + 1, nullptr);
             LineTo(dc.Get(), r.Right + 2, r.Bottom + 1);
         }
@@ -904,9 +828,9 @@ void TMoxLyrDbEdit::UpdateData(TObject* Sender)
 
 void TMoxLyrDbEdit::KeyUp(Word& Key, TShiftState Shift)
 {
-    const TAliveToken alive = GetAliveToken();
+    const LifetimeWatch alive(this);
     inherited::KeyUp(Key, Shift);
-    if (!*alive) {
+    if (!alive) {
         Key = 0;
         return;
     }
@@ -1021,9 +945,9 @@ void TMoxDbBaseEdit::Change()
 
 void TMoxDbBaseEdit::DoEnter()
 {
-    const TAliveToken alive = GetAliveToken();
+    const LifetimeWatch alive(this);
     inherited::DoEnter();
-    if (*alive)
+    if (alive)
         FConvertOK = false;
 }
 
@@ -1037,10 +961,10 @@ void TMoxDbBaseEdit::DoExitStart()
 {
     const bool wasModified = GetModified();
     bool validate = true;
-    const TAliveToken alive = GetAliveToken();
+    const LifetimeWatch alive(this);
     if (Assigned(FOnExitStart)) {
         FOnExitStart(this, FStrValue, validate);
-        if (!*alive)
+        if (!alive)
             return;
         FDataLink->Edit();
         SetText(FStrValue);
@@ -1054,7 +978,7 @@ void TMoxDbBaseEdit::DoExitStart()
             if (!Assigned(FOnConvertError))
                 throw;
             FOnConvertError(this, GetStrValue());
-            if (!*alive)
+            if (!alive)
                 return;
             SetFocus();
             FAbortExit = true;
@@ -1064,7 +988,7 @@ void TMoxDbBaseEdit::DoExitStart()
         DisplayText();
         if ((FBoundsEnabled || FYearValidation) && validate)
             DoBoundsValidation();
-        if (!*alive)
+        if (!alive)
             return;
     }
     SetModified(wasModified);

@@ -161,12 +161,6 @@ protected:
     bool IsColorStored() const { return !FColor_Defaults; }
     // Sends WM_NEXTDLGCTL to the parent form; false when there is none.
     bool MoveFocus(bool Previous);
-    // Taken before user code runs (an event, a handler of the dataset):
-    // false afterwards when that code freed the control, which must then
-    // not touch itself again.
-    using TAliveToken = std::shared_ptr<const bool>;
-    TAliveToken GetAliveToken() const { return FAlive; }
-
     vcl::TFieldDataLink* FDataLink = nullptr;
     bool FIsNull = false;
     bool FFocused = false;
@@ -208,7 +202,6 @@ private:
     vcl::TNotifyEvent FOnNull;
     vcl::TNotifyEvent FOnMouseEnter;
     vcl::TNotifyEvent FOnMouseExit;
-    std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
     // Inside CM_EXIT, and whether the focus came back (CM_ENTER) meanwhile.
     bool FExiting = false;
     bool FFocusReturned = false;

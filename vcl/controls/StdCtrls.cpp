@@ -42,19 +42,6 @@ bool IsAccel(WPARAM key, const String& caption)
     return false;
 }
 
-// A DC for measuring text outside of painting, released at scope end.
-class MeasureDC {
-public:
-    MeasureDC() : FDC(CreateCompatibleDC(nullptr)) {}
-    ~MeasureDC() { DeleteDC(FDC); }
-    MeasureDC(const MeasureDC&) = delete;
-    MeasureDC& operator=(const MeasureDC&) = delete;
-    HDC DC() const { return FDC; }
-
-private:
-    HDC FDC;
-};
-
 LPARAM TextArg(const String& text) { return reinterpret_cast<LPARAM>(text.c_str()); }
 
 // An EDIT-class window's selection as (start, end).
@@ -581,13 +568,13 @@ void TCustomEdit::AdjustHeight()
     // A font made from the current description: this runs inside the font's
     // change notification, when its cached handle may still be the old one.
     const LOGFONT description = GetFont()->GetLogFont();
-    const HFONT font = CreateFontIndirect(&description);
-    MeasureDC measure;
-    const HGDIOBJ old = SelectObject(measure.DC(), font);
+    const GdiObject font(CreateFontIndirect(&description));
+    const MemoryDC measure;
     TEXTMETRIC tm;
-    GetTextMetrics(measure.DC(), &tm);
-    SelectObject(measure.DC(), old);
-    DeleteObject(font);
+    {
+        const SelectedObject selected(measure.Get(), font.Get());
+        GetTextMetrics(measure.Get(), &tm);
+    }
     SetHeight(tm.tmHeight + 8 * GetSystemMetrics(SM_CYBORDER));
 }
 
@@ -885,8 +872,8 @@ void TCustomLabel::AdjustBounds()
     if (!FAutoSize || state.Contains(csReading) || state.Contains(csLoading))
         return;
     TRect rect = GetClientRect();
-    MeasureDC measure;
-    GetCanvas()->SetHandle(measure.DC());
+    const MemoryDC measure;
+    GetCanvas()->SetHandle(measure.Get());
     DoDrawText(rect, DT_EXPANDTABS | DT_CALCRECT | (FWordWrap ? DT_WORDBREAK : 0));
     GetCanvas()->SetHandle(nullptr);
     // A right-aligned label keeps its right edge.
@@ -1378,13 +1365,13 @@ void TCustomComboBox::CNCommand(TMessage& Message)
     case CBN_SELCHANGE: {
         // The text follows the pick before any handler runs; then OnClick,
         // then OnSelect (or, without one, OnChange).
-        const HWND handle = GetHandle();
         const int32_t index = GetItemIndex();
         if (index >= 0)
             SetText(FItems->GetStrings(index));
+        const LifetimeWatch alive(this);
         Click();
         // An OnClick that freed the box ends the notification here.
-        if (!IsWindow(handle) || FindControl(handle) != this)
+        if (!alive)
             return;
         Select();
         break;

@@ -87,18 +87,18 @@ void RegisterEditProperties(TypInfo::ClassBuilder<T>& c, bool WithMaxLength)
 
 // ---------------------------------------------------------------- TMoxDbCustomEdit
 
-TMoxDbCustomEdit::TMoxDbCustomEdit(TComponent* AOwner) : TCustomEdit(AOwner)
+TMoxDbCustomEdit::TMoxDbCustomEdit(TComponent* AOwner)
+    : TCustomEdit(AOwner),
+      FBinding(this, {.DataChange = TNotifyEvent(this, &TMoxDbCustomEdit::DataChange),
+                      .EditingChange = TNotifyEvent(this, &TMoxDbCustomEdit::EditingChange),
+                      .UpdateData = TNotifyEvent(this, &TMoxDbCustomEdit::UpdateData),
+                      .ActiveChange = TNotifyEvent(this, &TMoxDbCustomEdit::ActiveChange)}),
+      FDataLink(FBinding.GetDataLink())
 {
     // The window takes no typing until the data link reports editing.
     inherited::SetReadOnly(true);
     SetControlStyle(GetControlStyle() + TControlStyle{csReplicatable});
     FNullStr = MoxNullStr;
-    FDataLink = new TFieldDataLink();
-    FDataLink->SetControl(this);
-    FDataLink->SetOnDataChange(TNotifyEvent(this, &TMoxDbCustomEdit::DataChange));
-    FDataLink->SetOnEditingChange(TNotifyEvent(this, &TMoxDbCustomEdit::EditingChange));
-    FDataLink->SetOnUpdateData(TNotifyEvent(this, &TMoxDbCustomEdit::UpdateData));
-    FDataLink->SetOnActiveChange(TNotifyEvent(this, &TMoxDbCustomEdit::ActiveChange));
     FFlatBorder = std::clamp<Integer>(MoxBorderSize, 1, 2);
     // A constructor reaches only this class's SetColors2Defaults; the
     // descendants' constructors complete their own colours.
@@ -106,10 +106,8 @@ TMoxDbCustomEdit::TMoxDbCustomEdit(TComponent* AOwner) : TCustomEdit(AOwner)
     UpdateColors();
 }
 
-TMoxDbCustomEdit::~TMoxDbCustomEdit()
-{
-    FreeAndNil(FDataLink);
-}
+// The binding frees the data link before the inherited destructor runs.
+TMoxDbCustomEdit::~TMoxDbCustomEdit() = default;
 
 void TMoxDbCustomEdit::RegisterProperties(TypInfo::ClassBuilder<TMoxDbCustomEdit>& c)
 {
@@ -149,35 +147,25 @@ void TMoxDbCustomEdit::RegisterProperties(TypInfo::ClassBuilder<TMoxDbCustomEdit
 
 // ---- binding
 
-void TMoxDbCustomEdit::SetDataSource(TDataSource* Value)
-{
-    if (!(FDataLink->GetDataSourceFixed() && IsLoading()))
-        FDataLink->SetDataSource(Value);
-    if (Value)
-        Value->FreeNotification(this);
-}
-
 void TMoxDbCustomEdit::SetDataField(const String& Value)
 {
     if (!IsDesigning())
         ResetMaxLength();
-    FDataLink->SetFieldName(Value);
+    FBinding.SetDataField(Value);
 }
 
 void TMoxDbCustomEdit::Notification(TComponent* AComponent, TOperation Operation)
 {
     inherited::Notification(AComponent, Operation);
-    if (Operation == opRemove && FDataLink && AComponent == GetDataSource())
-        SetDataSource(nullptr);
+    FBinding.Notification(AComponent, Operation);
 }
 
-void TMoxDbCustomEdit::CMGetDataLink(TMessage& Message) { Message.Result = reinterpret_cast<LRESULT>(FDataLink); }
+void TMoxDbCustomEdit::CMGetDataLink(TMessage& Message) { FBinding.AnswerGetDataLink(Message); }
 
 void TMoxDbCustomEdit::SetReadOnly(bool Value)
 {
-    if (Value == FDataLink->GetReadOnly())
+    if (!FBinding.SetReadOnly(Value))
         return;
-    FDataLink->SetReadOnly(Value);
     // Switching read-only off gives the window back to the dataset's
     // editing state: a window that took typing while the record cannot be
     // edited would hold text that no write can store.
@@ -189,12 +177,12 @@ void TMoxDbCustomEdit::SetReadOnly(bool Value)
 
 bool TMoxDbCustomEdit::ExecuteAction(TBasicAction* Action)
 {
-    return inherited::ExecuteAction(Action) || (FDataLink && FDataLink->ExecuteAction(Action));
+    return inherited::ExecuteAction(Action) || FBinding.ExecuteAction(Action);
 }
 
 bool TMoxDbCustomEdit::UpdateAction(TBasicAction* Action)
 {
-    return inherited::UpdateAction(Action) || (FDataLink && FDataLink->UpdateAction(Action));
+    return inherited::UpdateAction(Action) || FBinding.UpdateAction(Action);
 }
 
 bool TMoxDbCustomEdit::UseRightToLeftAlignment() const { return DBUseRightToLeftAlignment(this, GetField()); }
@@ -502,22 +490,10 @@ void TMoxDbCustomEdit::CMExit(TMessage& Message)
         FAbortExit = false;
         return;
     }
-    try {
-        FDataLink->UpdateRecord();
-    } catch (...) {
-        // One silent retry: the first write may have failed only because
-        // the dataset had left edit mode.
-        try {
-            FDataLink->Edit();
-            FDataLink->UpdateRecord();
-        } catch (...) {
-            if (alive) {
-                SelectAll();
-                SetFocus();
-            }
-            throw;
-        }
-    }
+    FBinding.UpdateRecordOnExit([this] {
+        SelectAll();
+        SetFocus();
+    });
     if (!alive)
         return;
     // A step of the exit (a bounds report) may have put the focus back
@@ -1003,54 +979,5 @@ void TMoxDbBaseEdit::DoBoundsValidation()
     else
         ErrorMsg(rsUnaccept);
 }
-
-bool TMoxDbBaseEdit::FieldTypeIn(const String& FieldName, std::initializer_list<TFieldType> Types) const
-{
-    if (FieldName.empty() || !FDataLink)
-        return false;
-    TDataSet* dataSet = FDataLink->GetDataSet();
-    if (!dataSet || !dataSet->GetActive())
-        return false;
-    const TFieldType type = dataSet->FieldByName(FieldName)->GetDataType();
-    return std::find(Types.begin(), Types.end(), type) != Types.end();
-}
-
-bool TMoxDbBaseEdit::IsIntegerField(const String& FieldName) const
-{
-    return FieldTypeIn(FieldName, {ftSmallint, ftInteger, ftWord, ftLargeint});
-}
-
-bool TMoxDbBaseEdit::IsFloatField(const String& FieldName) const
-{
-    return FieldTypeIn(FieldName, {ftFloat, ftCurrency, ftBCD});
-}
-
-bool TMoxDbBaseEdit::IsCurrencyField(const String& FieldName) const
-{
-    return FieldTypeIn(FieldName, {ftFloat, ftCurrency, ftBCD});
-}
-
-bool TMoxDbBaseEdit::IsMoxCurrencyField(const String& FieldName) const
-{
-    // The suite's fixed-point currency lives in a plain integer field.
-    return FieldTypeIn(FieldName, {ftInteger});
-}
-
-bool TMoxDbBaseEdit::IsStringField(const String& FieldName) const
-{
-    return FieldTypeIn(FieldName, {ftString, ftFixedChar, ftWideString});
-}
-
-bool TMoxDbBaseEdit::IsDateField(const String& FieldName) const
-{
-    return FieldTypeIn(FieldName, {ftDate, ftDateTime});
-}
-
-bool TMoxDbBaseEdit::IsTimeField(const String& FieldName) const
-{
-    return FieldTypeIn(FieldName, {ftTime, ftDateTime});
-}
-
-bool TMoxDbBaseEdit::IsDateTimeField(const String& FieldName) const { return FieldTypeIn(FieldName, {ftDateTime}); }
 
 }  // namespace moxlyr

@@ -6,6 +6,7 @@
 // reporting.
 #pragma once
 
+#include "db/MoxLyrDbBinding.h"
 #include "sibling/MoxTypes.h"
 #include "vcl/data/DBCtrls.h"
 #include "vcl/controls/StdCtrls.h"
@@ -72,14 +73,14 @@ public:
     void SetColorRO(vcl::TColor Value);
     vcl::TColor GetColorRW() const { return FColorRW; }
     void SetColorRW(vcl::TColor Value);
-    vcl::String GetDataField() const { return FDataLink->GetFieldName(); }
-    vcl::TDataSource* GetDataSource() const { return FDataLink->GetDataSource(); }
-    void SetDataSource(vcl::TDataSource* Value);
+    vcl::String GetDataField() const { return FBinding.GetDataField(); }
+    vcl::TDataSource* GetDataSource() const { return FBinding.GetDataSource(); }
+    void SetDataSource(vcl::TDataSource* Value) { FBinding.SetDataSource(Value); }
     vcl::String GetNullStr() const { return FNullStr; }
     void SetNullStr(const vcl::String& Value);
     // The control's own read-only flag, kept in the data link; the window's
     // read-only state (the inherited one) follows the dataset's editing.
-    bool GetReadOnly() const { return FDataLink->GetReadOnly(); }
+    bool GetReadOnly() const { return FBinding.GetReadOnly(); }
     void SetReadOnly(bool Value);
     // AsString: through the virtual GetStrValue and SetStrValue.
     vcl::String GetAsString() const;
@@ -93,7 +94,7 @@ public:
 
     // Public.
     // The bound field; nullptr when unbound or inactive.
-    vcl::TField* GetField() const { return FDataLink->GetField(); }
+    vcl::TField* GetField() const { return FBinding.GetField(); }
     bool GetIsNull() const { return FIsNull; }
     void SetNull(bool Value);
     // Suspend colour updates and border painting; EndUpdate runs UpdateColors.
@@ -161,7 +162,9 @@ protected:
     bool IsColorStored() const { return !FColor_Defaults; }
     // Sends WM_NEXTDLGCTL to the parent form; false when there is none.
     bool MoveFocus(bool Previous);
-    vcl::TFieldDataLink* FDataLink = nullptr;
+    TMoxFieldBinding FBinding;
+    // The binding's link, as the descendants reach it.
+    vcl::TFieldDataLink* const FDataLink;
     bool FIsNull = false;
     bool FFocused = false;
     bool FMouseOver = false;
@@ -306,14 +309,14 @@ public:
     // Field-type tests: False without a name, a link, a dataset or an
     // active dataset; a name the dataset lacks raises its field-not-found
     // error.
-    bool IsIntegerField(const vcl::String& FieldName) const;
-    bool IsFloatField(const vcl::String& FieldName) const;
-    bool IsCurrencyField(const vcl::String& FieldName) const;
-    bool IsMoxCurrencyField(const vcl::String& FieldName) const;
-    bool IsStringField(const vcl::String& FieldName) const;
-    bool IsDateField(const vcl::String& FieldName) const;
-    bool IsTimeField(const vcl::String& FieldName) const;
-    bool IsDateTimeField(const vcl::String& FieldName) const;
+    bool IsIntegerField(const vcl::String& FieldName) const { return FBinding.IsIntegerField(FieldName); }
+    bool IsFloatField(const vcl::String& FieldName) const { return FBinding.IsFloatField(FieldName); }
+    bool IsCurrencyField(const vcl::String& FieldName) const { return FBinding.IsCurrencyField(FieldName); }
+    bool IsMoxCurrencyField(const vcl::String& FieldName) const { return FBinding.IsMoxCurrencyField(FieldName); }
+    bool IsStringField(const vcl::String& FieldName) const { return FBinding.IsStringField(FieldName); }
+    bool IsDateField(const vcl::String& FieldName) const { return FBinding.IsDateField(FieldName); }
+    bool IsTimeField(const vcl::String& FieldName) const { return FBinding.IsTimeField(FieldName); }
+    bool IsDateTimeField(const vcl::String& FieldName) const { return FBinding.IsDateTimeField(FieldName); }
 
     static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxDbBaseEdit>& c);
 
@@ -344,8 +347,6 @@ protected:
     mutable vcl::Integer FMaxLength = 0;
 
 private:
-    bool FieldTypeIn(const vcl::String& FieldName, std::initializer_list<vcl::TFieldType> Types) const;
-
     bool FBoundsEnabled = DefaultBoundsEnabled;
     vcl::TColor FColorFontNeg = DefaultColorFontNeg;
     vcl::TColor FColorFontPos = DefaultColorFontPos;

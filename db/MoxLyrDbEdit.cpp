@@ -21,15 +21,6 @@ namespace {
     return true;
 }();
 
-// The first colour that is set (not clNone), or clNone when none is.
-TColor FirstSet(std::initializer_list<TColor> Colors)
-{
-    for (TColor c : Colors)
-        if (c != clNone)
-            return c;
-    return clNone;
-}
-
 bool IsStringType(TFieldType Type) { return Type == ftString || Type == ftWideString; }
 
 // The edit properties and events of the VCL's TEdit that both published
@@ -93,13 +84,15 @@ TMoxDbCustomEdit::TMoxDbCustomEdit(TComponent* AOwner)
                       .EditingChange = TNotifyEvent(this, &TMoxDbCustomEdit::EditingChange),
                       .UpdateData = TNotifyEvent(this, &TMoxDbCustomEdit::UpdateData),
                       .ActiveChange = TNotifyEvent(this, &TMoxDbCustomEdit::ActiveChange)}),
-      FDataLink(FBinding.GetDataLink())
+      FDataLink(FBinding.GetDataLink()),
+      FColors({.UpdateColors = [this] { UpdateColors(); },
+               .DisabledColorChanged = [this] { DisabledColorChanged(); },
+               .SetColors2Defaults = [this] { SetColors2Defaults(); }})
 {
     // The window takes no typing until the data link reports editing.
     inherited::SetReadOnly(true);
     SetControlStyle(GetControlStyle() + TControlStyle{csReplicatable});
     FNullStr = MoxNullStr;
-    FFlatBorder = std::clamp<Integer>(MoxBorderSize, 1, 2);
     // A constructor reaches only this class's SetColors2Defaults; the
     // descendants' constructors complete their own colours.
     SetColors2Defaults();
@@ -547,7 +540,7 @@ void TMoxDbCustomEdit::EndUpdate()
 
 void TMoxDbCustomEdit::TakeParentColor()
 {
-    if (FColorRW != clNone)
+    if (FColors.GetColorRW() != clNone)
         return;
     SetParentColor(false);
     SetParentColor(true);
@@ -558,65 +551,20 @@ void TMoxDbCustomEdit::UpdateColors()
     if (FUpdating)
         return;
     TakeParentColor();
-    if (FFlat) {
+    if (FBorder.GetFlat()) {
         FlattenControl();
     } else {
-        TColor color;
-        if (!GetEnabled())
-            color = FirstSet({FColorDisabled, FColorRW});
-        else if (GetReadOnly())
-            color = FirstSet({FColorRO, FColorRW});
-        else if (FFocused)
-            color = FirstSet({FColorFocus, FColorRW});
-        else
-            color = FColorRW;
+        const TColor color = FColors.Background({GetEnabled(), GetReadOnly(), FFocused});
         if (color != clNone)
             SetColor(color);
     }
     Invalidate();
 }
 
-void TMoxDbCustomEdit::SetColors2Defaults()
-{
-    FColorRO = MoxROColor;
-    FColorRW = MoxRWColor;
-    FColorFocus = MoxFocusColor;
-    FColorBorderFocus = MoxBorderFocusColor;
-    FColorBorderUnfocus = MoxBorderNonFocusColor;
-    FColorDisabled = MoxDisabledColor;
-}
+void TMoxDbCustomEdit::SetColors2Defaults() { FColors.LoadSuiteColors(); }
 
-void TMoxDbCustomEdit::SetColor_Defaults(bool Value)
+void TMoxDbCustomEdit::DisabledColorChanged()
 {
-    FColor_Defaults = Value;
-    if (Value) {
-        SetColors2Defaults();
-        UpdateColors();
-    }
-}
-
-void TMoxDbCustomEdit::SetColorProperty(TColor& Color, TColor Value)
-{
-    if (Color == Value)
-        return;
-    FColor_Defaults = false;
-    Color = Value;
-    UpdateColors();
-}
-
-void TMoxDbCustomEdit::SetColorBorderFocus(TColor Value) { SetColorProperty(FColorBorderFocus, Value); }
-void TMoxDbCustomEdit::SetColorBorderUnfocus(TColor Value) { SetColorProperty(FColorBorderUnfocus, Value); }
-void TMoxDbCustomEdit::SetColorFocus(TColor Value) { SetColorProperty(FColorFocus, Value); }
-void TMoxDbCustomEdit::SetColorRO(TColor Value) { SetColorProperty(FColorRO, Value); }
-void TMoxDbCustomEdit::SetColorRW(TColor Value) { SetColorProperty(FColorRW, Value); }
-
-void TMoxDbCustomEdit::SetColorDisabled(TColor Value)
-{
-    if (FColorDisabled == Value)
-        return;
-    FColor_Defaults = false;
-    FColorDisabled = Value;
-    // The enabled-change handling repaints a disabled control.
     if (!GetEnabled()) {
         SetEnabled(true);
         SetEnabled(false);
@@ -627,10 +575,10 @@ void TMoxDbCustomEdit::CMEnabledChanged(TMessage& Message)
 {
     inherited::CMEnabledChanged(Message);
     // A disabled colour that is not set falls back as UpdateColors does.
-    if (GetEnabled() || FColorDisabled == clNone)
+    if (GetEnabled() || FColors.GetColorDisabled() == clNone)
         UpdateColors();
     else
-        SetColor(FColorDisabled);
+        SetColor(FColors.GetColorDisabled());
 }
 
 void TMoxDbCustomEdit::CMFontChanged(TMessage& Message)
@@ -643,9 +591,8 @@ void TMoxDbCustomEdit::CMFontChanged(TMessage& Message)
 
 void TMoxDbCustomEdit::SetFlat(bool Value)
 {
-    if (FFlat == Value)
+    if (!FBorder.SetFlat(Value))
         return;
-    FFlat = Value;
     if (Value)
         FlattenControl();
     else
@@ -654,12 +601,9 @@ void TMoxDbCustomEdit::SetFlat(bool Value)
 
 void TMoxDbCustomEdit::SetLineEdit(bool Value)
 {
-    if (FLineEdit == Value)
+    if (!FBorder.SetLineEdit(Value))
         return;
-    FLineEdit = Value;
     if (Value)
-        FFlat = true;
-    if (FLineEdit)
         FlattenControl();
     else
         RecreateWnd();
@@ -667,18 +611,14 @@ void TMoxDbCustomEdit::SetLineEdit(bool Value)
 
 void TMoxDbCustomEdit::SetFlatBorder(Integer Value)
 {
-    Value = std::clamp<Integer>(Value, 1, 2);
-    if (FFlatBorder == Value)
-        return;
-    FFlatBorder = Value;
-    if (FFlat)
+    if (FBorder.SetFlatBorder(Value) && FBorder.GetFlat())
         FlattenControl();
 }
 
 void TMoxDbCustomEdit::WMNCPaint(TMessage& Message)
 {
     inherited::WMNCPaint(Message);
-    if (FFlat)
+    if (FBorder.GetFlat())
         FlattenControl();
 }
 
@@ -689,54 +629,10 @@ void TMoxDbCustomEdit::FlattenControl()
     if (FUpdating || !HandleAllocated())
         return;
     TakeParentColor();
-    const TColor color = GetColor();
-    const TColor focusBorder = FirstSet({FColorBorderFocus, FColorBorderUnfocus, FColorRW, color});
-    const TColor unfocusBorder = FirstSet({FColorBorderUnfocus, FColorBorderFocus, FColorRW, color});
     const bool hot = !IsDesigning() && (FFocused || FMouseOver);
-    TColor face;
-    if (!GetEnabled())
-        face = FirstSet({FColorDisabled, FColorRW, color});
-    else if (GetReadOnly())
-        face = FirstSet({FColorRO, FColorRW, color});
-    else if (hot && FColorFocus != clNone)
-        face = FColorFocus;
-    else
-        face = FirstSet({FColorRW, color});
-
-    const GdiObject borderBrush(CreateSolidBrush(ColorToRGB(hot ? focusBorder : unfocusBorder)));
-    const GdiObject faceBrush(CreateSolidBrush(ColorToRGB(face)));
-    const HBRUSH border = borderBrush.Get();
-    const HBRUSH faceFill = faceBrush.Get();
-    const WindowDC dc(GetHandle());
-    TRect r;
-    GetWindowRect(GetHandle(), &r);
-    OffsetRect(&r, -r.Left, -r.Top);
-    SetColor(face);
-
-    if (FLineEdit) {
-        FrameRect(dc.Get(), &r, faceFill);
-        InflateRect(&r, -1, -1);
-        FrameRect(dc.Get(), &r, faceFill);
-        InflateRect(&r, -1, -1);
-        {
-            // The underline is always in the focus border colour; with the
-            // rectangle shrunk twice it is the window's bottom pixel row.
-            const GdiObject pen(CreatePen(PS_SOLID, FFlatBorder, ColorToRGB(focusBorder)));
-            const SelectedObject selected(dc.Get(), pen.Get());
-            MoveToEx(dc.Get(), r.Left - 2, r.Bottom + 1, nullptr);
-            LineTo(dc.Get(), r.Right + 2, r.Bottom + 1);
-        }
-        r.Bottom -= 1;
-    } else {
-        FrameRect(dc.Get(), &r, border);
-        InflateRect(&r, -1, -1);
-        if (FFlatBorder == 2) {
-            FrameRect(dc.Get(), &r, border);
-            InflateRect(&r, -1, -1);
-        }
-    }
-    // Paints over what is left of the 3-D edge.
-    FrameRect(dc.Get(), &r, faceFill);
+    const TMoxColorSet::TFlatColors colors = FColors.FlatColors({GetEnabled(), GetReadOnly(), hot}, GetColor());
+    SetColor(colors.Face);
+    FBorder.Paint(GetHandle(), colors);
 }
 
 // ---- mouse
@@ -745,7 +641,7 @@ void TMoxDbCustomEdit::CMMouseEnter(TMessage& Message)
 {
     inherited::CMMouseEnter(Message);
     FMouseOver = true;
-    if (FFlat)
+    if (FBorder.GetFlat())
         FlattenControl();
     if (Assigned(FOnMouseEnter))
         FOnMouseEnter(this);
@@ -755,7 +651,7 @@ void TMoxDbCustomEdit::CMMouseLeave(TMessage& Message)
 {
     inherited::CMMouseLeave(Message);
     FMouseOver = false;
-    if (FFlat)
+    if (FBorder.GetFlat())
         FlattenControl();
     if (Assigned(FOnMouseExit))
         FOnMouseExit(this);

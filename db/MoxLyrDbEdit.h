@@ -7,6 +7,7 @@
 #pragma once
 
 #include "db/MoxLyrDbBinding.h"
+#include "db/MoxLyrDbColors.h"
 #include "sibling/MoxTypes.h"
 #include "vcl/data/DBCtrls.h"
 #include "vcl/controls/StdCtrls.h"
@@ -26,29 +27,29 @@ class TMoxDbCustomEdit : public vcl::TCustomEdit {
 public:
     using inherited = vcl::TCustomEdit;
 
-    static constexpr bool DefaultFlat = false;
-    static constexpr bool DefaultLineEdit = false;
-    static constexpr vcl::Integer DefaultFlatBorder = 2;
+    static constexpr bool DefaultFlat = TMoxFlatBorder::DefaultFlat;
+    static constexpr bool DefaultLineEdit = TMoxFlatBorder::DefaultLineEdit;
+    static constexpr vcl::Integer DefaultFlatBorder = TMoxFlatBorder::DefaultFlatBorder;
     static constexpr bool DefaultNumPadDecimal = false;
     static constexpr bool DefaultAllowKbdNull = true;
     static constexpr vcl::TAlignment DefaultAlignment = vcl::taLeftJustify;
     static constexpr bool DefaultBlankWhenNull = false;
-    static constexpr vcl::TColor DefaultColorBorderFocus = vcl::clWindowFrame;
-    static constexpr vcl::TColor DefaultColorBorderUnfocus = vcl::clWindow;
-    static constexpr vcl::TColor DefaultColorDisabled = vcl::clBtnFace;
-    static constexpr vcl::TColor DefaultColorFocus = vcl::clWindow;
-    static constexpr vcl::TColor DefaultColorRO = vcl::TColor(0x00CCBDB5);
-    static constexpr vcl::TColor DefaultColorRW = vcl::clWindow;
+    static constexpr vcl::TColor DefaultColorBorderFocus = TMoxColorSet::DefaultColorBorderFocus;
+    static constexpr vcl::TColor DefaultColorBorderUnfocus = TMoxColorSet::DefaultColorBorderUnfocus;
+    static constexpr vcl::TColor DefaultColorDisabled = TMoxColorSet::DefaultColorDisabled;
+    static constexpr vcl::TColor DefaultColorFocus = TMoxColorSet::DefaultColorFocus;
+    static constexpr vcl::TColor DefaultColorRO = TMoxColorSet::DefaultColorRO;
+    static constexpr vcl::TColor DefaultColorRW = TMoxColorSet::DefaultColorRW;
     static constexpr bool DefaultReadOnly = false;
 
     explicit TMoxDbCustomEdit(vcl::TComponent* AOwner);
 
     // Published.
-    bool GetFlat() const { return FFlat; }
+    bool GetFlat() const { return FBorder.GetFlat(); }
     void SetFlat(bool Value);
-    bool GetLineEdit() const { return FLineEdit; }
+    bool GetLineEdit() const { return FBorder.GetLineEdit(); }
     void SetLineEdit(bool Value);
-    vcl::Integer GetFlatBorder() const { return FFlatBorder; }
+    vcl::Integer GetFlatBorder() const { return FBorder.GetFlatBorder(); }
     // Clamped to 1..2.
     void SetFlatBorder(vcl::Integer Value);
     bool GetNumPadDecimal() const { return FNumPadDecimal; }
@@ -59,20 +60,20 @@ public:
     void SetAlignment(vcl::TAlignment Value);
     bool GetBlankWhenNull() const { return FBlankWhenNull; }
     void SetBlankWhenNull(bool Value);
-    bool GetColor_Defaults() const { return FColor_Defaults; }
-    void SetColor_Defaults(bool Value);
-    vcl::TColor GetColorBorderFocus() const { return FColorBorderFocus; }
-    void SetColorBorderFocus(vcl::TColor Value);
-    vcl::TColor GetColorBorderUnfocus() const { return FColorBorderUnfocus; }
-    void SetColorBorderUnfocus(vcl::TColor Value);
-    vcl::TColor GetColorDisabled() const { return FColorDisabled; }
-    void SetColorDisabled(vcl::TColor Value);
-    vcl::TColor GetColorFocus() const { return FColorFocus; }
-    void SetColorFocus(vcl::TColor Value);
-    vcl::TColor GetColorRO() const { return FColorRO; }
-    void SetColorRO(vcl::TColor Value);
-    vcl::TColor GetColorRW() const { return FColorRW; }
-    void SetColorRW(vcl::TColor Value);
+    bool GetColor_Defaults() const { return FColors.GetColor_Defaults(); }
+    void SetColor_Defaults(bool Value) { FColors.SetColor_Defaults(Value); }
+    vcl::TColor GetColorBorderFocus() const { return FColors.GetColorBorderFocus(); }
+    void SetColorBorderFocus(vcl::TColor Value) { FColors.SetColorBorderFocus(Value); }
+    vcl::TColor GetColorBorderUnfocus() const { return FColors.GetColorBorderUnfocus(); }
+    void SetColorBorderUnfocus(vcl::TColor Value) { FColors.SetColorBorderUnfocus(Value); }
+    vcl::TColor GetColorDisabled() const { return FColors.GetColorDisabled(); }
+    void SetColorDisabled(vcl::TColor Value) { FColors.SetColorDisabled(Value); }
+    vcl::TColor GetColorFocus() const { return FColors.GetColorFocus(); }
+    void SetColorFocus(vcl::TColor Value) { FColors.SetColorFocus(Value); }
+    vcl::TColor GetColorRO() const { return FColors.GetColorRO(); }
+    void SetColorRO(vcl::TColor Value) { FColors.SetColorRO(Value); }
+    vcl::TColor GetColorRW() const { return FColors.GetColorRW(); }
+    void SetColorRW(vcl::TColor Value) { FColors.SetColorRW(Value); }
     vcl::String GetDataField() const { return FBinding.GetDataField(); }
     vcl::TDataSource* GetDataSource() const { return FBinding.GetDataSource(); }
     void SetDataSource(vcl::TDataSource* Value) { FBinding.SetDataSource(Value); }
@@ -159,12 +160,14 @@ protected:
     bool IsLoading() const { return GetComponentState().Contains(vcl::csLoading); }
     // The colour properties are stored only once they stopped following the
     // suite settings.
-    bool IsColorStored() const { return !FColor_Defaults; }
+    bool IsColorStored() const { return FColors.IsStored(); }
     // Sends WM_NEXTDLGCTL to the parent form; false when there is none.
     bool MoveFocus(bool Previous);
     TMoxFieldBinding FBinding;
     // The binding's link, as the descendants reach it.
     vcl::TFieldDataLink* const FDataLink;
+    TMoxColorSet FColors;
+    TMoxFlatBorder FBorder;
     bool FIsNull = false;
     bool FFocused = false;
     bool FMouseOver = false;
@@ -184,23 +187,15 @@ private:
     void SetFocused(bool Value);
     // ColorRW clNone: the control takes its parent's colour afresh.
     void TakeParentColor();
-    void SetColorProperty(vcl::TColor& Color, vcl::TColor Value);
+    // ColorDisabled changed: the enabled-change handling repaints a
+    // disabled control.
+    void DisabledColorChanged();
     bool IsNullStrStored() const;
 
-    bool FFlat = DefaultFlat;
-    bool FLineEdit = DefaultLineEdit;
-    vcl::Integer FFlatBorder = DefaultFlatBorder;
     bool FNumPadDecimal = DefaultNumPadDecimal;
     bool FAllowKbdNull = DefaultAllowKbdNull;
     vcl::TAlignment FAlignment = DefaultAlignment;
     bool FBlankWhenNull = DefaultBlankWhenNull;
-    bool FColor_Defaults = true;
-    vcl::TColor FColorBorderFocus = DefaultColorBorderFocus;
-    vcl::TColor FColorBorderUnfocus = DefaultColorBorderUnfocus;
-    vcl::TColor FColorDisabled = DefaultColorDisabled;
-    vcl::TColor FColorFocus = DefaultColorFocus;
-    vcl::TColor FColorRO = DefaultColorRO;
-    vcl::TColor FColorRW = DefaultColorRW;
     vcl::String FNullStr;
     vcl::TNotifyEvent FOnNull;
     vcl::TNotifyEvent FOnMouseEnter;

@@ -4,6 +4,7 @@
 #include "sibling/MoxText.h"
 #include "sibling/Moxlyr_rs_db.h"
 #include "vcl/controls/Forms.h"
+#include "vcl/controls/PublishedSets.h"
 #include "vcl/win32/WinGdi.h"
 
 #include <algorithm>
@@ -22,57 +23,6 @@ namespace {
 }();
 
 bool IsStringType(TFieldType Type) { return Type == ftString || Type == ftWideString; }
-
-// The edit properties and events of the VCL's TEdit that both published
-// edits of this unit republish. The base edit publishes AutoSize where the
-// plain edit has MaxLength.
-template <class T>
-void RegisterEditProperties(TypInfo::ClassBuilder<T>& c, bool WithMaxLength)
-{
-    c.Property("Align", &T::GetAlign, &T::SetAlign, alNone);
-    c.Property("Anchors", &T::GetAnchors, &T::SetAnchors, TAnchors{akLeft, akTop});
-    c.Property("AutoSelect", &T::GetAutoSelect, &T::SetAutoSelect, T::DefaultAutoSelect);
-    c.Property("BiDiMode", &T::GetBiDiMode, &T::SetBiDiMode, bdLeftToRight).Stored(&T::IsBiDiModeStored);
-    c.Property("BorderStyle", &T::GetBorderStyle, &T::SetBorderStyle, T::DefaultBorderStyle).TypeName("TBorderStyle");
-    c.Property("CharCase", &T::GetCharCase, &T::SetCharCase, T::DefaultCharCase);
-    c.Property("Constraints", &T::GetConstraints, &T::SetConstraints);
-    c.Property("Ctl3D", &T::GetCtl3D, &T::SetCtl3D, true).Stored(&T::IsCtl3DStored);
-    c.Property("DragCursor", &T::GetDragCursor, &T::SetDragCursor, crDrag).TypeName("TCursor");
-    c.Property("DragKind", &T::GetDragKind, &T::SetDragKind, dkDrag);
-    c.Property("DragMode", &T::GetDragMode, &T::SetDragMode, dmManual);
-    c.Property("Enabled", &T::GetEnabled, &T::SetEnabled, true);
-    c.Property("HideSelection", &T::GetHideSelection, &T::SetHideSelection, T::DefaultHideSelection);
-    c.Property("ImeMode", &T::GetImeMode, &T::SetImeMode, imDontCare);
-    c.Property("ImeName", &T::GetImeName, &T::SetImeName, String()).TypeName("TImeName");
-    if (WithMaxLength)
-        c.Property("MaxLength", &TCustomEdit::GetMaxLength, &TCustomEdit::SetMaxLength, TCustomEdit::DefaultMaxLength);
-    else
-        c.Property("AutoSize", &T::GetAutoSize, &T::SetAutoSize, T::DefaultAutoSize);
-    c.Property("OEMConvert", &T::GetOEMConvert, &T::SetOEMConvert, false);
-    c.Property("ParentBiDiMode", &T::GetParentBiDiMode, &T::SetParentBiDiMode, true);
-    c.Property("ParentCtl3D", &T::GetParentCtl3D, &T::SetParentCtl3D, true);
-    c.Property("ParentShowHint", &T::GetParentShowHint, &T::SetParentShowHint, true);
-    c.Property("PasswordChar", &T::GetPasswordChar, &T::SetPasswordChar, T::DefaultPasswordChar);
-    c.Property("PopupMenu", &T::GetPopupMenu, &T::SetPopupMenu);
-    c.Property("ShowHint", &T::GetShowHint, &T::SetShowHint, false).Stored(&T::IsShowHintStored);
-    c.Property("TabOrder", &T::GetTabOrder, &T::SetTabOrder, -1);
-    c.Property("TabStop", &T::GetTabStop, &T::SetTabStop, true);
-    c.Property("Visible", &T::GetVisible, &T::SetVisible, true);
-    c.Property("OnChange", &T::GetOnChange, &T::SetOnChange);
-    c.Property("OnClick", &T::GetOnClick, &T::SetOnClick);
-    c.Property("OnContextPopup", &T::GetOnContextPopup, &T::SetOnContextPopup).TypeName("TContextPopupEvent");
-    c.Property("OnDblClick", &T::GetOnDblClick, &T::SetOnDblClick);
-    c.Property("OnDragDrop", &T::GetOnDragDrop, &T::SetOnDragDrop).TypeName("TDragDropEvent");
-    c.Property("OnDragOver", &T::GetOnDragOver, &T::SetOnDragOver).TypeName("TDragOverEvent");
-    c.Property("OnEndDrag", &T::GetOnEndDrag, &T::SetOnEndDrag).TypeName("TEndDragEvent");
-    c.Property("OnKeyDown", &T::GetOnKeyDown, &T::SetOnKeyDown).TypeName("TKeyEvent");
-    c.Property("OnKeyPress", &T::GetOnKeyPress, &T::SetOnKeyPress).TypeName("TKeyPressEvent");
-    c.Property("OnKeyUp", &T::GetOnKeyUp, &T::SetOnKeyUp).TypeName("TKeyEvent");
-    c.Property("OnMouseDown", &T::GetOnMouseDown, &T::SetOnMouseDown).TypeName("TMouseEvent");
-    c.Property("OnMouseMove", &T::GetOnMouseMove, &T::SetOnMouseMove).TypeName("TMouseMoveEvent");
-    c.Property("OnMouseUp", &T::GetOnMouseUp, &T::SetOnMouseUp).TypeName("TMouseEvent");
-    c.Property("OnStartDrag", &T::GetOnStartDrag, &T::SetOnStartDrag).TypeName("TStartDragEvent");
-}
 
 }  // namespace
 
@@ -668,7 +618,7 @@ void TMoxLyrDbEdit::RegisterProperties(TypInfo::ClassBuilder<TMoxLyrDbEdit>& c)
     c.Property("TrimTrailing", &T::GetTrimTrailing, &T::SetTrimTrailing, DefaultTrimTrailing);
     c.Property("TrimLeading", &T::GetTrimLeading, &T::SetTrimLeading, DefaultTrimLeading);
     c.Property("ProperAdjust", &T::GetProperAdjust, &T::SetProperAdjust, DefaultProperAdjust);
-    RegisterEditProperties(c, true);
+    published::CustomEdit(c, {"AutoSize", "Color", "Font", "ParentColor", "ParentFont", "ReadOnly", "Text", "OnEnter", "OnExit"});
 }
 
 String TMoxLyrDbEdit::TrimmedText() { return Trim(GetText()); }
@@ -730,7 +680,9 @@ void TMoxDbBaseEdit::RegisterProperties(TypInfo::ClassBuilder<TMoxDbBaseEdit>& c
     c.Property("MaxLength", &T::GetMaxLength, &T::SetMaxLength);
     c.Property("OnBoundsError", &T::GetOnBoundsError, &T::SetOnBoundsError).TypeName("TMoxBoundsValidationEvent");
     c.Property("OnExitStart", &T::GetOnExitStart, &T::SetOnExitStart).TypeName("TMoxExitStartEvent");
-    RegisterEditProperties(c, false);
+    // MaxLength is the base edit's own; AutoSize is published again in its
+    // ancestor's place.
+    published::CustomEdit(c, {"MaxLength", "Color", "Font", "ParentColor", "ParentFont", "ReadOnly", "Text", "OnEnter", "OnExit"});
 }
 
 String TMoxDbBaseEdit::GetStrValue()

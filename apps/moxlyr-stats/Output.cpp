@@ -281,7 +281,8 @@ std::string JsonGroup(const TGroupKey& Key)
 {
     switch (Key.Class) {
     case TGroupKey::TClass::Null: return "null";
-    case TGroupKey::TClass::Number: return Key.Label;
+    // JSON has no infinity: an infinite group value is named in a string.
+    case TGroupKey::TClass::Number: return std::isfinite(Key.Number) ? Key.Label : JsonString(Key.Label);
     default: return JsonString(Key.Bytes);
     }
 }

@@ -568,19 +568,20 @@ TControl* TApplication::ControlAtCursor()
 void TApplication::Idle()
 {
     TControl* target = ControlAtCursor();
-    if (target == FMouseControl)
-        return;
-    try {
-        if (TControl* leaving = FMouseControl) {
-            FMouseControl = nullptr;
-            leaving->Perform(CM_MOUSELEAVE);
+    if (target != FMouseControl) {
+        try {
+            if (TControl* leaving = FMouseControl) {
+                FMouseControl = nullptr;
+                leaving->Perform(CM_MOUSELEAVE);
+            }
+            FMouseControl = target;
+            if (target)
+                target->Perform(CM_MOUSEENTER);
+        } catch (...) {
+            HandleException(this);
         }
-        FMouseControl = target;
-        if (target)
-            target->Perform(CM_MOUSEENTER);
-    } catch (...) {
-        HandleException(this);
     }
+    WaitMessage();
 }
 
 void TApplication::Terminate() { PostQuitMessage(0); }

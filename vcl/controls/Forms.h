@@ -256,7 +256,7 @@ public:
     // is waiting.
     void HandleMessage();
     // The idle work: CM_MOUSELEAVE/CM_MOUSEENTER for the control under the
-    // mouse.
+    // mouse, then WaitMessage (which returns at once headless).
     void Idle();
     void Terminate();
 

@@ -1818,16 +1818,7 @@ void TButton::RegisterProperties(TypInfo::ClassBuilder<TButton>& c)
 
 void TCustomCheckBox::RegisterProperties(TypInfo::ClassBuilder<TCustomCheckBox>&) {}
 
-void TCheckBox::RegisterProperties(TypInfo::ClassBuilder<TCheckBox>& c)
-{
-    published::WinControl(c, false, true);
-    published::Caption(c, "Caption");
-    c.Property("Alignment", &TCheckBox::GetAlignment, &TCheckBox::SetAlignment, DefaultAlignment).TypeName("TLeftRight");
-    c.Property("AllowGrayed", &TCheckBox::GetAllowGrayed, &TCheckBox::SetAllowGrayed, DefaultAllowGrayed);
-    // Checked is stored through State.
-    c.Property("Checked", &TCheckBox::GetChecked, &TCheckBox::SetChecked).NotStored();
-    c.Property("State", &TCheckBox::GetState, &TCheckBox::SetState, DefaultState);
-}
+void TCheckBox::RegisterProperties(TypInfo::ClassBuilder<TCheckBox>& c) { published::CustomCheckBox(c); }
 
 void TRadioButton::RegisterProperties(TypInfo::ClassBuilder<TRadioButton>& c)
 {

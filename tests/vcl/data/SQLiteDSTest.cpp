@@ -7,16 +7,52 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 using namespace vcl;
 using datatest::ExpectError;
 
 namespace {
+
+// A connection of another program to the same file, held open across steps
+// (the command-line tool lets its locks go when it ends).
+class OtherConnection {
+public:
+    explicit OtherConnection(const std::string& file, int busyTimeout = 0)
+    {
+        if (sqlite3_open_v2(file.c_str(), &FDb, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            ADD_FAILURE() << "cannot open " << file;
+        sqlite3_busy_timeout(FDb, busyTimeout);
+    }
+    ~OtherConnection() { sqlite3_close_v2(FDb); }
+    OtherConnection(const OtherConnection&) = delete;
+    OtherConnection& operator=(const OtherConnection&) = delete;
+
+    // Runs the statements; returns SQLite's message when one fails.
+    std::string Exec(const std::string& sql)
+    {
+        char* error = nullptr;
+        if (sqlite3_exec(FDb, sql.c_str(), nullptr, nullptr, &error) == SQLITE_OK)
+            return "";
+        std::string message = error ? error : "?";
+        sqlite3_free(error);
+        return message;
+    }
+
+private:
+    sqlite3* FDb = nullptr;
+};
 
 class SQLiteDSTest : public ::testing::Test {
 protected:
@@ -293,6 +329,209 @@ TEST_F(SQLiteDSTest, ARowChangedBehindTheDataSetsBackIsNotOverwritten)
     ExpectError<EDatabaseError>([&] { ds->Post(); }, "Table1: The record was changed or deleted by another user");
     EXPECT_EQ(ds->GetState(), dsEdit);
     EXPECT_EQ(Cli("SELECT count(*) FROM t"), "0\n");
+}
+
+TEST_F(SQLiteDSTest, APostMeetingAReadLockRaisesAndLeavesNoTransactionBehind)
+{
+    ds->ExecSQL("CREATE TABLE t (id INTEGER PRIMARY KEY, qty INTEGER); INSERT INTO t (qty) VALUES (1)");
+    OpenTable("t");
+    OtherConnection reader(file);
+    ASSERT_EQ(reader.Exec("BEGIN; SELECT * FROM t"), "");  // a shared lock until COMMIT
+    ds->Edit();
+    F("qty")->SetAsInteger(2);
+    ExpectError<EDatabaseError>([&] { ds->Post(); }, "Table1: database is locked");
+    EXPECT_EQ(ds->GetState(), dsEdit);
+    EXPECT_EQ(F("qty")->GetAsInteger(), 2);
+    ASSERT_EQ(reader.Exec("COMMIT"), "");
+
+    // The dataset holds no lock any more: another program writes, and the
+    // retried post reaches the file.
+    EXPECT_EQ(Cli("INSERT INTO t (qty) VALUES (10)"), "");
+    ds->Post();
+    EXPECT_EQ(Cli("SELECT qty FROM t ORDER BY id"), "2\n10\n");
+}
+
+TEST_F(SQLiteDSTest, AConstraintRefusedPostWhileAReaderIsActiveLeavesNoTransactionBehind)
+{
+    ds->ExecSQL("CREATE TABLE t (id INTEGER PRIMARY KEY, qty INTEGER CHECK (qty >= 0)); INSERT INTO t (qty) VALUES (1)");
+    OpenTable("t");
+    OtherConnection reader(file);
+    ASSERT_EQ(reader.Exec("BEGIN; SELECT * FROM t"), "");
+    ds->Edit();
+    F("qty")->SetAsInteger(-1);
+    ExpectError<EDatabaseError>([&] { ds->Post(); }, "Table1: CHECK constraint failed: qty >= 0");
+    ASSERT_EQ(reader.Exec("COMMIT"), "");
+
+    EXPECT_EQ(Cli("INSERT INTO t (qty) VALUES (10)"), "");
+    F("qty")->SetAsInteger(3);
+    ds->Post();
+    EXPECT_EQ(Cli("SELECT qty FROM t ORDER BY id"), "3\n10\n");
+}
+
+TEST_F(SQLiteDSTest, InsideTheCallersTransactionPostsBelongToIt)
+{
+    ds->ExecSQL("CREATE TABLE t (id INTEGER PRIMARY KEY, qty INTEGER CHECK (qty >= 0)); INSERT INTO t (qty) VALUES (1)");
+    OpenTable("t");
+    ds->ExecSQL("BEGIN");
+    ds->AppendRecord({Variant::Null(), 2});
+    // A refused post undoes only itself; the transaction and its work stay.
+    ds->Append();
+    F("qty")->SetAsInteger(-1);
+    ExpectError<EDatabaseError>([&] { ds->Post(); }, "Table1: CHECK constraint failed: qty >= 0");
+    ds->Cancel();
+    EXPECT_EQ(ds->ExecSQL("UPDATE t SET qty = qty + 10"), 2);
+    ds->ExecSQL("ROLLBACK");
+    EXPECT_EQ(Cli("SELECT qty FROM t"), "1\n");
+
+    ds->ExecSQL("BEGIN");
+    ds->AppendRecord({Variant::Null(), 3});
+    ds->ExecSQL("COMMIT");
+    EXPECT_EQ(Cli("SELECT qty FROM t ORDER BY id"), "1\n3\n");
+}
+
+TEST_F(SQLiteDSTest, APostWaitsForABriefLockWithinTheBusyTimeout)
+{
+    EXPECT_EQ(ds->GetBusyTimeout(), TSQLiteDataSet::DefaultBusyTimeout);
+    TypInfo::PPropInfo published = TypInfo::GetPropInfo(ds, "BusyTimeout");
+    ASSERT_NE(published, nullptr);
+    EXPECT_EQ(published->GetDefault(), TSQLiteDataSet::DefaultBusyTimeout);
+    ds->ExecSQL("CREATE TABLE t (qty INTEGER); INSERT INTO t VALUES (1)");
+    ds->SetBusyTimeout(60000);
+    OpenTable("t");
+    OtherConnection reader(file);
+    ASSERT_EQ(reader.Exec("BEGIN; SELECT * FROM t"), "");
+    // The reader lets go while the post waits for it.
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        reader.Exec("COMMIT");
+    });
+    ds->Edit();
+    F("qty")->SetAsInteger(2);
+    EXPECT_NO_THROW(ds->Post());
+    release.join();
+    EXPECT_EQ(Cli("SELECT qty FROM t"), "2\n");
+}
+
+TEST_F(SQLiteDSTest, APostWaitsForAnotherWritersTransactionToEnd)
+{
+    ds->ExecSQL("CREATE TABLE t (id INTEGER PRIMARY KEY, qty INTEGER); INSERT INTO t (qty) VALUES (1), (2)");
+    ds->SetBusyTimeout(60000);
+    OpenTable("t");
+    OtherConnection writer(file, 5000);
+    ASSERT_EQ(writer.Exec("BEGIN IMMEDIATE; UPDATE t SET qty = 20 WHERE id = 2"), "");
+    std::string committed = "not yet";
+    std::thread commit([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        committed = writer.Exec("COMMIT");
+    });
+    // The post takes the write lock before it reads the row to check it, so
+    // it waits for the writer rather than deadlocking with its commit.
+    ds->Edit();
+    F("qty")->SetAsInteger(10);
+    EXPECT_NO_THROW(ds->Post());
+    commit.join();
+    EXPECT_EQ(committed, "");
+    EXPECT_EQ(Cli("SELECT qty FROM t ORDER BY id"), "10\n20\n");
+}
+
+TEST_F(SQLiteDSTest, AProgramKilledWhilePostingLeavesEachPostWholeOrAbsent)
+{
+    // Each post writes three fields that must agree, and appends a row.
+    ds->ExecSQL("CREATE TABLE t (id INTEGER PRIMARY KEY, a INTEGER, b INTEGER, c VARCHAR(20));"
+                "INSERT INTO t (a, b, c) VALUES (0, 0, 'n0')");
+    int progress[2];
+    ASSERT_EQ(pipe(progress), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The child posts until it is killed, reporting each post.
+        close(progress[0]);
+        TSQLiteDataSet* poster = new TSQLiteDataSet(nullptr);
+        poster->SetDatabaseName(file);
+        poster->SetTableName("t");
+        poster->Open();
+        for (int32_t n = 1;; ++n) {
+            poster->First();
+            poster->Edit();
+            poster->FieldByName("a")->SetAsInteger(n);
+            poster->FieldByName("b")->SetAsInteger(n);
+            poster->FieldByName("c")->SetAsString("n" + IntToStr(n));
+            poster->Post();
+            poster->AppendRecord({Variant::Null(), n, n, "n" + IntToStr(n)});
+            if (write(progress[1], "x", 1) != 1)
+                _exit(1);
+        }
+    }
+    close(progress[1]);
+    char mark;
+    for (int i = 0; i < 40; ++i)
+        ASSERT_EQ(read(progress[0], &mark, 1), 1);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(progress[0]);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    EXPECT_EQ(Cli("PRAGMA integrity_check"), "ok\n");
+    // Every row is one whole post; the first row holds the last update, and
+    // the rows appended after it are the updates that completed.
+    EXPECT_EQ(Cli("SELECT count(*) FROM t WHERE a IS NOT b OR c IS NOT 'n' || a"), "0\n");
+    EXPECT_EQ(Cli("SELECT (SELECT a FROM t WHERE id = 1) - (SELECT max(a) FROM t WHERE id > 1) IN (0, 1)"), "1\n");
+    EXPECT_EQ(Cli("SELECT count(*) = max(a) FROM t WHERE id > 1"), "1\n");
+}
+
+TEST_F(SQLiteDSTest, AnUpdateOfARecordChangedSinceItWasReadRaisesAndKeepsTheEdit)
+{
+    ds->ExecSQL("CREATE TABLE t (id INTEGER PRIMARY KEY, name VARCHAR(10), qty INTEGER);"
+                "INSERT INTO t (name, qty) VALUES ('nut', 1)");
+    OpenTable("t");
+    Owned<TSQLiteDataSet> other(new TSQLiteDataSet(nullptr));
+    other->SetDatabaseName(file);
+    other->SetTableName("t");
+    other->Open();
+
+    ds->Edit();
+    F("qty")->SetAsInteger(5);
+    other->Edit();
+    other->FieldByName("qty")->SetAsInteger(7);
+    other->Post();
+    ExpectError<EDatabaseError>([&] { ds->Post(); }, "Table1: The record was changed or deleted by another user");
+    EXPECT_EQ(ds->GetState(), dsEdit);
+    EXPECT_EQ(F("qty")->GetAsInteger(), 5);
+    EXPECT_EQ(Cli("SELECT qty FROM t"), "7\n");
+
+    // Refresh shows the other change; an edit of it is written.
+    ds->Cancel();
+    ds->Refresh();
+    EXPECT_EQ(F("qty")->GetAsInteger(), 7);
+    ds->Edit();
+    F("qty")->SetAsInteger(9);
+    ds->Post();
+    EXPECT_EQ(Cli("SELECT qty FROM t"), "9\n");
+
+    // A change of another field is no conflict: both changes stay.
+    other->Edit();
+    other->FieldByName("name")->SetAsString("bolt");
+    ds->Edit();
+    F("qty")->SetAsInteger(11);
+    ds->Post();
+    other->Post();
+    EXPECT_EQ(Cli("SELECT name, qty FROM t"), "bolt|11\n");
+}
+
+TEST_F(SQLiteDSTest, ADeleteOfARecordChangedSinceItWasReadRaisesAndKeepsTheRecord)
+{
+    ds->ExecSQL("CREATE TABLE t (id INTEGER PRIMARY KEY, name VARCHAR(10), qty INTEGER);"
+                "INSERT INTO t (name, qty) VALUES ('nut', 1), ('bolt', 2)");
+    OpenTable("t");
+    Cli("UPDATE t SET name = 'washer' WHERE id = 1");
+    ExpectError<EDatabaseError>([&] { ds->Delete(); }, "Table1: The record was changed or deleted by another user");
+    EXPECT_EQ(ds->GetRecordCount(), 2);
+    EXPECT_EQ(F("name")->GetAsString(), "nut");
+    EXPECT_EQ(Cli("SELECT name FROM t ORDER BY id"), "washer\nbolt\n");
+    ds->Refresh();
+    ds->Delete();
+    EXPECT_EQ(Cli("SELECT name FROM t ORDER BY id"), "bolt\n");
 }
 
 TEST_F(SQLiteDSTest, OpeningReportsMissingNamesAndUnreadableValues)

@@ -57,6 +57,7 @@ protected:
 
     // Adds a record to the store while opening (no events, no checks).
     void AddStoredRecord(TRecordData Values, int64_t Id, TRowOrigin Origin = {});
+    const TRowOrigin& StoredOrigin(int32_t Index) const { return FRecords[static_cast<size_t>(Index)].Origin; }
     void ClearStore();
 
 private:

@@ -2,6 +2,9 @@
 
 #include "vcl/data/SQLValues.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 namespace vcl {
 
 namespace {
@@ -59,6 +62,48 @@ void TCustomSQLDataSet::RaiseUnreadable(const std::string& Utf8Text, int32_t Col
 {
     const TFieldDef* def = GetFieldDefs()->GetItems(Column);
     DatabaseErrorFmt(SBadColumnValue, {Utf8ToAnsi(Utf8Text), def->GetName(), FieldTypeName(def->GetDataType())}, this);
+}
+
+uint64_t TCustomSQLDataSet::RowIdentity(const TRowOrigin& Origin) const
+{
+    if (!FPlan.Locator.empty())
+        return static_cast<uint64_t>(Origin.Locator);
+    uint64_t identity = 0;
+    for (size_t c = 0; c < FPlan.Columns.size() && c < Origin.Digests.size(); ++c)
+        if (FPlan.Columns[c].Key)
+            identity = identity * 0x100000001B3ull ^ Origin.Digests[c];
+    return identity;
+}
+
+void TCustomSQLDataSet::StoreRows(std::vector<TRowImage> Images, bool Refreshing)
+{
+    std::vector<int64_t> ids(Images.size());
+    if (FPlan.LocatorIsRecordId) {
+        for (size_t r = 0; r < Images.size(); ++r)
+            ids[r] = Images[r].Origin.Locator;
+    } else {
+        std::unordered_map<uint64_t, int64_t> previous;
+        int64_t next = 1;
+        const bool identified = Refreshing && (!FPlan.Locator.empty() || !FPlan.Table.empty());
+        for (int32_t i = 0; identified && i < InternalRecordCount(); ++i) {
+            previous.emplace(RowIdentity(StoredOrigin(i)), InternalRecordId(i));
+            next = std::max(next, InternalRecordId(i) + 1);
+        }
+        for (size_t r = 0; r < Images.size(); ++r) {
+            // Each old Id is taken once, so rows that share a key (a null
+            // one) still get Ids of their own.
+            const auto found = identified ? previous.find(RowIdentity(Images[r].Origin)) : previous.end();
+            if (found == previous.end()) {
+                ids[r] = next++;
+            } else {
+                ids[r] = found->second;
+                previous.erase(found);
+            }
+        }
+    }
+    ClearStore();
+    for (size_t r = 0; r < Images.size(); ++r)
+        AddStoredRecord(std::move(Images[r].Values), ids[r], std::move(Images[r].Origin));
 }
 
 // ---------------------------------------------------------------- writing back

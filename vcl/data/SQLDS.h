@@ -98,6 +98,10 @@ protected:
     // Raises "Value 'v' of column 'c' cannot be read as T" for the field
     // definition at Column.
     [[noreturn]] void RaiseUnreadable(const std::string& Utf8Text, int32_t Column) const;
+    // Replaces the store with the rows read. On a refresh a row keeps the
+    // Id its record had (found by locator or key), so the current record
+    // and bookmarks survive; the rows are numbered otherwise.
+    void StoreRows(std::vector<TRowImage> Images, bool Refreshing);
 
     // ---- what each database supplies
     // Reads the rows into the store. Define (on open) also builds the field
@@ -131,6 +135,9 @@ private:
     template <class F>
     void InWrite(F&& Body);
 
+    // What tells a row apart from the others across reads: its locator, or
+    // the digests of its key columns (0 without either).
+    uint64_t RowIdentity(const TRowOrigin& Origin) const;
     std::string ColumnList(bool WithLocator) const;
     void RowCondition(TCommand& Command, const TRecordData& Stored, const TRowOrigin& Origin) const;
     void AddArgument(TCommand& Command, TArgument Argument) const;

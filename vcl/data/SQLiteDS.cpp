@@ -347,7 +347,14 @@ void TSQLiteDataSet::LoadRows(bool Define)
         DefineFields(result, rows, source);
     else if (rows.Count != GetFieldDefs()->GetCount())
         DatabaseError(SColumnsChanged, this);
-    StoreRows(rows);
+
+    // Converted in full before the store changes, so that a value that
+    // cannot be read leaves the records as they were.
+    std::vector<TRowImage> images;
+    images.reserve(rows.Rows.size());
+    for (size_t r = 0; r < rows.Rows.size(); ++r)
+        images.push_back(ImageOf(rows.Rows[r], rows.RowIds[r]));
+    StoreRows(std::move(images), !Define);
 }
 
 void TSQLiteDataSet::DefineFields(const sqlite::Statement& Result, const TRawRows& Rows, const TSource& Source)
@@ -437,20 +444,6 @@ TCustomSQLDataSet::TRowImage TSQLiteDataSet::ImageOf(const std::vector<RawValue>
     return image;
 }
 
-void TSQLiteDataSet::StoreRows(const TRawRows& Rows)
-{
-    // Converted in full before the store changes, so that a value that
-    // cannot be read leaves the records as they were.
-    std::vector<TRowImage> images;
-    images.reserve(Rows.Rows.size());
-    for (size_t r = 0; r < Rows.Rows.size(); ++r)
-        images.push_back(ImageOf(Rows.Rows[r], Rows.RowIds[r]));
-    const bool byRowId = GetWritePlan().LocatorIsRecordId;
-    ClearStore();
-    for (size_t r = 0; r < images.size(); ++r)
-        AddStoredRecord(std::move(images[r].Values), byRowId ? Rows.RowIds[r] : static_cast<int64_t>(r + 1),
-                        std::move(images[r].Origin));
-}
 
 // ---------------------------------------------------------------- writing
 

@@ -66,7 +66,6 @@ private:
     sqlite::Connection& Connection();
     TSource SourceToSelect();
     void DefineFields(const sqlite::Statement& Result, const TRawRows& Rows, const TSource& Source);
-    void StoreRows(const TRawRows& Rows);
     TRowImage ImageOf(const std::vector<sqlite::RawValue>& Row, int64_t Locator) const;
 
     std::unique_ptr<sqlite::Connection> FConnection;

@@ -1,6 +1,8 @@
 // The SQLite dataset: type mapping, write-back checked against the sqlite3
-// command-line tool's view of the file, failing writes, text conversion at
-// the edge, queries, and quoting.
+// command-line tool's view of the file, failing writes, locks held by other
+// connections, a writer killed mid-post, text conversion at the edge, and
+// queries. What it shares with the PostgreSQL dataset is tested in
+// DataSetTest.cpp.
 #include "vcl/data/SQLiteDS.h"
 
 #include "DataSetFixtures.h"
@@ -245,18 +247,6 @@ TEST_F(SQLiteDSTest, TextIsConvertedAtTheEdgeAndUnrepresentableTextIsNotWrittenB
     EXPECT_EQ(Cli("SELECT b FROM t"), "new\n");
 }
 
-TEST_F(SQLiteDSTest, NamesAndValuesAreQuotedNotSpliced)
-{
-    ds->ExecSQL("CREATE TABLE \"we\"\"ird\" (\"col\"\"1\" VARCHAR(30))");
-    OpenTable("we\"ird");
-    ds->AppendRecord({"O'Brien\"; DROP TABLE x; --"});
-    ds->Close();
-    EXPECT_EQ(Cli("SELECT \"col\"\"1\" FROM \"we\"\"ird\""), "O'Brien\"; DROP TABLE x; --\n");
-    ds->ExecSQL("INSERT INTO \"we\"\"ird\" VALUES (?)", {Variant("it's")});
-    ds->Open();
-    EXPECT_EQ(ds->GetRecordCount(), 2);
-}
-
 TEST_F(SQLiteDSTest, AQueryOfOneTableWithItsKeyCanBeEdited)
 {
     ds->ExecSQL("CREATE TABLE a (id INTEGER PRIMARY KEY, name VARCHAR(10), n INTEGER);"
@@ -319,18 +309,6 @@ TEST_F(SQLiteDSTest, ATableWithoutRowidIsWrittenByItsKey)
     EXPECT_EQ(Cli("SELECT code, qty FROM k"), "c|3\n");
 }
 
-TEST_F(SQLiteDSTest, ARowChangedBehindTheDataSetsBackIsNotOverwritten)
-{
-    ds->ExecSQL("CREATE TABLE t (x INTEGER); INSERT INTO t VALUES (1)");
-    OpenTable("t");
-    Cli("DELETE FROM t");
-    ds->Edit();
-    F("x")->SetAsInteger(2);
-    ExpectError<EDatabaseError>([&] { ds->Post(); }, "Table1: The record was changed or deleted by another user");
-    EXPECT_EQ(ds->GetState(), dsEdit);
-    EXPECT_EQ(Cli("SELECT count(*) FROM t"), "0\n");
-}
-
 TEST_F(SQLiteDSTest, APostMeetingAReadLockRaisesAndLeavesNoTransactionBehind)
 {
     ds->ExecSQL("CREATE TABLE t (id INTEGER PRIMARY KEY, qty INTEGER); INSERT INTO t (qty) VALUES (1)");
@@ -366,27 +344,6 @@ TEST_F(SQLiteDSTest, AConstraintRefusedPostWhileAReaderIsActiveLeavesNoTransacti
     F("qty")->SetAsInteger(3);
     ds->Post();
     EXPECT_EQ(Cli("SELECT qty FROM t ORDER BY id"), "3\n10\n");
-}
-
-TEST_F(SQLiteDSTest, InsideTheCallersTransactionPostsBelongToIt)
-{
-    ds->ExecSQL("CREATE TABLE t (id INTEGER PRIMARY KEY, qty INTEGER CHECK (qty >= 0)); INSERT INTO t (qty) VALUES (1)");
-    OpenTable("t");
-    ds->ExecSQL("BEGIN");
-    ds->AppendRecord({Variant::Null(), 2});
-    // A refused post undoes only itself; the transaction and its work stay.
-    ds->Append();
-    F("qty")->SetAsInteger(-1);
-    ExpectError<EDatabaseError>([&] { ds->Post(); }, "Table1: CHECK constraint failed: qty >= 0");
-    ds->Cancel();
-    EXPECT_EQ(ds->ExecSQL("UPDATE t SET qty = qty + 10"), 2);
-    ds->ExecSQL("ROLLBACK");
-    EXPECT_EQ(Cli("SELECT qty FROM t"), "1\n");
-
-    ds->ExecSQL("BEGIN");
-    ds->AppendRecord({Variant::Null(), 3});
-    ds->ExecSQL("COMMIT");
-    EXPECT_EQ(Cli("SELECT qty FROM t ORDER BY id"), "1\n3\n");
 }
 
 TEST_F(SQLiteDSTest, APostWaitsForABriefLockWithinTheBusyTimeout)
@@ -480,60 +437,6 @@ TEST_F(SQLiteDSTest, AProgramKilledWhilePostingLeavesEachPostWholeOrAbsent)
     EXPECT_EQ(Cli("SELECT count(*) = max(a) FROM t WHERE id > 1"), "1\n");
 }
 
-TEST_F(SQLiteDSTest, AnUpdateOfARecordChangedSinceItWasReadRaisesAndKeepsTheEdit)
-{
-    ds->ExecSQL("CREATE TABLE t (id INTEGER PRIMARY KEY, name VARCHAR(10), qty INTEGER);"
-                "INSERT INTO t (name, qty) VALUES ('nut', 1)");
-    OpenTable("t");
-    Owned<TSQLiteDataSet> other(new TSQLiteDataSet(nullptr));
-    other->SetDatabaseName(file);
-    other->SetTableName("t");
-    other->Open();
-
-    ds->Edit();
-    F("qty")->SetAsInteger(5);
-    other->Edit();
-    other->FieldByName("qty")->SetAsInteger(7);
-    other->Post();
-    ExpectError<EDatabaseError>([&] { ds->Post(); }, "Table1: The record was changed or deleted by another user");
-    EXPECT_EQ(ds->GetState(), dsEdit);
-    EXPECT_EQ(F("qty")->GetAsInteger(), 5);
-    EXPECT_EQ(Cli("SELECT qty FROM t"), "7\n");
-
-    // Refresh shows the other change; an edit of it is written.
-    ds->Cancel();
-    ds->Refresh();
-    EXPECT_EQ(F("qty")->GetAsInteger(), 7);
-    ds->Edit();
-    F("qty")->SetAsInteger(9);
-    ds->Post();
-    EXPECT_EQ(Cli("SELECT qty FROM t"), "9\n");
-
-    // A change of another field is no conflict: both changes stay.
-    other->Edit();
-    other->FieldByName("name")->SetAsString("bolt");
-    ds->Edit();
-    F("qty")->SetAsInteger(11);
-    ds->Post();
-    other->Post();
-    EXPECT_EQ(Cli("SELECT name, qty FROM t"), "bolt|11\n");
-}
-
-TEST_F(SQLiteDSTest, ADeleteOfARecordChangedSinceItWasReadRaisesAndKeepsTheRecord)
-{
-    ds->ExecSQL("CREATE TABLE t (id INTEGER PRIMARY KEY, name VARCHAR(10), qty INTEGER);"
-                "INSERT INTO t (name, qty) VALUES ('nut', 1), ('bolt', 2)");
-    OpenTable("t");
-    Cli("UPDATE t SET name = 'washer' WHERE id = 1");
-    ExpectError<EDatabaseError>([&] { ds->Delete(); }, "Table1: The record was changed or deleted by another user");
-    EXPECT_EQ(ds->GetRecordCount(), 2);
-    EXPECT_EQ(F("name")->GetAsString(), "nut");
-    EXPECT_EQ(Cli("SELECT name FROM t ORDER BY id"), "washer\nbolt\n");
-    ds->Refresh();
-    ds->Delete();
-    EXPECT_EQ(Cli("SELECT name FROM t ORDER BY id"), "bolt\n");
-}
-
 TEST_F(SQLiteDSTest, OpeningReportsMissingNamesAndUnreadableValues)
 {
     ExpectError<EDatabaseError>([&] { ds->Open(); }, "Table1: Missing TableName property");
@@ -547,27 +450,6 @@ TEST_F(SQLiteDSTest, OpeningReportsMissingNamesAndUnreadableValues)
     ExpectError<EDatabaseError>([&] { unnamed->Open(); }, "Database name missing");
     ExpectError<EDatabaseError>([&] { ds->ExecSQL("INSERT INTO d VALUES (?); SELECT 1", {Variant(1)}); },
                                 "Table1: Parameters can be bound to a single statement only");
-}
-
-TEST_F(SQLiteDSTest, RefreshReadsChangesMadeBehindTheDataSetAndKeepsThePosition)
-{
-    ds->ExecSQL("CREATE TABLE t (name VARCHAR(10)); INSERT INTO t VALUES ('a'), ('b'), ('c')");
-    OpenTable("t");
-    ds->Next();
-    TField* name = F("name");
-    Cli("UPDATE t SET name = 'B' WHERE name = 'b'; DELETE FROM t WHERE name = 'a'; INSERT INTO t VALUES ('d')");
-    ds->Refresh();
-    EXPECT_EQ(name->GetAsString(), "B");  // the same field objects, the same record
-    EXPECT_EQ(ds->GetRecordCount(), 3);
-    // The current record gone: the one that followed it becomes current.
-    Cli("DELETE FROM t WHERE name = 'B'");
-    ds->Refresh();
-    EXPECT_EQ(name->GetAsString(), "c");
-    // A table whose columns changed refuses the refresh; the records stay.
-    Cli("ALTER TABLE t ADD COLUMN extra INTEGER");
-    ExpectError<EDatabaseError>([&] { ds->Refresh(); },
-                                "Table1: The columns of the query changed; close and open the dataset");
-    EXPECT_EQ(ds->GetRecordCount(), 2);
 }
 
 }  // namespace

@@ -286,11 +286,13 @@ String TPgDataSet::DisplayName(const String& ConnInfo)
 template <class F>
 void TPgDataSet::OnLiveConnection(F&& Step)
 {
+    pg::Connection& live = Connection();
+    const bool idle = !live.InTransaction();
     try {
-        Step(Connection());
+        Step(live);
         return;
     } catch (const EDatabaseError&) {
-        if (!FConnection->IsBroken())
+        if (!idle || !live.IsBroken())
             throw;
     }
     Step(Connection());
@@ -488,8 +490,6 @@ void TPgDataSet::RollbackWrite() noexcept
 {
     if (FOwnTransaction) {
         FConnection->TryExec("ROLLBACK");
-        // The post already raised for a connection lost meanwhile.
-        FConnection->ForgetLostTransaction();
     } else if (FConnection->TryExec("ROLLBACK TO SAVEPOINT vcl_post")) {
         FConnection->TryExec("RELEASE SAVEPOINT vcl_post");
     }

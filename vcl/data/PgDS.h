@@ -29,9 +29,10 @@ class Result;
 // anything else as its text. A serial or identity integer is numbered by the
 // server; a NOT NULL column without a default is Required.
 //
-// A connection the server dropped is made again on the next use; when a
-// transaction the caller had opened (ExecSQL("BEGIN")) was lost with it,
-// that use raises once instead.
+// A connection the server dropped is made again on the next use; a
+// statement that finds it dropped inside a transaction (a post's own, or one
+// the caller opened with ExecSQL("BEGIN")) raises that the transaction's
+// work was rolled back.
 class TPgDataSet : public TCustomSQLDataSet {
 public:
     using inherited = TCustomSQLDataSet;
@@ -72,8 +73,9 @@ private:
 
     pg::Connection& Connection();
     // Runs Step on the connection. When it failed because the server had
-    // dropped the connection, nothing of it ran, so it runs once more on a
-    // new connection (which raises instead when a transaction was lost).
+    // dropped the idle connection, nothing of it ran, so it runs once more
+    // on a new connection. (A drop inside a transaction is raised: its work
+    // is gone.)
     template <class F>
     void OnLiveConnection(F&& Step);
     TSource SourceToSelect(pg::Connection& Db);

@@ -147,7 +147,6 @@ void Connection::Close() noexcept
 {
     PQfinish(FConn);
     FConn = nullptr;
-    FTransactionLost = false;
 }
 
 bool Connection::IsBroken() const { return FConn && PQstatus(FConn) == CONNECTION_BAD; }
@@ -162,10 +161,6 @@ void Connection::Revive()
     if (PQstatus(FConn) != CONNECTION_OK)
         Raise(nullptr);
     ApplySessionSettings();
-    if (FTransactionLost) {
-        FTransactionLost = false;
-        DatabaseError(SLostTransaction, FOwner);
-    }
 }
 
 bool Connection::InTransaction() const
@@ -187,7 +182,7 @@ Result Connection::Check(PGresult* Handle, bool OpenBefore)
         DatabaseError(SCopyNotSupported, FOwner);
     }
     if (OpenBefore && PQstatus(FConn) == CONNECTION_BAD)
-        FTransactionLost = true;
+        DatabaseError(SLostTransaction, FOwner);
     Raise(Handle);
 }
 

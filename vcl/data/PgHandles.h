@@ -103,16 +103,13 @@ public:
     // Whether the server dropped the connection.
     bool IsBroken() const;
     void Close() noexcept;
-    // A connection the server dropped is made again. When a transaction
-    // was open at the drop, this raises once that its work is gone, so a
-    // caller's later COMMIT is never taken for a success.
+    // Makes a connection the server dropped again.
     void Revive();
-    // The dataset's own write failed with the connection: it already raised
-    // for that write, so the lost transaction is not reported again.
-    void ForgetLostTransaction() { FTransactionLost = false; }
 
     // Runs one statement (or, without parameters, several); raises unless
-    // the server reports success.
+    // the server reports success. A statement that finds the connection
+    // dropped while a transaction was open raises that the transaction's
+    // work is gone, so that no later COMMIT is taken for a success.
     Result Exec(const std::string& Sql);
     Result Exec(const std::string& Sql, const std::vector<Param>& Params);
     // For undoing in cleanup paths: never raises; returns whether it ran.
@@ -135,7 +132,6 @@ private:
 
     const TComponent* FOwner;
     pg_conn* FConn = nullptr;
-    bool FTransactionLost = false;
 };
 
 // Decodes bytea's hex text form ("\x0a1b...").

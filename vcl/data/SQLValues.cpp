@@ -115,23 +115,6 @@ std::string QuoteIdent(std::string_view Name)
     return quoted + "\"";
 }
 
-bool IsIntegerType(TFieldType Type)
-{
-    return Type == ftInteger || Type == ftSmallint || Type == ftWord || Type == ftAutoInc || Type == ftLargeint;
-}
-
-bool IsTextType(TFieldType Type)
-{
-    return Type == ftString || Type == ftFixedChar || Type == ftWideString || Type == ftMemo || Type == ftFmtMemo;
-}
-
-bool IsBinaryType(TFieldType Type)
-{
-    return Type == ftBlob || Type == ftGraphic || Type == ftBytes || Type == ftVarBytes || Type == ftTypedBinary;
-}
-
-bool IsDateTimeType(TFieldType Type) { return Type == ftDate || Type == ftTime || Type == ftDateTime; }
-
 std::string IsoText(TDateTime Value, TFieldType Type)
 {
     if (Type == ftDate)
@@ -287,7 +270,7 @@ bool ParseBoolean(std::string_view Text, bool& Out)
 TFieldData TextFieldData(std::string_view Utf8, TFieldType Type, int32_t Size)
 {
     String text = Utf8ToAnsi(std::string(Utf8));
-    if (Type != ftMemo && Type != ftFmtMemo && Size > 0 && text.size() > static_cast<size_t>(Size))
+    if (!FieldTypeHas(Type, fttMemo) && Size > 0 && text.size() > static_cast<size_t>(Size))
         text.resize(static_cast<size_t>(Size));
     return text.empty() ? TFieldData::Null() : TFieldData::OfBytes(std::move(text));
 }
@@ -320,7 +303,7 @@ bool ReadNumber(std::string_view text, T& value)
 bool FieldDataFromText(std::string_view Text, TFieldType Type, int32_t Size, TFieldData& Out, bool AllowZone)
 {
     Out = TFieldData::Null();
-    if (IsTextType(Type)) {
+    if (IsTextFieldType(Type)) {
         Out = TextFieldData(Text, Type, Size);
         return true;
     }
@@ -329,7 +312,7 @@ bool FieldDataFromText(std::string_view Text, TFieldType Type, int32_t Size, TFi
             Out = TFieldData::OfBytes(String(Text));
         return true;
     }
-    if (IsIntegerType(Type)) {
+    if (IsWholeNumberFieldType(Type)) {
         int64_t value = 0;
         if (!ReadNumber(Text, value) || !FitsIntegerType(value, Type))
             return false;
@@ -357,7 +340,7 @@ bool FieldDataFromText(std::string_view Text, TFieldType Type, int32_t Size, TFi
         Out = TFieldData::OfInt(value.Scaled());
         return true;
     }
-    if (IsDateTimeType(Type)) {
+    if (IsDateOrTimeType(Type)) {
         double value = 0;
         if (!ParseIso(Text, Type, value, AllowZone))
             return false;
@@ -369,7 +352,7 @@ bool FieldDataFromText(std::string_view Text, TFieldType Type, int32_t Size, TFi
 
 std::string FieldDataText(const TFieldData& Value, TFieldType Type)
 {
-    if (IsIntegerType(Type))
+    if (IsWholeNumberFieldType(Type))
         return std::to_string(Value.Int);
     if (Type == ftBoolean)
         return Value.Int ? "true" : "false";
@@ -377,9 +360,9 @@ std::string FieldDataText(const TFieldData& Value, TFieldType Type)
         return FloatText(Value.Float);
     if (Type == ftBCD)
         return DecimalText(Currency::FromScaled(Value.Int));
-    if (IsDateTimeType(Type))
+    if (IsDateOrTimeType(Type))
         return IsoText(Value.Float, Type);
-    if (IsTextType(Type))
+    if (IsTextFieldType(Type))
         return AnsiToUtf8(Value.Bytes);
     return Value.Bytes;
 }

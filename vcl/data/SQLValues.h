@@ -15,10 +15,9 @@ namespace vcl::sqlvalues {
 // with a quote in it stays a name.
 std::string QuoteIdent(std::string_view Name);
 
-bool IsIntegerType(TFieldType Type);
-bool IsTextType(TFieldType Type);
-bool IsBinaryType(TFieldType Type);
-bool IsDateTimeType(TFieldType Type);
+// Dates, times and date-times: the types stored as ISO text.
+inline bool IsDateOrTimeType(TFieldType Type) { return IsDateFieldType(Type) || IsTimeFieldType(Type); }
+inline bool IsBinaryType(TFieldType Type) { return FieldTypeHas(Type, fttBinary); }
 
 // Dates and times as ISO text: 'YYYY-MM-DD', 'HH:MM:SS[.mmm]', or both
 // separated by a space. Reading also takes a 'T' separator and any number

@@ -130,11 +130,11 @@ void BindValue(sqlite::Statement& st, int32_t index, const TFieldData& value, TF
 {
     if (value.IsNull)
         st.BindNull(index);
-    else if (IsIntegerType(type) || type == ftBoolean)
+    else if (IsWholeNumberFieldType(type) || type == ftBoolean)
         st.BindInt(index, value.Int);
     else if (type == ftFloat || type == ftCurrency)
         st.BindFloat(index, value.Float);
-    else if (type == ftBCD || IsDateTimeType(type) || IsTextType(type))
+    else if (type == ftBCD || IsDateOrTimeType(type) || IsTextFieldType(type))
         st.BindText(index, FieldDataText(value, type));
     else
         st.BindBlob(index, value.Bytes);
@@ -192,11 +192,11 @@ bool ConvertValue(const RawValue& raw, TFieldType type, int32_t size, TFieldData
         break;
     }
     // An integer or a float.
-    if (IsTextType(type)) {
+    if (IsTextFieldType(type)) {
         out = TextFieldData(raw.Type == SQLITE_INTEGER ? std::to_string(raw.Int) : FloatToStr(raw.Float), type, size);
         return true;
     }
-    if (IsIntegerType(type)) {
+    if (IsWholeNumberFieldType(type)) {
         int64_t v = raw.Int;
         if (raw.Type == SQLITE_FLOAT) {
             if (raw.Float != std::trunc(raw.Float) || std::fabs(raw.Float) > 9.2e18)

@@ -9,6 +9,8 @@
 #include <libpq-fe.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -65,6 +67,41 @@ public:
     {
         return std::string(std::getenv("MOXLYR_PG_CONNINFO")) + " options=-csearch_path=" + FSchema
                + (Extra.empty() ? "" : " " + Extra);
+    }
+
+    // The same as a URI, with Password written into it (the test server
+    // trusts its socket and never asks for one).
+    std::string Uri(const std::string& Password = "") const
+    {
+        auto encode = [](const std::string& text) {
+            std::string out;
+            for (unsigned char c : text) {
+                if (std::isalnum(c) || c == '-' || c == '_' || c == '.')
+                    out += static_cast<char>(c);
+                else {
+                    char hex[4];
+                    std::snprintf(hex, sizeof hex, "%%%02X", c);
+                    out += hex;
+                }
+            }
+            return out;
+        };
+        std::string host, user, dbname;
+        char* error = nullptr;
+        PQconninfoOption* options = PQconninfoParse(std::getenv("MOXLYR_PG_CONNINFO"), &error);
+        PQfreemem(error);
+        for (PQconninfoOption* o = options; o && o->keyword; ++o) {
+            const std::string key = o->keyword, value = o->val ? o->val : "";
+            if (key == "host")
+                host = value;
+            else if (key == "user")
+                user = value;
+            else if (key == "dbname")
+                dbname = value;
+        }
+        PQconninfoFree(options);
+        return "postgresql://" + encode(user) + (Password.empty() ? "" : ":" + encode(Password)) + "@" + encode(host)
+               + "/" + encode(dbname) + "?options=" + encode("-csearch_path=" + FSchema);
     }
 
     // A login role of the test's own (dropped with the schema), allowed to

@@ -5,6 +5,7 @@
 
 #include <libpq-fe.h>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -108,6 +109,59 @@ TFieldType MapServerType(pg::Oid type, int32_t modifier, int32_t& size)
     default:
         return ftMemo;  // read and written as its text
     }
+}
+
+// SQLite's placeholders ('?') as the server's ($1, $2, ...), so that one
+// text serves both datasets: only when the text has no numbered placeholder
+// and exactly as many '?' outside literals, quoted names and comments as
+// there are parameters (a '?' may also be a jsonb operator).
+std::string NumberedPlaceholders(const std::string& sql, size_t params)
+{
+    std::vector<size_t> marks;
+    bool numbered = false;
+    for (size_t i = 0; i < sql.size(); ++i) {
+        const char c = sql[i];
+        auto skipTo = [&](const std::string& end, size_t from) {
+            const size_t at = sql.find(end, from);
+            i = at == std::string::npos ? sql.size() : at + end.size() - 1;
+        };
+        if (c == '\'' || c == '"') {
+            // A doubled quote stays inside; an E'...' string escapes with '\\'.
+            const bool escapes = c == '\'' && i > 0 && (sql[i - 1] == 'E' || sql[i - 1] == 'e');
+            for (++i; i < sql.size(); ++i) {
+                if (escapes && sql[i] == '\\')
+                    ++i;
+                else if (sql[i] == c && (i + 1 >= sql.size() || sql[i + 1] != c))
+                    break;
+                else if (sql[i] == c)
+                    ++i;
+            }
+        } else if (c == '-' && i + 1 < sql.size() && sql[i + 1] == '-') {
+            skipTo("\n", i);
+        } else if (c == '/' && i + 1 < sql.size() && sql[i + 1] == '*') {
+            skipTo("*/", i + 2);
+        } else if (c == '$' && i + 1 < sql.size() && std::isdigit(static_cast<unsigned char>(sql[i + 1]))) {
+            numbered = true;
+        } else if (c == '$') {
+            // A dollar-quoted string: $tag$ ... $tag$.
+            size_t end = i + 1;
+            while (end < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[end])) || sql[end] == '_'))
+                ++end;
+            if (end < sql.size() && sql[end] == '$')
+                skipTo(sql.substr(i, end - i + 1), end + 1);
+        } else if (c == '?') {
+            marks.push_back(i);
+        }
+    }
+    if (numbered || marks.empty() || marks.size() != params)
+        return sql;
+    std::string out;
+    size_t from = 0;
+    for (size_t n = 0; n < marks.size(); ++n) {
+        out += sql.substr(from, marks[n] - from) + "$" + std::to_string(n + 1);
+        from = marks[n] + 1;
+    }
+    return out + sql.substr(from);
 }
 
 // A row address "(block,offset)" packed into one number, and back.
@@ -517,7 +571,7 @@ int32_t TPgDataSet::ExecSQL(const String& SQL, const std::vector<Variant>& Param
     params.reserve(Params.size());
     for (const Variant& p : Params)
         params.push_back(ParamOf(p));
-    return db.Exec(text, params).AffectedRows();
+    return db.Exec(NumberedPlaceholders(text, params.size()), params).AffectedRows();
 }
 
 // ---------------------------------------------------------------- published properties

@@ -39,8 +39,9 @@ public:
     static void RegisterProperties(TypInfo::ClassBuilder<TPgDataSet>& c);
     explicit TPgDataSet(TComponent* AOwner);
 
-    // Placeholders are $1, $2, ... Without parameters the text may hold
-    // several statements.
+    // Placeholders are $1, $2, ..., or '?' as for SQLite (each '?' outside
+    // literals and quoted names, when there are as many as parameters).
+    // Without parameters the text may hold several statements.
     int32_t ExecSQL(const String& SQL, const std::vector<Variant>& Params = {}) override;
 
     // Whether Name is a PostgreSQL URI or connection string rather than a

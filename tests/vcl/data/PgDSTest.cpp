@@ -394,6 +394,14 @@ TEST_F(PgDSTest, ExecSQLBindsParametersAndCountsTheRows)
               "a|11|\nit's; DROP TABLE t|12|2024-02-29\n||\n");
     ExpectError<EDatabaseError>([&] { ds->ExecSQL("INSERT INTO t (qty) VALUES ($1)", {}); },
                                 "Table1: there is no parameter $1");
+
+    // SQLite's '?' serve too; one inside a literal, a quoted name or a
+    // comment is no placeholder.
+    ASSERT_EQ(Query("CREATE TABLE \"q?\" (name text, note text)"), "");
+    EXPECT_EQ(ds->ExecSQL("INSERT INTO \"q?\" VALUES (?, 'why?'), /* ? */ (E'it\\'s?', ?) -- ?\n",
+                          {Variant("first"), Variant("second")}),
+              2);
+    EXPECT_EQ(Query("SELECT name, note FROM \"q?\" ORDER BY name"), "first|why?\nit's?|second\n");
 }
 
 TEST(PgDSNames, ConnectionStringsAreRecognisedAndShownWithoutPasswords)

@@ -175,8 +175,15 @@ Result Connection::Check(PGresult* Handle, bool OpenBefore)
     if (Handle && Succeeded(Handle))
         return result;
     if (Handle && IsCopy(Handle)) {
-        // Leave the copy state, so that the connection stays usable.
-        PQputCopyEnd(FConn, "not supported");
+        // Leave the copy state, so that the connection stays usable: end
+        // what the server waits for, drop what it sends.
+        if (PQresultStatus(Handle) == PGRES_COPY_OUT) {
+            char* data = nullptr;
+            while (PQgetCopyData(FConn, &data, 0) > 0)
+                PQfreemem(data);
+        } else {
+            PQputCopyEnd(FConn, "not supported");
+        }
         while (PGresult* rest = PQgetResult(FConn))
             PQclear(rest);
         DatabaseError(SCopyNotSupported, FOwner);

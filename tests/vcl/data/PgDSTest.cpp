@@ -395,6 +395,13 @@ TEST_F(PgDSTest, ExecSQLBindsParametersAndCountsTheRows)
     ExpectError<EDatabaseError>([&] { ds->ExecSQL("INSERT INTO t (qty) VALUES ($1)", {}); },
                                 "Table1: there is no parameter $1");
 
+    // The client side of COPY is refused, and the connection stays usable.
+    for (const char* copy : {"COPY t FROM STDIN", "COPY t TO STDOUT"}) {
+        SCOPED_TRACE(copy);
+        ExpectError<EDatabaseError>([&] { ds->ExecSQL(copy); }, "Table1: COPY to or from the client is not supported");
+        EXPECT_EQ(ds->ExecSQL("UPDATE t SET qty = qty"), 3);
+    }
+
     // SQLite's '?' serve too; one inside a literal, a quoted name or a
     // comment is no placeholder.
     ASSERT_EQ(Query("CREATE TABLE \"q?\" (name text, note text)"), "");

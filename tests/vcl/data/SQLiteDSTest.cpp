@@ -437,6 +437,18 @@ TEST_F(SQLiteDSTest, AProgramKilledWhilePostingLeavesEachPostWholeOrAbsent)
     EXPECT_EQ(Cli("SELECT count(*) = max(a) FROM t WHERE id > 1"), "1\n");
 }
 
+TEST_F(SQLiteDSTest, RefreshOfATableFindsTheCurrentRecordByRowid)
+{
+    // A table without a key: only its rowid tells the rows apart.
+    ds->ExecSQL("CREATE TABLE t (name VARCHAR(10)); INSERT INTO t VALUES ('a'), ('b'), ('c')");
+    OpenTable("t");
+    ds->Next();
+    Cli("UPDATE t SET name = 'B' WHERE name = 'b'; DELETE FROM t WHERE name = 'a'");
+    ds->Refresh();
+    EXPECT_EQ(F("name")->GetAsString(), "B");
+    EXPECT_EQ(ds->GetRecNo(), 1);
+}
+
 TEST_F(SQLiteDSTest, OpeningReportsMissingNamesAndUnreadableValues)
 {
     ExpectError<EDatabaseError>([&] { ds->Open(); }, "Table1: Missing TableName property");

@@ -986,14 +986,12 @@ void TCustomGroupBox::RegisterProperties(TypInfo::ClassBuilder<TCustomGroupBox>&
 void TCustomGroupBox::AdjustClientRect(TRect& Rect)
 {
     // Measured off screen: the box may have no window yet.
-    MemoryDC measure;
+    const MemoryDC measure;
     const LOGFONT description = GetFont()->GetLogFont();
-    const HFONT font = CreateFontIndirect(&description);
-    const HGDIOBJ old = SelectObject(measure.Get(), font);
+    const GdiObject font(CreateFontIndirect(&description));
+    const SelectedObject selected(measure.Get(), font.Get());
     TSize caption{};
     GetTextExtentPoint32(measure.Get(), "0", 1, &caption);
-    SelectObject(measure.Get(), old);
-    DeleteObject(font);
     const int32_t inset = GetCtl3D() ? 2 : 1;
     Rect = {Rect.Left + inset, Rect.Top + caption.cy + inset, Rect.Right - inset, Rect.Bottom - inset};
 }

@@ -21,6 +21,15 @@
 
 namespace moxlyr::fuzz {
 
+inline void MakeWindows(vcl::TComponent* root)
+{
+    if (auto* control = dynamic_cast<vcl::TWinControl*>(root))
+        control->HandleNeeded();
+    for (int32_t i = 0; i < root->GetComponentCount(); ++i)
+        if (auto* control = dynamic_cast<vcl::TWinControl*>(root->GetComponents(i)))
+            control->HandleNeeded();
+}
+
 inline int FuzzFormText(const uint8_t* data, size_t size)
 {
     // The form class is not registered by its unit: a program registers
@@ -39,8 +48,11 @@ inline int FuzzFormText(const uint8_t* data, size_t size)
     } catch (...) {
         Fail("only a vcl::Exception escapes the reader", text);
     }
-    // What was read is written and read again; the second reading must
-    // write the same text, or a round trip would change a saved form.
+    // What was read gets its windows, as a program showing the form makes
+    // them (an edit takes the height of its font then), is written and read
+    // again; the second reading must write the same text, or a round trip
+    // would change a saved form.
+    MakeWindows(root.get());
     const vcl::String written = vcl::WriteComponentText(root.get());
     root.reset();
     vcl::Owned<vcl::TComponent> again;
@@ -49,6 +61,7 @@ inline int FuzzFormText(const uint8_t* data, size_t size)
     } catch (const vcl::Exception&) {
         Fail("what the writer wrote reads back", text);
     }
+    MakeWindows(again.get());
     if (vcl::WriteComponentText(again.get()) != written)
         Fail("a second round trip writes the same text", text);
     return 0;

@@ -21,12 +21,17 @@
 
 namespace moxlyr::fuzz {
 
+// The windows of a form and of the controls on it; other controls have no
+// window to live in (the VCL refuses to make one without a parent).
 inline void MakeWindows(vcl::TComponent* root)
 {
-    if (auto* control = dynamic_cast<vcl::TWinControl*>(root))
-        control->HandleNeeded();
-    for (int32_t i = 0; i < root->GetComponentCount(); ++i)
-        if (auto* control = dynamic_cast<vcl::TWinControl*>(root->GetComponents(i)))
+    auto* form = dynamic_cast<vcl::TCustomForm*>(root);
+    if (!form)
+        return;
+    form->HandleNeeded();
+    for (int32_t i = 0; i < form->GetComponentCount(); ++i)
+        if (auto* control = dynamic_cast<vcl::TWinControl*>(form->GetComponents(i));
+            control && vcl::GetParentForm(control) == form)
             control->HandleNeeded();
 }
 

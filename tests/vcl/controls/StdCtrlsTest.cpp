@@ -764,6 +764,35 @@ TEST_F(StdCtrlsTest, ReadingAFormFileGivesNoControlItsNameAsText)
     EXPECT_EQ(button->GetCaption(), "Button9");
 }
 
+TEST_F(StdCtrlsTest, TabOrdersReadBackWhateverOrderTheFileListsThemIn)
+{
+    // The file lists the edits in creation order, which is the reverse of
+    // their tab order; each must land where its TabOrder says.
+    const String text = "object Group1: TGroupBox\n"
+                        "  object A: TEdit\n"
+                        "    TabOrder = 2\n"
+                        "  end\n"
+                        "  object B: TEdit\n"
+                        "    TabOrder = 1\n"
+                        "  end\n"
+                        "  object C: TEdit\n"
+                        "    TabOrder = 0\n"
+                        "  end\n"
+                        "end\n";
+    Owned<TComponent> owner(new TComponent(nullptr));
+    Owned<TComponent> group(ReadComponentText(text, owner.get()));
+    const auto order = [&](const char* name) {
+        return static_cast<TWinControl*>(group->FindComponent(name))->GetTabOrder();
+    };
+    EXPECT_EQ(order("A"), 2);
+    EXPECT_EQ(order("B"), 1);
+    EXPECT_EQ(order("C"), 0);
+    const String written = WriteComponentText(group.get());
+    group.reset();
+    Owned<TComponent> again(ReadComponentText(written, owner.get()));
+    EXPECT_EQ(WriteComponentText(again.get()), written);
+}
+
 TEST_F(StdCtrlsTest, StandardControlsPublishTheirPopupMenuAsAReference)
 {
     TButton& button = Make<TButton>();

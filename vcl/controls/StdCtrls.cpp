@@ -1345,9 +1345,9 @@ void TCustomComboBox::CreateWnd()
     inherited::CreateWnd();
     const HWND h = GetHandle();
     SendMessage(h, CB_LIMITTEXT, static_cast<WPARAM>(FMaxLength));
+    // A fixed owner-draw list took its item height from CN_MEASUREITEM
+    // while the window was made.
     SendMessage(h, CB_SETMINVISIBLE, static_cast<WPARAM>(FDropDownCount));
-    if (FStyle == csOwnerDrawFixed)
-        SendMessage(h, CB_SETITEMHEIGHT, 0, FItemHeight);
     if (!FSaveItems)
         return;
     // The items and the selection come back; the edit text (restored as the

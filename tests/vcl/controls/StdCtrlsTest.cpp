@@ -560,7 +560,8 @@ TEST_F(StdCtrlsTest, ClickingAnItemOfTheOpenListSelectsIt)
     Click(combo, TPoint{5, combo.GetHeight() + 2 * itemHeight + itemHeight / 2});
     EXPECT_FALSE(combo.GetDroppedDown());
     EXPECT_EQ(combo.GetText(), "three");
-    EXPECT_EQ(Log, (Names{"OnChange", "OnCloseUp"}));
+    // The list closes before the pick is reported.
+    EXPECT_EQ(Log, (Names{"OnCloseUp", "OnChange"}));
 }
 
 TEST_F(StdCtrlsTest, DropDownComboIsAsHighAsItsSelectionField)

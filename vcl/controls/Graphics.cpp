@@ -347,6 +347,20 @@ HFONT TFont::GetHandle()
 }
 
 
+int32_t FontLineHeight(const TFont* font)
+{
+    const LOGFONT description = font->GetLogFont();
+    const HFONT handle = CreateFontIndirect(&description);
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ old = SelectObject(dc, handle);
+    TEXTMETRIC tm;
+    GetTextMetrics(dc, &tm);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(handle);
+    return tm.tmHeight;
+}
+
 int PenModeToRop2(TPenMode mode)
 {
     static constexpr int kRop2[] = {R2_BLACK,      R2_WHITE,       R2_NOP,         R2_NOT,

@@ -578,17 +578,7 @@ void TCustomEdit::UpdateHeight()
 void TCustomEdit::AdjustHeight()
 {
     // The font's height plus the 3-D border: 8 x SM_CYBORDER.
-    // A font made from the current description: this runs inside the font's
-    // change notification, when its cached handle may still be the old one.
-    const LOGFONT description = GetFont()->GetLogFont();
-    const HFONT font = CreateFontIndirect(&description);
-    MeasureDC measure;
-    const HGDIOBJ old = SelectObject(measure.DC(), font);
-    TEXTMETRIC tm;
-    GetTextMetrics(measure.DC(), &tm);
-    SelectObject(measure.DC(), old);
-    DeleteObject(font);
-    SetHeight(tm.tmHeight + 8 * GetSystemMetrics(SM_CYBORDER));
+    SetHeight(FontLineHeight(GetFont()) + 8 * GetSystemMetrics(SM_CYBORDER));
 }
 
 void TCustomEdit::SetBorderStyle(TBorderStyle Value)

@@ -578,6 +578,8 @@ TEST_F(StdCtrlsTest, DropDownComboIsAsHighAsItsSelectionField)
     drawn.SetItemHeight(30);
     drawn.HandleNeeded();
     EXPECT_EQ(drawn.GetHeight(), 36);
+    // The list's items took the same height from CN_MEASUREITEM.
+    EXPECT_EQ(SendMessage(drawn.GetHandle(), CB_GETITEMHEIGHT, 0), 30);
     TComboBox& simple = Make<TComboBox>(120);
     simple.SetStyle(csSimple);
     simple.SetHeight(90);

@@ -350,14 +350,11 @@ HFONT TFont::GetHandle()
 int32_t FontLineHeight(const TFont* font)
 {
     const LOGFONT description = font->GetLogFont();
-    const HFONT handle = CreateFontIndirect(&description);
-    const HDC dc = CreateCompatibleDC(nullptr);
-    const HGDIOBJ old = SelectObject(dc, handle);
+    const GdiObject handle(CreateFontIndirect(&description));
+    const MemoryDC measure;
+    const SelectedObject selected(measure.Get(), handle.Get());
     TEXTMETRIC tm;
-    GetTextMetrics(dc, &tm);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    DeleteObject(handle);
+    GetTextMetrics(measure.Get(), &tm);
     return tm.tmHeight;
 }
 

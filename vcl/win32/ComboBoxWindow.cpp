@@ -25,7 +25,7 @@ public:
           FOwnerDraw((style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0),
           FEdit(*this, false)
     {
-        FlagScope silent(FSilent);
+        const ScopedValue silent(FSilent, true);
         if (style & CBS_UPPERCASE)
             FEdit.SetCase(TEditModel::TCase::Upper);
         else if (style & CBS_LOWERCASE)
@@ -48,8 +48,9 @@ public:
         else
             FList.SetCurSel(-1);
         const HWND hwnd = FHwnd;
+        const LifetimeWatch alive(FLifetime);
         NotifyParent(hwnd, CBN_EDITUPDATE);
-        if (Alive(hwnd, this))
+        if (alive)
             NotifyParent(hwnd, CBN_EDITCHANGE);
     }
     void MaxText() override {}
@@ -67,7 +68,7 @@ private:
     {
         FList.SetCurSel(index);
         if (FHasEdit) {
-            FlagScope silent(FSilent);
+            const ScopedValue silent(FSilent, true);
             FEdit.SetText(index >= 0 ? FList.GetString(index) : String());
             FEdit.SetSel(0, -1);
         }
@@ -84,9 +85,10 @@ private:
         if (FDropList)
             Repaint(FDropList);
         const HWND hwnd = FHwnd;
+        const LifetimeWatch alive(FLifetime);
         if (!FDropped)
             NotifyParent(hwnd, CBN_SELENDOK);
-        if (Alive(hwnd, this))
+        if (alive)
             NotifyParent(hwnd, CBN_SELCHANGE);
     }
     // A pick from the dropped list closes it first; the selection change is
@@ -316,11 +318,12 @@ LRESULT ComboWindow::DroppedMouse(UINT msg, LPARAM lParam)
 void ComboWindow::PickFromList(int32_t index)
 {
     const HWND hwnd = FHwnd;
+    const LifetimeWatch alive(FLifetime);
     const bool changed = index != FList.GetCurSel();
     if (changed)
         Select(index);
     SetDropped(false);
-    if (changed && Alive(hwnd, this))
+    if (changed && alive)
         NotifyParent(hwnd, CBN_SELCHANGE);
 }
 
@@ -329,10 +332,11 @@ void ComboWindow::SetDropped(bool show, WORD endCode, TOpenedBy by)
     if (!FDropDown || show == FDropped)
         return;
     const HWND hwnd = FHwnd;
+    const LifetimeWatch alive(FLifetime);
     if (show) {
         // Sent before the list appears, so the handler can fill it.
         NotifyParent(hwnd, CBN_DROPDOWN);
-        if (!Alive(hwnd, this) || FDropped)
+        if (!alive || FDropped)
             return;  // destroyed, or opened from inside the handler
         FDropped = true;
         if (FHasEdit) {
@@ -348,10 +352,10 @@ void ComboWindow::SetDropped(bool show, WORD endCode, TOpenedBy by)
         FCompleteOnRelease = false;
         HideDropList();
         NotifyParent(hwnd, endCode);
-        if (!Alive(hwnd, this))
+        if (!alive)
             return;
         NotifyParent(hwnd, CBN_CLOSEUP);
-        if (!Alive(hwnd, this))
+        if (!alive)
             return;
     }
     Repaint(hwnd);
@@ -448,7 +452,7 @@ LRESULT ComboWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
     case CB_RESETCONTENT: {
         // Win32 empties the edit part too.
         FList.Clear();
-        FlagScope silent(FSilent);
+        const ScopedValue silent(FSilent, true);
         FEdit.SetText(String());
         Repaint(FHwnd);
         return 0;
@@ -557,7 +561,7 @@ LRESULT ComboWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
         if (!FHasEdit)
             return CB_ERR;
         {
-            FlagScope silent(FSilent);
+            const ScopedValue silent(FSilent, true);
             FEdit.SetText(TextParam(lParam));
         }
         return true;
@@ -665,8 +669,9 @@ LRESULT ComboWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_KILLFOCUS: {
         FFocused = false;
         const HWND hwnd = FHwnd;
+        const LifetimeWatch alive(FLifetime);
         SetDropped(false, CBN_SELENDCANCEL);
-        if (!Alive(hwnd, this))
+        if (!alive)
             return 0;
         Repaint(hwnd);
         NotifyParent(hwnd, CBN_KILLFOCUS);

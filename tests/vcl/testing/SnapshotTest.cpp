@@ -5,6 +5,9 @@
 #include "vcl/testing/Fixtures.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
 #include <png.h>
 
 #include <cstdio>
@@ -95,6 +98,41 @@ TEST_F(SnapshotTest, AnOpenDropDownListShowsOverTheForm)
     // The selected item, the second row of the list below the box.
     const TPoint below = combo->ClientToScreen({20, combo->GetHeight() + combo->GetItemHeight() + 4});
     EXPECT_EQ(pic.At(uint32_t(below.X - form.GetLeft()), uint32_t(below.Y - form.GetTop())), GetSysColor(COLOR_HIGHLIGHT));
+}
+
+TEST_F(SnapshotTest, ItsOwnPicturesAreToldFromOtherFiles)
+{
+    const String dir = String(MOXLYR_BINARY_DIR) + "/";
+    const String ours = dir + "SnapshotTest_Ours.png";
+    Snapshot(&GetForm(), ours);
+    EXPECT_TRUE(IsSnapshotFile(ours));
+
+    // Our own picture with its writer's name changed is someone else's.
+    std::string bytes;
+    {
+        std::ifstream in(ours.c_str(), std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const size_t tag = bytes.find("Moxlyr snapshot");
+    ASSERT_NE(tag, std::string::npos);
+    std::string renamed = bytes;
+    renamed[tag] = 'N';
+    const struct {
+        const char* Name;
+        std::string Bytes;
+    } others[] = {
+        {"text", "not a picture\n"},
+        {"PNG signature alone", bytes.substr(0, 8)},
+        {"another writer's PNG", renamed},
+        {"empty", ""},
+    };
+    for (const auto& other : others) {
+        SCOPED_TRACE(other.Name);
+        const String path = dir + "SnapshotTest_Other.bin";
+        std::ofstream(path.c_str(), std::ios::binary) << other.Bytes;
+        EXPECT_FALSE(IsSnapshotFile(path));
+    }
+    EXPECT_FALSE(IsSnapshotFile(dir + "SnapshotTest_Missing.png"));
 }
 
 TEST_F(SnapshotTest, AFileThatCannotBeCreatedRaises)

@@ -13,19 +13,6 @@ namespace {
 [[maybe_unused]] const auto& kDropDownAlign =
     TypInfo::RegisterEnum<TDropDownAlign>("TDropDownAlign", {"daLeft", "daRight", "daCenter"});
 
-// Raises a flag for one scope and restores it, also when the scope throws.
-class FlagScope {
-public:
-    explicit FlagScope(bool& flag) : FFlag(flag), FOld(flag) { FFlag = true; }
-    ~FlagScope() { FFlag = FOld; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& FFlag;
-    bool FOld;
-};
-
 // The Menus unit's ShortCut: the key with the modifier bits.
 TShortCut ShortCutOf(Word Key, TShiftState Shift)
 {
@@ -42,12 +29,6 @@ TShortCut ShortCutOf(Word Key, TShiftState Shift)
 bool IsTextField(const TField* Field)
 {
     return Field->GetDataType() == ftString || Field->GetDataType() == ftWideString;
-}
-
-// Whether the control that ran user code (OnClick ...) is still there.
-bool StillExists(const TWinControl* Control, HWND Handle)
-{
-    return IsWindow(Handle) && FindControl(Handle) == Control;
 }
 
 }  // namespace
@@ -424,7 +405,7 @@ bool TDBLookupControl::LocateSearchText(const String& Text)
 {
     TDataSet* list = FListLink->GetDataSet();
     const bool narrows = FSearchAnchored && !FSearchText.empty() && Text.compare(0, FSearchText.size(), FSearchText) == 0;
-    FlagScope searching(FSearching);
+    const ScopedValue searching(FSearching, true, LifetimeWatch(this));
     const String field = FListField->GetFieldName();
     const bool found = narrows ? list->LocateFromCurrent(field, Text, {loCaseInsensitive, loPartialKey})
                                : list->Locate(field, Text, {loCaseInsensitive, loPartialKey});
@@ -509,7 +490,7 @@ int32_t TPopupDataList::RowAt(int32_t Y) const
 
 void TPopupDataList::SelectCurrent()
 {
-    FlagScope lock(FLockPosition);
+    const ScopedValue lock(FLockPosition, true, LifetimeWatch(this));
     SelectKeyValue(FKeyField->GetAsVariant());
 }
 
@@ -818,12 +799,13 @@ void TDBLookupComboBox::DropDown()
 {
     if (FListVisible || !GetListActive())
         return;
-    const HWND handle = GetHandle();
     if (FOnDropDown) {
+        const LifetimeWatch alive(this);
         FOnDropDown(this);
-        if (!StillExists(this, handle) || FListVisible || !GetListActive())
+        if (!alive || FListVisible || !GetListActive())
             return;
     }
+    const HWND handle = GetHandle();
     FDataList->SetColor(GetColor());
     FDataList->SetFont(GetFont());
     FDataList->SetWidth(FDropDownWidth > 0 ? FDropDownWidth : GetWidth());
@@ -874,8 +856,7 @@ void TDBLookupComboBox::CloseUp(bool Accept)
     FListVisible = false;
     FTracking = false;
     FPressed = false;
-    const HWND handle = GetHandle();
-    if (GetCapture() == handle)
+    if (GetCapture() == GetHandle())
         ReleaseCapture();
     const Variant choice = FDataList->GetKeyValue();
     FDataList->SetVisible(false);
@@ -883,8 +864,9 @@ void TDBLookupComboBox::CloseUp(bool Accept)
     Invalidate();
     FSearchText.clear();
     if (Accept && CanModify()) {
+        const LifetimeWatch alive(this);
         SelectKeyValue(choice);
-        if (!StillExists(this, handle))
+        if (!alive)
             return;
     }
     if (FOnCloseUp)
@@ -911,7 +893,7 @@ bool TDBLookupComboBox::OnButton(int32_t X, int32_t Y)
 
 void TDBLookupComboBox::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y)
 {
-    const HWND handle = GetHandle();
+    const LifetimeWatch alive(this);
     if (Button == mbLeft) {
         if (FListVisible) {
             // The open list holds the mouse: a press on a row chooses it
@@ -925,14 +907,14 @@ void TDBLookupComboBox::MouseDown(TMouseButton Button, TShiftState Shift, int32_
             }
         } else {
             SetFocus();
-            if (!StillExists(this, handle) || !FHasFocus)
+            if (!alive || !FHasFocus)
                 return;
             if (GetListActive()) {
                 FPressed = OnButton(X, Y);
                 DropDown();
             }
         }
-        if (!StillExists(this, handle))
+        if (!alive)
             return;
     }
     inherited::MouseDown(Button, Shift, X, Y);
@@ -958,7 +940,7 @@ void TDBLookupComboBox::MouseMove(TShiftState Shift, int32_t X, int32_t Y)
 
 void TDBLookupComboBox::MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y)
 {
-    const HWND handle = GetHandle();
+    const LifetimeWatch alive(this);
     if (Button == mbLeft && FListVisible) {
         // A release on a row accepts it; one elsewhere after choosing in the
         // list cancels; the release of the press that opened the list only
@@ -967,7 +949,7 @@ void TDBLookupComboBox::MouseUp(TMouseButton Button, TShiftState Shift, int32_t 
             CloseUp(true);
         else if (FTracking)
             CloseUp(false);
-        if (!StillExists(this, handle))
+        if (!alive)
             return;
         if (FPressed) {
             FPressed = false;
@@ -979,6 +961,8 @@ void TDBLookupComboBox::MouseUp(TMouseButton Button, TShiftState Shift, int32_t 
 
 void TDBLookupComboBox::KeyDown(Word& Key, TShiftState Shift)
 {
+    // A choice runs OnClick, which may free the combo.
+    const LifetimeWatch alive(this);
     if (ProcessNullValueKey(Key, Shift)) {
         Key = 0;
     } else if (GetListActive() && (Key == VK_UP || Key == VK_DOWN)) {
@@ -1002,6 +986,10 @@ void TDBLookupComboBox::KeyDown(Word& Key, TShiftState Shift)
             Key = 0;
         }
     }
+    if (!alive) {
+        Key = 0;
+        return;
+    }
     if (Key != 0 && FListVisible)
         FDataList->KeyDown(Key, Shift);
     inherited::KeyDown(Key, Shift);
@@ -1009,7 +997,12 @@ void TDBLookupComboBox::KeyDown(Word& Key, TShiftState Shift)
 
 void TDBLookupComboBox::KeyPress(char& Key)
 {
+    const LifetimeWatch alive(this);
     inherited::KeyPress(Key);
+    if (!alive) {
+        Key = 0;
+        return;
+    }
     if (!FListVisible) {
         ProcessSearchKey(Key);
     } else if (Key == '\r' || Key == '\x1b') {

@@ -144,6 +144,16 @@ TEST_F(LookupComboTest, KeysChooseFromTheClosedAndTheOpenList)
     EXPECT_EQ(CityId(), Variant(4));
 }
 
+TEST_F(LookupComboTest, AnOnClickThatFreesTheComboEndsItsKey)
+{
+    TDBLookupComboBox* combo = &MakeCombo();
+    combo->SetOnClick([&](TObject*) { FreeAndNil(combo); });
+    Focus(*combo);
+    Press(VK_DOWN);
+    EXPECT_EQ(combo, nullptr);
+    EXPECT_EQ(CityId(), Variant(4));
+}
+
 TEST_F(LookupComboTest, TypingSearchesTheShownFieldAndChoosesAsItGoes)
 {
     TDBLookupComboBox& combo = MakeCombo();

@@ -1468,11 +1468,11 @@ void TCustomComboBox::SetStyle(TComboBoxStyle Value)
     RecreateWnd();
 }
 
-int32_t TCustomComboBox::GetItemHeight()
+int32_t TCustomComboBox::GetItemHeight() const
 {
     if (FStyle == csOwnerDrawFixed || FStyle == csOwnerDrawVariable || !HandleAllocated())
         return FItemHeight;
-    return static_cast<int32_t>(SendMessage(GetHandle(), CB_GETITEMHEIGHT));
+    return static_cast<int32_t>(SendMessage(FHandle, CB_GETITEMHEIGHT));
 }
 
 void TCustomComboBox::SetItemHeight(int32_t Value)
@@ -1844,22 +1844,7 @@ void TRadioButton::RegisterProperties(TypInfo::ClassBuilder<TRadioButton>& c)
     c.Property("Checked", &TRadioButton::GetChecked, &TRadioButton::SetChecked, false);
 }
 
-void TComboBox::RegisterProperties(TypInfo::ClassBuilder<TComboBox>& c)
-{
-    published::WinControl(c, true, true);
-    c.Property("Style", &TComboBox::GetStyle, &TComboBox::SetStyle, DefaultStyle);
-    c.Property("DropDownCount", &TComboBox::GetDropDownCount, &TComboBox::SetDropDownCount, DefaultDropDownCount);
-    c.Property("MaxLength", &TComboBox::GetMaxLength, &TComboBox::SetMaxLength, DefaultMaxLength);
-    c.Property("Sorted", &TComboBox::GetSorted, &TComboBox::SetSorted, DefaultSorted);
-    published::Caption(c, "Text");
-    c.Property("Items", &TComboBox::GetItems, &TComboBox::SetItems);
-    c.Property("OnChange", &TComboBox::GetOnChange, &TComboBox::SetOnChange);
-    c.Property("OnCloseUp", &TComboBox::GetOnCloseUp, &TComboBox::SetOnCloseUp);
-    c.Property("OnDrawItem", &TComboBox::GetOnDrawItem, &TComboBox::SetOnDrawItem).TypeName("TDrawItemEvent");
-    c.Property("OnDropDown", &TComboBox::GetOnDropDown, &TComboBox::SetOnDropDown);
-    c.Property("OnMeasureItem", &TComboBox::GetOnMeasureItem, &TComboBox::SetOnMeasureItem).TypeName("TMeasureItemEvent");
-    c.Property("OnSelect", &TComboBox::GetOnSelect, &TComboBox::SetOnSelect);
-}
+void TComboBox::RegisterProperties(TypInfo::ClassBuilder<TComboBox>& c) { published::CustomComboBox(c); }
 
 void TListBox::RegisterProperties(TypInfo::ClassBuilder<TListBox>& c)
 {

@@ -562,7 +562,8 @@ TEST_F(StdCtrlsTest, ClickingAnItemOfTheOpenListSelectsIt)
     Click(combo, TPoint{5, combo.GetHeight() + 2 * itemHeight + itemHeight / 2});
     EXPECT_FALSE(combo.GetDroppedDown());
     EXPECT_EQ(combo.GetText(), "three");
-    EXPECT_EQ(Log, (Names{"OnChange", "OnCloseUp"}));
+    // The list closes before the pick is reported.
+    EXPECT_EQ(Log, (Names{"OnCloseUp", "OnChange"}));
 }
 
 TEST_F(StdCtrlsTest, DropDownComboIsAsHighAsItsSelectionField)
@@ -579,6 +580,8 @@ TEST_F(StdCtrlsTest, DropDownComboIsAsHighAsItsSelectionField)
     drawn.SetItemHeight(30);
     drawn.HandleNeeded();
     EXPECT_EQ(drawn.GetHeight(), 36);
+    // The list's items took the same height from CN_MEASUREITEM.
+    EXPECT_EQ(SendMessage(drawn.GetHandle(), CB_GETITEMHEIGHT, 0), 30);
     TComboBox& simple = Make<TComboBox>(120);
     simple.SetStyle(csSimple);
     simple.SetHeight(90);

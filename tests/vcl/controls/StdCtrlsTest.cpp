@@ -1,3 +1,4 @@
+#include "vcl/controls/ExtCtrls.h"
 #include "vcl/controls/StdCtrls.h"
 #include "vcl/controls/PublishedSets.h"
 
@@ -878,3 +879,20 @@ TEST(PublishedSetTest, DescendantStreamsItsOwnAndTheInheritedSetsProperties)
 }
 
 }  // namespace
+
+TEST_F(StdCtrlsTest, GroupBoxChildrenGoInsideTheFrameBelowTheCaption)
+{
+    auto& group = Make<TGroupBox>();
+    group.SetBounds(10, 10, 185, 105);
+    group.SetCaption("Terms");
+    auto* inner = new TPanel(&GetForm());
+    inner->SetParent(&group);
+    inner->SetAlign(alClient);
+    // Ctl3D: two pixels of frame on every side, and the caption's height on top.
+    TEXTMETRIC tm;
+    HDC dc = GetDC(group.GetHandle());
+    SelectObject(dc, group.GetFont()->GetHandle());
+    GetTextMetrics(dc, &tm);
+    ReleaseDC(group.GetHandle(), dc);
+    EXPECT_EQ(inner->GetBoundsRect(), Rect(2, tm.tmHeight + 2, 183, 103));
+}

@@ -960,14 +960,9 @@ void TCustomGroupBox::RegisterProperties(TypInfo::ClassBuilder<TCustomGroupBox>&
 void TCustomGroupBox::AdjustClientRect(TRect& Rect)
 {
     // Measured off screen: the box may have no window yet.
-    const MemoryDC measure;
-    const LOGFONT description = GetFont()->GetLogFont();
-    const GdiObject font(CreateFontIndirect(&description));
-    const SelectedObject selected(measure.Get(), font.Get());
-    TSize caption{};
-    GetTextExtentPoint32(measure.Get(), "0", 1, &caption);
+    const int32_t caption = FontLineHeight(GetFont());
     const int32_t inset = GetCtl3D() ? 2 : 1;
-    Rect = {Rect.Left + inset, Rect.Top + caption.cy + inset, Rect.Right - inset, Rect.Bottom - inset};
+    Rect = {Rect.Left + inset, Rect.Top + caption + inset, Rect.Right - inset, Rect.Bottom - inset};
 }
 
 void TCustomGroupBox::AlignControls(TControl* AControl, TRect& Rect)

@@ -1,5 +1,6 @@
 #include "InventoryForm.h"
 
+#include "vcl/controls/Dialogs.h"
 #include "vcl/controls/StdCtrls.h"
 #include "vcl/rtl/SysUtils.h"
 
@@ -41,6 +42,7 @@ TInventoryForm::TInventoryForm(TComponent* AOwner)
     SetName("InventoryForm");
     SetCaption("Moxlyr inventory");
     SetBounds(40, 40, 780, 540);
+    SetOnCloseQuery(TCloseQueryEvent(this, &TInventoryForm::AskToSaveEdits));
     FSource->SetDataSet(FProducts);
 
     auto* heading = new TLabel(this);
@@ -78,6 +80,25 @@ TInventoryForm::TInventoryForm(TComponent* AOwner)
     FStatsPanel->SetLeft(350);
     FStatsPanel->SetTop(8);
     FStatsPanel->SetDataSource(FSource);
+}
+
+void TInventoryForm::AskToSaveEdits(TObject*, bool& CanClose)
+{
+    if (FProducts->GetState() != dsEdit && FProducts->GetState() != dsInsert)
+        return;
+    switch (MessageDlg("Save the changes to this product?", mtConfirmation, mbYesNoCancel, 0)) {
+    case mrYes:
+        // A refusal (a bound, a constraint) raises and is shown; the window
+        // stays open with what was typed.
+        FProducts->Post();
+        break;
+    case mrNo:
+        FProducts->Cancel();
+        break;
+    default:
+        CanClose = false;
+        break;
+    }
 }
 
 void TInventoryForm::OpenDatabase(const std::string& Path)

@@ -1,4 +1,5 @@
-// moxlyr-demo: the inventory front end. Without a display it runs its
+// moxlyr-demo: the inventory front end. On a display it opens the form in a
+// window for a person to use; without one, or with --scripted, it runs its
 // scripted visit and prints what a user would have seen.
 #include "DemoSession.h"
 #include "InventoryDatabase.h"
@@ -6,6 +7,7 @@
 
 #include "sibling/MoxSettings.h"
 #include "vcl/rtl/SysUtils.h"
+#include "vcl/win32/display/Display.h"
 
 #include <cstring>
 #include <iostream>
@@ -15,20 +17,24 @@ namespace {
 using namespace moxlyr::demo;
 
 const char* const Usage =
-    "usage: moxlyr-demo [--db PATH] [--snapshot PATH]\n"
+    "usage: moxlyr-demo [--db PATH] [--scripted] [--snapshot PATH]\n"
     "\n"
     "Opens the inventory database (created with sample products on first run;\n"
-    "an existing file is never overwritten), runs a scripted visit on the\n"
-    "inventory form, prints each step and the statistics reports, and writes a\n"
-    "picture of the form.\n"
+    "an existing file is never overwritten) and shows the inventory form in a\n"
+    "window when a display is available (MOXLYR_DISPLAY=sdl insists on one,\n"
+    "MOXLYR_DISPLAY=headless refuses it). Without a display, or with\n"
+    "--scripted, it runs a scripted visit on the form instead, prints each step\n"
+    "and the statistics reports, and writes a picture of the form.\n"
     "\n"
     "  --db PATH        the database (default $XDG_DATA_HOME/moxlyr/inventory.sqlite)\n"
-    "  --snapshot PATH  the PNG picture (default inventory-form.png beside the database)\n"
+    "  --scripted       run the scripted visit even when a display is available\n"
+    "  --snapshot PATH  the visit's PNG picture (default inventory-form.png beside the database)\n"
     "  --help           this text\n";
 
 struct TDemoOptions {
     std::filesystem::path Database;
     std::filesystem::path Snapshot;
+    bool Scripted = false;
     bool Help = false;
 };
 
@@ -46,6 +52,8 @@ TDemoOptions ParseOptions(int argc, char** argv)
             options.Help = true;
         else if (arg == "--db")
             options.Database = value();
+        else if (arg == "--scripted")
+            options.Scripted = true;
         else if (arg == "--snapshot")
             options.Snapshot = value();
         else
@@ -58,8 +66,28 @@ TDemoOptions ParseOptions(int argc, char** argv)
     return options;
 }
 
+void OpenInventory(TInventoryForm& Form, const TDemoOptions& Options)
+{
+    try {
+        Form.OpenDatabase(Options.Database.string());
+    } catch (const vcl::Exception& e) {
+        throw EDemoInput(Options.Database.string() + ": " + e.what());
+    }
+}
+
+// A person uses the form; the program ends when its window closes.
+int RunLive(const TDemoOptions& Options)
+{
+    vcl::Owned<TInventoryForm> form(vcl::Application->CreateForm<TInventoryForm>());
+    OpenInventory(*form, Options);
+    vcl::Application->Run();
+    return 0;
+}
+
 int RunDemo(const TDemoOptions& Options)
 {
+    if (!Options.Scripted)
+        vcl::Application->Initialize();
     if (EnsureInventoryDatabase(Options.Database))
         std::cout << "Created the inventory database " << Options.Database.string() << '\n';
     else
@@ -69,12 +97,10 @@ int RunDemo(const TDemoOptions& Options)
     // own colour; the demo gives read-only fields the components' light
     // steel blue so that they stand out. Edits load it when created.
     moxlyr::MoxROColor = moxlyr::TMoxDbCustomEdit::DefaultColorRO;
+    if (vcl::display::IsLive())
+        return RunLive(Options);
     vcl::Owned<TInventoryForm> form(new TInventoryForm(nullptr));
-    try {
-        form->OpenDatabase(Options.Database.string());
-    } catch (const vcl::Exception& e) {
-        throw EDemoInput(Options.Database.string() + ": " + e.what());
-    }
+    OpenInventory(*form, Options);
     form->Show();
     vcl::Application->ProcessMessages();
     TDemoSession visit(*form, Options.Database, std::cout);

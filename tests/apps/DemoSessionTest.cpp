@@ -42,10 +42,11 @@ private:
 
 class DemoSessionTest : public ::testing::Test {
 protected:
-    TProgramResult Demo(const std::filesystem::path& Database)
+    TProgramResult Demo(const std::filesystem::path& Database,
+                        const moxlyr::apps_testing::TEnvironment& Environment = moxlyr::apps_testing::HeadlessRun)
     {
         return RunProgram(DemoProgram, {"--db", Database.string(), "--snapshot", FSnapshot.string()},
-                          FScratch.GetPath());
+                          FScratch.GetPath(), Environment);
     }
 
     TScratchDir FScratch;
@@ -104,6 +105,27 @@ TEST_F(DemoSessionTest, UnusableDatabaseIsRefusedAndLeftAlone)
         EXPECT_EQ(result.Err.find("moxlyr-demo: "), 0u) << result.Err;
         EXPECT_EQ(ReadFile(path), before);
     }
+}
+
+TEST_F(DemoSessionTest, WithoutAReachableDisplayTheVisitRuns)
+{
+    // A DISPLAY that names no server (a stale one over ssh, a stopped
+    // server) leaves the demo headless, as no DISPLAY at all does.
+    for (const char* display : {"DISPLAY=:4242", "DISPLAY"}) {
+        SCOPED_TRACE(display);
+        std::filesystem::remove_all(FDatabase.parent_path());
+        const TProgramResult result = Demo(FDatabase, {"MOXLYR_DISPLAY", "WAYLAND_DISPLAY", display});
+        EXPECT_EQ(result.ExitStatus, 0) << result.Out << result.Err;
+        EXPECT_NE(result.Out.find("Every step did what it should."), std::string::npos) << result.Out;
+    }
+}
+
+TEST_F(DemoSessionTest, UnknownDisplayChoiceIsRefused)
+{
+    const TProgramResult result = Demo(FDatabase, {"MOXLYR_DISPLAY=x11"});
+    EXPECT_EQ(result.ExitStatus, 2);
+    EXPECT_EQ(result.Err, "moxlyr-demo: MOXLYR_DISPLAY must be headless or sdl, not \"x11\"\n");
+    EXPECT_FALSE(std::filesystem::exists(FDatabase));
 }
 
 }  // namespace

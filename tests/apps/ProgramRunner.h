@@ -34,8 +34,33 @@ inline std::string ReadFile(const std::filesystem::path& Path)
     return text.str();
 }
 
+// Changes to the environment of this process for a program: "NAME=VALUE"
+// sets a variable, "NAME" alone removes it. By default the programs run
+// headless whatever display the tests happen to be started on, so no test
+// opens a window unless it asks for the live display.
+using TEnvironment = std::vector<std::string>;
+inline const TEnvironment HeadlessRun{"MOXLYR_DISPLAY=headless"};
+
+inline std::vector<std::string> ChangedEnvironment(const TEnvironment& Changes)
+{
+    const auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        bool changed = false;
+        for (const std::string& c : Changes)
+            changed |= nameOf(c) == nameOf(entry);
+        if (!changed)
+            env.push_back(entry);
+    }
+    for (const std::string& c : Changes)
+        if (c.find('=') != std::string::npos)
+            env.push_back(c);
+    return env;
+}
+
 inline TProgramResult RunProgram(const std::filesystem::path& Program, const std::vector<std::string>& Args,
-                                 const std::filesystem::path& ScratchDir)
+                                 const std::filesystem::path& ScratchDir, const TEnvironment& Environment = HeadlessRun)
 {
     const std::filesystem::path out = ScratchDir / "stdout.txt";
     const std::filesystem::path err = ScratchDir / "stderr.txt";
@@ -53,7 +78,12 @@ inline TProgramResult RunProgram(const std::filesystem::path& Program, const std
 
     TProgramResult result;
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    std::vector<std::string> entries = ChangedEnvironment(Environment);
+    std::vector<char*> env;
+    for (std::string& entry : entries)
+        env.push_back(entry.data());
+    env.push_back(nullptr);
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), env.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         ADD_FAILURE() << "cannot start " << program;

@@ -2,6 +2,9 @@
 # sources its folder holds, so adding a unit needs no build-file edit.
 
 set(MOXLYR_EXPORTED_TARGETS "" CACHE INTERNAL "")
+# The libFuzzer build (fuzz/run-libfuzzer.sh) instruments the libraries with
+# coverage hooks that only the fuzzer program defines, so it turns this off.
+option(MOXLYR_LINK_NO_UNDEFINED "Link each library with --no-undefined" ON)
 
 # moxlyr_library(NAME [SOURCES files...] [OBJECTS objlib] [LINKS libs...]
 #                [DEFINES defs...])
@@ -25,7 +28,9 @@ function(moxlyr_library name)
   add_library(Moxlyr::${name} ALIAS ${name})
   # Every library resolves its symbols against the ones it links, so a
   # layer that reaches upwards fails to link instead of loading by luck.
-  target_link_options(${name} PRIVATE LINKER:--no-undefined)
+  if(MOXLYR_LINK_NO_UNDEFINED)
+    target_link_options(${name} PRIVATE LINKER:--no-undefined)
+  endif()
   target_include_directories(${name} PUBLIC
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/moxlyr>)

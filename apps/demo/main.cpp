@@ -28,7 +28,8 @@ const char* const Usage =
     "\n"
     "  --db PATH        the database (default $XDG_DATA_HOME/moxlyr/inventory.sqlite)\n"
     "  --scripted       run the scripted visit even when a display is available\n"
-    "  --snapshot PATH  the visit's PNG picture (default inventory-form.png beside the database)\n"
+    "  --snapshot PATH  the visit's PNG picture (default inventory-form.png beside the database);\n"
+    "                   an existing file is replaced only if it is an earlier picture\n"
     "  --help           this text\n";
 
 struct TDemoOptions {
@@ -88,6 +89,9 @@ int RunDemo(const TDemoOptions& Options)
 {
     if (!Options.Scripted)
         vcl::Application->Initialize();
+    // The picture is the visit's: a person's session writes none.
+    if (!vcl::display::IsLive())
+        CheckSnapshotPath(Options.Snapshot, Options.Database);
     if (EnsureInventoryDatabase(Options.Database))
         std::cout << "Created the inventory database " << Options.Database.string() << '\n';
     else

@@ -42,11 +42,12 @@ private:
 
 class DemoSessionTest : public ::testing::Test {
 protected:
-    TProgramResult Demo(const std::filesystem::path& Database,
+    TProgramResult Demo(const std::filesystem::path& Database) { return Demo(Database, FSnapshot); }
+    TProgramResult Demo(const std::filesystem::path& Database, const std::filesystem::path& Snapshot,
                         const moxlyr::apps_testing::TEnvironment& Environment = moxlyr::apps_testing::HeadlessRun)
     {
-        return RunProgram(DemoProgram, {"--db", Database.string(), "--snapshot", FSnapshot.string()},
-                          FScratch.GetPath(), Environment);
+        return RunProgram(DemoProgram, {"--db", Database.string(), "--snapshot", Snapshot.string()},
+                          FScratch.GetPath(), {}, Environment);
     }
 
     TScratchDir FScratch;
@@ -107,6 +108,61 @@ TEST_F(DemoSessionTest, UnusableDatabaseIsRefusedAndLeftAlone)
     }
 }
 
+TEST_F(DemoSessionTest, SnapshotNeverOverwritesTheDatabaseOrAForeignFile)
+{
+    ASSERT_EQ(Demo(FDatabase).ExitStatus, 0);
+    const std::filesystem::path dir = FScratch.GetPath();
+    std::filesystem::create_symlink(FDatabase, dir / "symlink.png");
+    std::filesystem::create_hard_link(FDatabase, dir / "hardlink.png");
+    std::ofstream(dir / "notes.txt") << "my notes\n";
+    std::ofstream(dir / "other.png") << "\x89PNG\r\n\x1a\n not one of ours";
+    const std::string database = ReadFile(FDatabase);
+    for (const std::filesystem::path& snapshot :
+         {FDatabase, dir / "shop" / ".." / "shop" / "inventory.sqlite", dir / "symlink.png", dir / "hardlink.png",
+          dir / "notes.txt", dir / "other.png"}) {
+        SCOPED_TRACE(snapshot.string());
+        const std::string before = ReadFile(snapshot);
+        const TProgramResult result = Demo(FDatabase, snapshot);
+        EXPECT_EQ(result.ExitStatus, 2) << result.Out;
+        EXPECT_EQ(result.Err.find("moxlyr-demo: the snapshot "), 0u) << result.Err;
+        EXPECT_EQ(ReadFile(snapshot), before);
+        EXPECT_EQ(ReadFile(FDatabase), database);
+    }
+
+    // A database that does not exist yet is not made when the picture
+    // would take its place.
+    const std::filesystem::path fresh = dir / "fresh.sqlite";
+    EXPECT_EQ(Demo(fresh, fresh).ExitStatus, 2);
+    EXPECT_FALSE(std::filesystem::exists(fresh));
+}
+
+TEST_F(DemoSessionTest, TableThatIsNotTheInventoryIsLeftUntouched)
+{
+    ASSERT_EQ(Demo(FDatabase).ExitStatus, 0);
+    const std::filesystem::path original = FScratch.GetPath() / "original.sqlite";
+    std::filesystem::copy_file(FDatabase, original);
+    struct Case {
+        const char* Name;
+        const char* Sql;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {"two products", "DELETE FROM products WHERE id > 2;", "holds 2 product(s)"},
+        {"no products", "DELETE FROM products;", "holds 0 product(s)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::filesystem::copy_file(original, FDatabase, std::filesystem::copy_options::overwrite_existing);
+        TDatabase(FDatabase).Exec(c.Sql);
+        const std::string before = ReadFile(FDatabase);
+        const TProgramResult result = Demo(FDatabase);
+        EXPECT_EQ(result.ExitStatus, 2) << result.Out;
+        EXPECT_EQ(result.Err.find("moxlyr-demo: the products table "), 0u) << result.Err;
+        EXPECT_NE(result.Err.find(c.Message), std::string::npos) << result.Err;
+        EXPECT_EQ(ReadFile(FDatabase), before);
+    }
+}
+
 TEST_F(DemoSessionTest, WithoutAReachableDisplayTheVisitRuns)
 {
     // A DISPLAY that names no server (a stale one over ssh, a stopped
@@ -114,7 +170,7 @@ TEST_F(DemoSessionTest, WithoutAReachableDisplayTheVisitRuns)
     for (const char* display : {"DISPLAY=:4242", "DISPLAY"}) {
         SCOPED_TRACE(display);
         std::filesystem::remove_all(FDatabase.parent_path());
-        const TProgramResult result = Demo(FDatabase, {"MOXLYR_DISPLAY", "WAYLAND_DISPLAY", display});
+        const TProgramResult result = Demo(FDatabase, FSnapshot, {"MOXLYR_DISPLAY", "WAYLAND_DISPLAY", display});
         EXPECT_EQ(result.ExitStatus, 0) << result.Out << result.Err;
         EXPECT_NE(result.Out.find("Every step did what it should."), std::string::npos) << result.Out;
     }
@@ -122,7 +178,7 @@ TEST_F(DemoSessionTest, WithoutAReachableDisplayTheVisitRuns)
 
 TEST_F(DemoSessionTest, UnknownDisplayChoiceIsRefused)
 {
-    const TProgramResult result = Demo(FDatabase, {"MOXLYR_DISPLAY=x11"});
+    const TProgramResult result = Demo(FDatabase, FSnapshot, {"MOXLYR_DISPLAY=x11"});
     EXPECT_EQ(result.ExitStatus, 2);
     EXPECT_EQ(result.Err, "moxlyr-demo: MOXLYR_DISPLAY must be headless or sdl, not \"x11\"\n");
     EXPECT_FALSE(std::filesystem::exists(FDatabase));

@@ -10,36 +10,18 @@ namespace {
 
 constexpr const char* kCannotFocus = "Cannot focus a disabled or invisible window";
 
-// Pointers to controls that a running focus change still needs; a control
-// that dies meanwhile clears its entries (through ControlDestroyed), so the
-// focus code can tell that it is gone.
-std::vector<TControl**> gWatched;
-
-class ControlWatch {
-public:
-    explicit ControlWatch(TControl* control) : FControl(control) { gWatched.push_back(&FControl); }
-    ~ControlWatch() { std::erase(gWatched, &FControl); }
-    ControlWatch(const ControlWatch&) = delete;
-    ControlWatch& operator=(const ControlWatch&) = delete;
-    bool Alive() const { return FControl != nullptr; }
-
-private:
-    TControl* FControl;
-};
-
 // Sets csFocusing on a control for the length of a focus change.
 class FocusingGuard {
 public:
-    explicit FocusingGuard(TWinControl* control) : FControl(control), FWatch(control)
-    {
-        Set(true);
-    }
+    explicit FocusingGuard(TWinControl* control) : FControl(control), FAlive(control) { Set(true); }
     ~FocusingGuard()
     {
-        if (FWatch.Alive())
+        if (FAlive)
             Set(false);
     }
-    bool Alive() const { return FWatch.Alive(); }
+    FocusingGuard(const FocusingGuard&) = delete;
+    FocusingGuard& operator=(const FocusingGuard&) = delete;
+    bool Alive() const { return FAlive.Alive(); }
 
 private:
     void Set(bool on)
@@ -49,7 +31,7 @@ private:
         FControl->SetControlState(state);
     }
     TWinControl* FControl;
-    ControlWatch FWatch;
+    LifetimeWatch FAlive;
 };
 
 const auto& kPosition = TypInfo::RegisterEnum<TPosition>(
@@ -239,7 +221,7 @@ bool TCustomForm::SetFocusedControl(TWinControl* Control)
 
     FocusingGuard focusing(Control);
     // A handler may free the form itself: then nothing here may be touched.
-    const ControlWatch self(this);
+    const LifetimeWatch self(this);
     const int32_t count = FFocusCount;
     const auto stopped = [&] { return !self.Alive() || count != FFocusCount || !focusing.Alive(); };
     if (!FFocusedControl)
@@ -415,6 +397,11 @@ TModalResult TCustomForm::ShowModal()
     if (!handler && !display::IsLive())
         throw EInvalidOperation("No modal handler for form '" + GetName()
                                 + "': a headless ShowModal needs one to act on the form");
+    // Whatever tracks the mouse stops before the modal form takes over.
+    if (HWND capture = GetCapture()) {
+        SendMessage(capture, WM_CANCELMODE);
+        ReleaseCapture();
+    }
     const HWND previous = GetActiveWindow();
     FModal = true;
     FModalResult = mrNone;
@@ -576,6 +563,68 @@ TCustomForm* TScreen::GetForms(int32_t Index) const
     return FForms[size_t(Index)];
 }
 
+// ---------------------------------------------------------------- TPopupForm
+
+namespace {
+
+// The pop-ups showing now, the last shown last.
+std::vector<TPopupForm*>& OpenPopups()
+{
+    static std::vector<TPopupForm*> popups;
+    return popups;
+}
+
+}  // namespace
+
+TPopupForm::TPopupForm(TComponent* AOwner)
+    : TForm(AOwner)
+{
+}
+
+TPopupForm::~TPopupForm() = default;
+
+void TPopupForm::BeforeDestruction()
+{
+    std::erase(OpenPopups(), this);
+    TForm::BeforeDestruction();
+}
+
+TPopupForm* TPopupForm::TopPopup() { return OpenPopups().empty() ? nullptr : OpenPopups().back(); }
+
+void TPopupForm::PlaceAt(int32_t X, int32_t Y)
+{
+    // Kept on the work area, as the native drop-down list is (notes R.4.4).
+    const TRect work = Screen->GetWorkAreaRect();
+    X = std::max(work.Left, std::min(X, work.Right - FWidth));
+    Y = std::max(work.Top, std::min(Y, work.Bottom - FHeight));
+    SetBounds(X, Y, FWidth, FHeight);
+}
+
+void TPopupForm::CancelPopup()
+{
+    // A result already given (the user accepted) stands.
+    if (!GetModal())
+        Close();
+    else if (GetModalResult() == mrNone)
+        SetModalResult(mrCancel);
+}
+
+void TPopupForm::CMShowingChanged(TMessage& Message)
+{
+    std::erase(OpenPopups(), this);
+    if (GetShowing())
+        OpenPopups().push_back(this);
+    TForm::CMShowingChanged(Message);
+}
+
+void TPopupForm::Deactivate()
+{
+    TForm::Deactivate();
+    // Activating another window closes the pop-up (notes R.6.2, S.13).
+    if (GetShowing() && !GetComponentState().Contains(csDestroying))
+        CancelPopup();
+}
+
 // ---------------------------------------------------------------- TApplication
 
 TApplication::TApplication(TComponent* AOwner)
@@ -608,7 +657,7 @@ bool TApplication::ProcessMessage()
         bool handled = false;
         if (FOnMessage)
             FOnMessage(msg, handled);
-        if (!handled && !IsKeyMsg(msg)) {
+        if (!handled && !IsPopupMsg(msg) && !IsKeyMsg(msg)) {
             TranslateMessage(&msg);
             DispatchMessage(&msg);
         }
@@ -634,6 +683,49 @@ bool TApplication::IsKeyMsg(MSG& Msg)
     while (wnd && !FindControl(wnd))
         wnd = GetParent(wnd);
     return wnd && SendMessage(wnd, CN_BASE + Msg.message, Msg.wParam, Msg.lParam) != 0;
+}
+
+bool TApplication::IsPopupMsg(const MSG& Msg)
+{
+    const bool key = Msg.message >= WM_KEYFIRST && Msg.message <= WM_KEYLAST;
+    bool press = false;
+    switch (Msg.message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+        press = true;
+        break;
+    default:
+        break;
+    }
+    if (!key && !press)
+        return false;
+    TPopupForm* popup = TPopupForm::TopPopup();
+    if (!popup || !popup->HandleAllocated())
+        return false;
+    const HWND own = popup->GetHandle();
+    const bool onPopup = Msg.hwnd == own || IsChild(own, Msg.hwnd);
+    // A modal pop-up whose result is set is closing: a real modal loop would
+    // have hidden it before the next input arrived.
+    if (popup->GetModal() && popup->GetModalResult() != mrNone)
+        return onPopup;
+    if (!press)
+        return false;
+    if (onPopup) {
+        // The window holding the capture gets presses from anywhere: only a
+        // point on the pop-up itself counts as inside.
+        POINT p{int16_t(LOWORD(uintptr_t(Msg.lParam))), int16_t(HIWORD(uintptr_t(Msg.lParam)))};
+        vcl::ClientToScreen(Msg.hwnd, &p);
+        RECT bounds;
+        GetWindowRect(own, &bounds);
+        if (PtInRect(&bounds, p))
+            return false;
+    }
+    popup->CancelPopup();
+    return true;
 }
 
 TControl* TApplication::ControlAtCursor()
@@ -748,9 +840,6 @@ void TApplication::ControlDestroyed(TControl* Control)
 {
     if (FMouseControl == Control)
         FMouseControl = nullptr;
-    for (TControl** watched : gWatched)
-        if (*watched == Control)
-            *watched = nullptr;
     if (Screen->FActiveControl == Control)
         Screen->FActiveControl = nullptr;
     for (TCustomForm* form : Screen->FForms)

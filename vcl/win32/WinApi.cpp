@@ -507,6 +507,11 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         if (LOWORD(wParam) != WA_INACTIVE && !(w->Style & WS_MINIMIZE))
             SetFocus(hwnd);
         return 0;
+    case WM_CANCELMODE:
+        // Win32: the default handling releases the capture the window holds.
+        if (M().Capture == hwnd)
+            ReleaseCapture();
+        return 0;
     case WM_NCHITTEST: {
         const POINT p{int16_t(LOWORD(uintptr_t(lParam))), int16_t(HIWORD(uintptr_t(lParam)))};
         const POINT origin = WindowOrigin(w);

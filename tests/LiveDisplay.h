@@ -56,14 +56,19 @@ struct ToolResult {
     std::string Out;
 };
 
-// Starts a program found on PATH with its standard output in a pipe.
-inline pid_t StartTool(const std::vector<std::string>& Args, int* OutFd = nullptr)
+enum class ErrorOutput { Shown, Dropped };
+
+// Starts a program found on PATH with its standard output in a pipe. The
+// tools' complaints ("no such window" while a test polls) are expected and
+// dropped; a program under test keeps its error output.
+inline pid_t StartTool(const std::vector<std::string>& Args, int* OutFd = nullptr,
+                       ErrorOutput Errors = ErrorOutput::Dropped)
 {
     int pipeFds[2] = {-1, -1};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    // "No such window" while a test polls is expected, not worth printing.
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    if (Errors == ErrorOutput::Dropped)
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     if (OutFd) {
         if (pipe(pipeFds) != 0)
             return -1;

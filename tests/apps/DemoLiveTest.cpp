@@ -45,7 +45,7 @@ protected:
         // The demo chooses the live display itself: nothing but DISPLAY
         // tells it one is there.
         unsetenv("MOXLYR_DISPLAY");
-        FDemo = StartTool({DemoProgram.string(), "--db", FDatabase.string()});
+        FDemo = StartTool({DemoProgram.string(), "--db", FDatabase.string()}, nullptr, ErrorOutput::Shown);
         ASSERT_GT(FDemo, 0);
         ASSERT_TRUE(PollUntil([&] { return (FWindow = FindWindowNamed("Moxlyr inventory")).has_value(); },
                               BrieflyWait))

@@ -212,6 +212,7 @@ struct LiveWindow {
     std::string Title;
     bool Visible = false;
     bool Resizable = false;
+    bool Popup = false;  // a pop-up list: never the keyboard's
     bool WholeSurfaceDue = true;
 };
 
@@ -322,11 +323,13 @@ void SdlDisplay::WindowChanged(HWND hwnd)
     const int width = std::max(1, screen.Width()), height = std::max(1, screen.Height());
     if (!live) {
         Uint32 flags = SDL_WINDOW_HIDDEN;
+        bool popup = false;
         if (!HasSystemFrame(style)) {
             flags |= SDL_WINDOW_BORDERLESS;
             // A caption-less pop-up owned by another window (a drop-down
             // list) floats above it and never takes the keyboard.
-            if (GetWindow(hwnd, GW_OWNER) || (exStyle & WS_EX_TOOLWINDOW))
+            popup = GetWindow(hwnd, GW_OWNER) || (exStyle & WS_EX_TOOLWINDOW);
+            if (popup)
                 flags |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR;
         }
         if (exStyle & WS_EX_TOPMOST)
@@ -338,6 +341,7 @@ void SdlDisplay::WindowChanged(HWND hwnd)
             Fail("Cannot open a window");
         live = &FWindows[hwnd];
         live->Window.reset(created);
+        live->Popup = popup;
         live->Title = TitleOf(hwnd);
         live->Screen = screen;
         FById[SDL_GetWindowID(created)] = hwnd;
@@ -637,6 +641,14 @@ bool SdlDisplay::HandleWindowEvent(const SDL_WindowEvent& e)
 
 void SdlDisplay::FocusGained(HWND hwnd)
 {
+    // Without a window manager SDL gives every window it shows the
+    // keyboard, a pop-up list too; the keyboard goes back to the window
+    // that had it, as the list never activates on Windows.
+    if (LiveWindow* live = Find(hwnd); live && live->Popup) {
+        if (LiveWindow* active = Find(GetActiveWindow()))
+            SDL_SetWindowInputFocus(active->Window.get());
+        return;
+    }
     FFocused = hwnd;
     SyncToggleKeys();
     // A window disabled under a modal one hands the keyboard to it, as a

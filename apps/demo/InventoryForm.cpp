@@ -36,14 +36,12 @@ T* TInventoryForm::AddEdit(const String& Caption, const String& Field, int32_t W
 
 TInventoryForm::TInventoryForm(TComponent* AOwner)
     : TForm(AOwner)
-    , FProducts(new TSQLiteDataSet(this))
     , FSource(new TDataSource(this))
 {
     SetName("InventoryForm");
     SetCaption("Moxlyr inventory");
     SetBounds(40, 40, 780, 540);
     SetOnCloseQuery(TCloseQueryEvent(this, &TInventoryForm::AskToSaveEdits));
-    FSource->SetDataSet(FProducts);
 
     auto* heading = new TLabel(this);
     heading->SetParent(this);
@@ -84,7 +82,7 @@ TInventoryForm::TInventoryForm(TComponent* AOwner)
 
 void TInventoryForm::AskToSaveEdits(TObject*, bool& CanClose)
 {
-    if (FProducts->GetState() != dsEdit && FProducts->GetState() != dsInsert)
+    if (!FProducts || (FProducts->GetState() != dsEdit && FProducts->GetState() != dsInsert))
         return;
     switch (MessageDlg("Save the changes to this product?", mtConfirmation, mbYesNoCancel, 0)) {
     case mrYes:
@@ -101,11 +99,11 @@ void TInventoryForm::AskToSaveEdits(TObject*, bool& CanClose)
     }
 }
 
-void TInventoryForm::OpenDatabase(const std::string& Path)
+void TInventoryForm::OpenDatabase(const TInventoryDatabase& Database)
 {
-    FProducts->Close();
-    FProducts->SetDatabaseName(Utf8ToAnsi(Path));
-    FProducts->SetTableName("products");
+    FreeAndNil(FProducts);
+    FProducts = Database.CreateDataSet(this);
+    FSource->SetDataSet(FProducts);
     FProducts->Open();
     FStatsPanel->FillFieldLists();
 }

@@ -85,6 +85,7 @@ void TMoxDbRadioGroup::DataChange(TObject*)
     const LifetimeWatch alive(this);
     {
         const ScopedValue updating(FUpdatingFromData, true, alive);
+        const Integer shown = GetItemIndex();
         const TField* field = GetField();
         if (!field || field->GetIsNull()) {
             // The null state has no value either, so a write after this one
@@ -94,13 +95,19 @@ void TMoxDbRadioGroup::DataChange(TObject*)
             const Integer index = field->GetAsInteger();
             SetItemIndex(index >= 0 && index < GetItems()->GetCount() ? index : -1);
             if (alive && GetItemIndex() >= 0)
-                SetValue((*GetItems())[GetItemIndex()]);
+                ChooseValue((*GetItems())[GetItemIndex()]);
         } else {
-            SetValue(field->GetEditText());
+            // Also an unchanged value chooses its button again: Items or
+            // Values may have changed.
+            ChooseValue(field->GetEditText());
         }
         if (!alive)
             return;
-        UpdateFocus();
+        // The focus follows a choice the field made. Only then: Edit shows
+        // the record again while a user's arrow key moves the focus to the
+        // button about to be chosen, which must keep it.
+        if (GetItemIndex() != shown)
+            UpdateFocus();
     }
     // The first reading is over: from now on a choice is the user's.
     if (alive)

@@ -319,8 +319,12 @@ String TMoxCustomRadioGroup::GetButtonValue(Integer Index) const
 
 void TMoxCustomRadioGroup::SetValue(const String& Value)
 {
-    if (Value == FValue)
-        return;
+    if (Value != FValue)
+        ChooseValue(Value);
+}
+
+void TMoxCustomRadioGroup::ChooseValue(const String& Value)
+{
     const LifetimeWatch alive(this);
     {
         const ScopedValue setting(FSettingValue, true, alive);
@@ -330,7 +334,7 @@ void TMoxCustomRadioGroup::SetValue(const String& Value)
                 chosen = i;
         SetItemIndex(chosen);
     }
-    if (!alive)
+    if (!alive || Value == FValue)
         return;
     FValue = Value;
     Change();

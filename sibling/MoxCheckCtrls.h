@@ -179,6 +179,9 @@ protected:
     void Loaded() override;
     // SetValue is choosing its button.
     bool IsSettingValue() const { return FSettingValue; }
+    // SetValue also when Value is the value already: chooses its button
+    // again, after the buttons or their values changed.
+    void ChooseValue(const vcl::String& Value);
 
 private:
     // A read-only group is no stop on the way; otherwise its checked button is.

@@ -62,7 +62,8 @@ private:
 
     TMoxFieldBinding FBinding{this, {.DataChange = vcl::TNotifyEvent(this, &TMoxDbCheckBox::DataChange),
                                      .EditingChange = vcl::TNotifyEvent(this, &TMoxDbCheckBox::EditingChange),
-                                     .UpdateData = vcl::TNotifyEvent(this, &TMoxDbCheckBox::UpdateData)}};
+                                     .UpdateData = vcl::TNotifyEvent(this, &TMoxDbCheckBox::UpdateData),
+                                     .ActiveChange = {}}};
     vcl::String FValueChecked;
     vcl::String FValueUnchecked;
 };

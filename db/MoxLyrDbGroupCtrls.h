@@ -66,7 +66,9 @@ protected:
 
 private:
     TMoxFieldBinding FBinding{this, {.DataChange = vcl::TNotifyEvent(this, &TMoxDbRadioGroup::DataChange),
-                                     .UpdateData = vcl::TNotifyEvent(this, &TMoxDbRadioGroup::UpdateData)}};
+                                     .EditingChange = {},
+                                     .UpdateData = vcl::TNotifyEvent(this, &TMoxDbRadioGroup::UpdateData),
+                                     .ActiveChange = {}}};
     bool FDataIsIndex = DefaultDataIsIndex;
     // Until the first DataChange has run, and during each: a choice made
     // now shows the field and writes nothing.
@@ -121,7 +123,9 @@ protected:
 
 private:
     TMoxFieldBinding FBinding{this, {.DataChange = vcl::TNotifyEvent(this, &TMoxDbCheckGroup::DataChange),
-                                     .UpdateData = vcl::TNotifyEvent(this, &TMoxDbCheckGroup::UpdateData)}};
+                                     .EditingChange = {},
+                                     .UpdateData = vcl::TNotifyEvent(this, &TMoxDbCheckGroup::UpdateData),
+                                     .ActiveChange = {}}};
     bool FUpdatingFromData = false;
 };
 

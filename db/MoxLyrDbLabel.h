@@ -45,6 +45,8 @@ protected:
     void ShowUnbound();
 
     TMoxFieldBinding FBinding{this, {.DataChange = vcl::TNotifyEvent(this, &TMoxCustomDBLabel::DataChange),
+                                     .EditingChange = {},
+                                     .UpdateData = {},
                                      .ActiveChange = vcl::TNotifyEvent(this, &TMoxCustomDBLabel::ActiveChange)}};
 };
 

@@ -10,6 +10,9 @@ TMoxCustomDBLabel::TMoxCustomDBLabel(TComponent* AOwner)
     : TMoxCustomLabel(AOwner)
 {
     SetShowAccelChar(DefaultShowAccelChar);
+    // The caption is the field's: the label's name shows only while
+    // designing an unbound label (DataChange).
+    SetControlStyle(GetControlStyle() - TControlStyle{csSetCaption});
 }
 
 void TMoxCustomDBLabel::DataChange(TObject*)

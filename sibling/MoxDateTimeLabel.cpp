@@ -35,6 +35,8 @@ bool IsPreset(TMoxDateTimeFormatType Type) { return Type >= dtfShortDateShortTim
 TMoxDateTimeText::TMoxDateTimeText(TControl& Label)
     : FLabel(Label), FFormat(PresetFormat(DefaultFormatType)), FBias(GetLocalTZBias())
 {
+    // The caption is the value's text: the label's name never becomes it.
+    Label.SetControlStyle(Label.GetControlStyle() - TControlStyle{csSetCaption});
     SplitDateTime();
     DisplayText();
 }

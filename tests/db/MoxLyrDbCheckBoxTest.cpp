@@ -232,6 +232,15 @@ TEST_F(MoxDbCheckBoxTest, UnboundBoxIsAPlainBox)
     EXPECT_EQ(box.GetState(), cbUnchecked);  // no field: unchecked
 }
 
+TEST_F(MoxDbCheckBoxTest, AClickHandlerMayFreeTheBox)
+{
+    TMoxDbCheckBox& box = MakeBox("Paid");
+    box.SetOnClick(TNotifyEvent([](TObject* Sender) { static_cast<TComponent*>(Sender)->Free(); }));
+    Click(box);
+    EXPECT_EQ(GetForm().FindComponent("BoxPaid"), nullptr);
+    EXPECT_EQ(Flags().GetState(), dsEdit);
+}
+
 // ---------------------------------------------------------------- the plain twin
 
 TEST_F(MoxDbCheckBoxTest, PlainAndBoundBoxesShowTheSameStatesForTheSameClicks)

@@ -224,6 +224,19 @@ TEST_F(MoxDbGroupCtrlsTest, ChangingValuesShowsTheFieldAgain)
     EXPECT_EQ(Orders().GetState(), dsBrowse);
 }
 
+TEST_F(MoxDbGroupCtrlsTest, AClickHandlerMayFreeTheGroup)
+{
+    auto& sizes = MakeSizes<TMoxDbRadioGroup>("Size");
+    auto& colours = MakeColours<TMoxDbCheckGroup>();
+    const TNotifyEvent freeSender([](TObject* Sender) { static_cast<TComponent*>(Sender)->Free(); });
+    sizes.SetOnClick(freeSender);
+    colours.SetOnClick(freeSender);
+    Click(*sizes.GetButtons(2));
+    Click(*colours.GetBoxes(1));
+    EXPECT_EQ(GetForm().FindComponent("SizesSize"), nullptr);
+    EXPECT_EQ(GetForm().FindComponent("Colours"), nullptr);
+}
+
 // ---------------------------------------------------------------- check group
 
 TEST_F(MoxDbGroupCtrlsTest, CheckGroupShowsAndWritesItsBits)

@@ -75,6 +75,14 @@ TEST_F(MoxDbUrlLabelTest, SingleClickSaysWhichClickOpens)
     EXPECT_EQ(log.GetEntries().back(), "OnDblClick");
 }
 
+TEST_F(MoxDbUrlLabelTest, AClickHandlerMayFreeTheLabel)
+{
+    TMoxDbUrlLabel& label = MakeBound();
+    label.SetOnClick(TNotifyEvent([](TObject* Sender) { static_cast<TComponent*>(Sender)->Free(); }));
+    Click(label);
+    EXPECT_EQ(FHandler.Calls(), "");
+}
+
 TEST_F(MoxDbUrlLabelTest, UrlTypeChoosesTheScheme)
 {
     SetAddress("someone@example.com");

@@ -1145,9 +1145,15 @@ void TControl::CMParentColorChanged(TMessage&)
 
 void TControl::CMHitTest(TMessage& Message) { Message.Result = HTCLIENT; }
 
+// The mouse handlers run user code (a native click notification from the
+// default handling, OnClick, OnDblClick), which may free the control: they
+// stop there.
 void TControl::WMLButtonDown(TMessage& Message)
 {
+    const LifetimeWatch alive(this);
     DefaultHandler(Message);
+    if (!alive)
+        return;
     if (FControlStyle.Contains(csCaptureMouse))
         SetMouseCapture(true);
     if (FControlStyle.Contains(csClickEvents))
@@ -1157,17 +1163,24 @@ void TControl::WMLButtonDown(TMessage& Message)
 
 void TControl::WMLButtonDblClk(TMessage& Message)
 {
+    const LifetimeWatch alive(this);
     DefaultHandler(Message);
+    if (!alive)
+        return;
     if (FControlStyle.Contains(csCaptureMouse))
         SetMouseCapture(true);
     if (FControlStyle.Contains(csClickEvents))
         DblClick();
-    DoMouseDown(Message, mbLeft, {ssDouble});
+    if (alive)
+        DoMouseDown(Message, mbLeft, {ssDouble});
 }
 
 void TControl::WMLButtonUp(TMessage& Message)
 {
+    const LifetimeWatch alive(this);
     DefaultHandler(Message);
+    if (!alive)
+        return;
     if (FControlStyle.Contains(csCaptureMouse))
         SetMouseCapture(false);
     if (FControlState.Contains(csClicked)) {
@@ -1176,7 +1189,8 @@ void TControl::WMLButtonUp(TMessage& Message)
         if (PtInRect(&client, MousePoint(Message)))
             Click();
     }
-    DoMouseUp(Message, mbLeft);
+    if (alive)
+        DoMouseUp(Message, mbLeft);
 }
 
 void TControl::WMRButtonDown(TMessage& Message)

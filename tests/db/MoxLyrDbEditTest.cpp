@@ -727,6 +727,20 @@ TEST_F(MoxLyrDbEditTest, HandlerThatFreesTheEditEndsTheKeyAndFocusPaths)
              focusFirst(e);
              Press(VK_RETURN);
          }},
+        // The field's events run inside the edit's own paths too.
+        {"FieldOnChangeWhileLeaving",
+         [this](TMoxLyrDbEdit&, TNotifyEvent f) { GetField("Name").SetOnChange([f](TField* s) { f(s); }); },
+         [&](TMoxLyrDbEdit& e) {
+             focusFirst(e);
+             Type("x ");
+             Tab();
+         }},
+        {"FieldOnChangeOnCtrlN",
+         [this](TMoxLyrDbEdit&, TNotifyEvent f) { GetField("Name").SetOnChange([f](TField* s) { f(s); }); },
+         [&](TMoxLyrDbEdit& e) {
+             focusFirst(e);
+             Press('N', {ssCtrl});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -736,6 +750,7 @@ TEST_F(MoxLyrDbEditTest, HandlerThatFreesTheEditEndsTheKeyAndFocusPaths)
         c.Bind(target, [&edit](TObject*) { FreeAndNil(edit); });
         c.Act(target);
         EXPECT_EQ(edit, nullptr);
+        GetField("Name").SetOnChange({});
         GetDataSet().Cancel();
         next.Free();
     }

@@ -101,6 +101,13 @@ protected:
         FreeAndNil(FOther);
     }
 
+    // Ends a row whose edit is gone already.
+    void DiscardOther()
+    {
+        GetDataSet().Cancel();
+        FreeAndNil(FOther);
+    }
+
     // Focuses the edit, puts the caret after the last character and types.
     static void TypeAtEnd(TMoxDbBaseNumericEdit& Edit, const String& Keys)
     {
@@ -705,6 +712,106 @@ TEST_P(NumEditTest, PastedTextThatIsNoNumberIsReportedOnExit)
     EXPECT_EQ(refused, std::vector<String>{"12abc"});
     EXPECT_TRUE(edit.Focused());
     EXPECT_EQ(GetField("Qty").GetAsInteger(), 3);
+}
+
+TEST_P(NumEditTest, UserCodeThatFreesTheEditEndsEveryPath)
+{
+    // Each row frees the edit from user code somewhere inside a user's
+    // action: an event of the edit, an event of the dataset or the field,
+    // or the answer to a message box. The path must stop there.
+    using Freer = std::function<void()>;
+    struct Case {
+        const char* Name;
+        Kind K;
+        std::function<void(TMoxDbBaseNumericEdit&, Freer)> Hook;
+        std::function<void(TMoxDbBaseNumericEdit&)> Act;
+    };
+    auto typeAtEnd = [](const char* keys) { return [keys](TMoxDbBaseNumericEdit& e) { TypeAtEnd(e, keys); }; };
+    auto onKeyUp = [](TMoxDbBaseNumericEdit& e, Freer f) { e.SetOnKeyUp([f](TObject*, Word&, TShiftState) { f(); }); };
+    auto onChange = [](TMoxDbBaseNumericEdit& e, Freer f) { e.SetOnChange([f](TObject*) { f(); }); };
+    auto beforeEdit = [this](TMoxDbBaseNumericEdit&, Freer f) {
+        GetDataSet().SetBeforeEdit([f](TDataSet*) { f(); });
+    };
+    const Case cases[] = {
+        {"OnKeyUp after a digit", Kind::Int, onKeyUp, typeAtEnd("5")},
+        {"OnKeyUp with live grouping", Kind::Float,
+         [&](TMoxDbBaseNumericEdit& e, Freer f) {
+             e.SetThousandSeparators(sepLive);
+             onKeyUp(e, f);
+         },
+         typeAtEnd("5")},
+        {"OnKeyDown", Kind::Int,
+         [](TMoxDbBaseNumericEdit& e, Freer f) { e.SetOnKeyDown([f](TObject*, Word&, TShiftState) { f(); }); },
+         typeAtEnd("5")},
+        {"OnKeyPress on a sign key", Kind::Int,
+         [](TMoxDbBaseNumericEdit& e, Freer f) { e.SetOnKeyPress([f](TObject*, char&) { f(); }); }, typeAtEnd("-")},
+        {"OnChange while a digit is typed", Kind::Int, onChange, typeAtEnd("7")},
+        {"OnChange while a sign key redisplays", Kind::Float, onChange, typeAtEnd("-")},
+        {"OnChange while leaving reformats", Kind::Float, onChange,
+         [](TMoxDbBaseNumericEdit& e) {
+             const TNotifyEvent handler = e.GetOnChange();
+             e.SetOnChange({});
+             Focus(e);
+             Type(e, L("2.5"));
+             e.SetOnChange(handler);
+             Tab();
+         }},
+        {"OnChange while Esc shows the field again", Kind::Int, onChange,
+         [](TMoxDbBaseNumericEdit& e) {
+             const TNotifyEvent handler = e.GetOnChange();
+             e.SetOnChange({});
+             TypeAtEnd(e, "5");
+             e.SetOnChange(handler);
+             Press(VK_ESCAPE);
+         }},
+        {"BeforeEdit on a digit", Kind::Int, beforeEdit, typeAtEnd("5")},
+        {"BeforeEdit on a sign key", Kind::Int, beforeEdit, typeAtEnd("-")},
+        {"BeforeEdit on the decimal separator", Kind::Float, beforeEdit,
+         [](TMoxDbBaseNumericEdit& e) {
+             Focus(e);
+             Press(VK_HOME);
+             Press(VK_END, {ssShift});
+             Type(L("."));
+         }},
+        {"BeforeEdit on Ctrl+N", Kind::Int, beforeEdit,
+         [](TMoxDbBaseNumericEdit& e) {
+             Focus(e);
+             Press('N', {ssCtrl});
+         }},
+        {"BeforeEdit on a paste", Kind::Int, beforeEdit,
+         [](TMoxDbBaseNumericEdit& e) {
+             SetClipboardText("42");
+             Focus(e);
+             Press('V', {ssCtrl});
+         }},
+        {"BeforeEdit from a value setter", Kind::Int, beforeEdit,
+         [](TMoxDbBaseNumericEdit& e) { e.SetInt64Value(9); }},
+        {"the answer to the bounds message", Kind::Int,
+         [](TMoxDbBaseNumericEdit& e, Freer f) {
+             e.SetBoundsEnabled(true);
+             SetDialogHandler([f](const TShownDialog&) {
+                 f();
+                 return mrOk;
+             });
+         },
+         [](TMoxDbBaseNumericEdit& e) {
+             TypeAtEnd(e, "5");
+             Tab();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TMoxDbBaseNumericEdit* edit = &MakeEdit(c.K, c.K == Kind::Int ? "Qty" : "Price");
+        TMoxDbBaseNumericEdit& target = *edit;
+        c.Hook(target, [&edit] { FreeAndNil(edit); });
+        c.Act(target);
+        EXPECT_EQ(edit, nullptr);
+        SetDialogHandler({});
+        GetDataSet().SetBeforeEdit({});
+        if (edit)
+            edit->Free();
+        DiscardOther();
+    }
 }
 
 TEST_P(NumEditTest, FreshEditsShowZero)

@@ -1138,6 +1138,11 @@ public:
 protected:
     ~TDataLink() override;
 
+    // The link dies with its control, which the handlers it runs (the
+    // dataset's events, the control's) may free: a path that runs them and
+    // then touches the link watches it.
+    LifetimeWatch Watch() const { return LifetimeWatch(FLifetime); }
+
     virtual void ActiveChanged() {}
     virtual void CheckBrowseMode() {}
     virtual void DataSetChanged() { RecordChanged(nullptr); }
@@ -1162,6 +1167,7 @@ private:
     bool FReadOnly = false;
     bool FDataSourceFixed = false;
     bool FUpdating = false;
+    Lifetime FLifetime;
 };
 
 }  // namespace vcl

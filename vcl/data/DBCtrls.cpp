@@ -38,9 +38,10 @@ bool TFieldDataLink::GetCanModify() const { return !GetReadOnly() && FField && F
 
 bool TFieldDataLink::Edit()
 {
+    const LifetimeWatch alive = Watch();
     if (GetCanModify())
         TDataLink::Edit();
-    return FEditing;
+    return alive && FEditing;
 }
 
 void TFieldDataLink::SetEditing(bool Value)
@@ -58,8 +59,10 @@ void TFieldDataLink::SetField(TField* Value)
     if (FField == Value)
         return;
     FField = Value;
+    const LifetimeWatch alive = Watch();
     EditingChanged();
-    RecordChanged(nullptr);
+    if (alive)
+        RecordChanged(nullptr);
 }
 
 void TFieldDataLink::UpdateField()
@@ -105,9 +108,11 @@ void TFieldDataLink::RecordChanged(TField* Field)
 {
     if (Field && Field != FField)
         return;
+    const LifetimeWatch alive = Watch();
     if (FOnDataChange)
         FOnDataChange(this);
-    FModified = false;
+    if (alive)
+        FModified = false;
 }
 
 void TFieldDataLink::UpdateData()
@@ -116,9 +121,11 @@ void TFieldDataLink::UpdateData()
         return;
     // When the control's handler raises, the flag stays set, so a retry
     // writes again.
+    const LifetimeWatch alive = Watch();
     if (FField && FOnUpdateData)
         FOnUpdateData(this);
-    FModified = false;
+    if (alive)
+        FModified = false;
 }
 
 }  // namespace vcl

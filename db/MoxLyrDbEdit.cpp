@@ -440,18 +440,29 @@ void TMoxDbCustomEdit::CMExit(TMessage& Message)
     const ScopedValue exiting(FExiting, true, alive);
     FFocusReturned = false;
     FAbortExit = false;
-    DoExitStart();
+    try {
+        DoExitStart();
+    } catch (...) {
+        // A conversion error aborts the exit: the text stays, selected, for
+        // correction, and the focus with it; the exception is reported once,
+        // by the caller of the focus change. A control that cannot take the
+        // focus back (it is being disabled or hidden) has lost it, and shows
+        // so.
+        if (alive && !TakeFocusBack())
+            SetFocused(false);
+        throw;
+    }
     if (!alive)
         return;
     if (FAbortExit) {
-        // The exit start handed the focus back and has dealt with the text.
+        // The exit start has dealt with the text and handed the focus back,
+        // unless the control could not take it.
         FAbortExit = false;
+        if (!CanFocus())
+            SetFocused(false);
         return;
     }
-    FBinding.UpdateRecordOnExit([this] {
-        SelectAll();
-        SetFocus();
-    });
+    FBinding.UpdateRecordOnExit([this] { TakeFocusBack(); });
     if (!alive)
         return;
     // A step of the exit (a bounds report) may have put the focus back
@@ -460,6 +471,24 @@ void TMoxDbCustomEdit::CMExit(TMessage& Message)
         return;
     SetFocused(false);
     inherited::CMExit(Message);
+}
+
+bool TMoxDbCustomEdit::TakeFocusBack()
+{
+    SelectAll();
+    // SetFocus would raise "Cannot focus a disabled or invisible window".
+    if (!CanFocus())
+        return false;
+    SetFocus();
+    return true;
+}
+
+bool TMoxDbCustomEdit::RefocusIfPossible()
+{
+    if (!CanFocus())
+        return false;
+    SetFocus();
+    return true;
 }
 
 void TMoxDbCustomEdit::DoExit()
@@ -785,10 +814,15 @@ void TMoxDbBaseEdit::SetColors2Defaults()
 void TMoxDbBaseEdit::Change()
 {
     // The typed value follows every change of the text; the conversion's
-    // dataset calls may free the control.
+    // dataset calls may free the control. Text that does not convert (yet),
+    // typed or pasted, keeps the last value: the exit reports it, once.
     const LifetimeWatch alive(this);
-    if (!IsLoading())
-        Convert2Value();
+    if (!IsLoading()) {
+        try {
+            Convert2Value();
+        } catch (const EConvertError&) {
+        }
+    }
     if (alive)
         inherited::Change();
 }
@@ -837,7 +871,10 @@ void TMoxDbBaseEdit::DoExitStart()
             FOnConvertError(this, GetStrValue());
             if (!alive)
                 return;
-            SetFocus();
+            // The record stays as it was; a control being disabled or
+            // hidden cannot take the focus back (CM_EXIT then shows it
+            // unfocused).
+            RefocusIfPossible();
             if (alive)
                 FAbortExit = true;
             return;

@@ -244,10 +244,12 @@ void TMoxDbBaseNumericEdit::ValidateBounds(bool Below, bool Above, const String&
         return;
     }
     // The message box's answer runs user code, which may free the control.
+    // A control being disabled or hidden keeps no focus: its exit goes on
+    // and writes the record.
     const LifetimeWatch alive(this);
     ErrorMsg(FBoundError == BoundBelow ? rsLowerBound + LowerText : rsUpperBound + UpperText);
     if (alive)
-        SetFocus();
+        RefocusIfPossible();
 }
 
 bool TMoxDbBaseNumericEdit::HoldsNumber() const { return !FIsNull && !IsDesigning(); }
@@ -450,22 +452,36 @@ void TMoxDbPosEdit::ActiveChange(TObject*) { CheckBoundField(&TMoxDbBaseEdit::Is
 
 void TMoxDbPosEdit::DataChange(TObject*)
 {
-    ReadField(&TMoxDbBaseEdit::IsIntegerField, IntOnly(), [this](const TField* field) { FIntValue = field ? field->GetAsInteger() : 0; });
+    // Through the variant, which holds an ftLargeint field's whole value.
+    ReadField(&TMoxDbBaseEdit::IsIntegerField, IntOnly(),
+              [this](const TField* field) { FIntValue = field ? field->GetAsVariant().AsInt64() : 0; });
 }
 
 void TMoxDbPosEdit::UpdateData(TObject*)
 {
     // A null flag means the field was cleared when the null was asked for;
-    // writing the zero the value holds would replace that null.
+    // writing the zero the value holds would replace that null. The whole
+    // value goes to the field, which refuses what its type cannot hold.
     TField* field = GetField();
     if (field && !FIsNull)
-        field->SetAsInteger(static_cast<Integer>(FIntValue));
+        field->SetAsVariant(Variant(FIntValue));
 }
 
 void TMoxDbPosEdit::Convert2Value()
 {
-    if (HoldsNumber())
-        StoreInt(Str2Int64(GetStrValue()), Redisplay::No);
+    if (!HoldsNumber())
+        return;
+    const Int64 value = Str2Int64(GetStrValue());
+    // A typed number the bound field cannot hold is a conversion error, not
+    // a value to cut to the field's size.
+    if (auto* field = dynamic_cast<const TIntegerField*>(GetField())) {
+        try {
+            field->CheckRange(value);
+        } catch (const EDatabaseError& e) {
+            throw EConvertError(e.Message());
+        }
+    }
+    StoreInt(value, Redisplay::No);
 }
 
 void TMoxDbPosEdit::DisplayText()

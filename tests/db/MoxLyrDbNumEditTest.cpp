@@ -456,21 +456,156 @@ TEST_P(NumEditTest, PercentEditScaledAndUnscaled)
     }
 }
 
-TEST_P(NumEditTest, ValuesBeyond32BitsReachTheFieldAsTheirLow32Bits)
+TEST_P(NumEditTest, TypedIntegersTheFieldCannotHoldAreConversionErrors)
+{
+    // A table of every integer field type, each holding 7.
+    auto* table = new TMemDataSet(&GetForm());
+    for (auto [name, type] : {std::pair{"S", ftSmallint}, {"W", ftWord}, {"I", ftInteger}, {"L", ftLargeint}})
+        table->GetFieldDefs()->Add(name, type);
+    table->CreateDataSet();
+    table->Append();
+    for (const char* name : {"S", "W", "I", "L"})
+        table->FieldByName(name)->SetAsInteger(7);
+    table->Post();
+    auto* source = new TDataSource(&GetForm());
+    source->SetDataSet(table);
+
+    struct Case {
+        const char* Name;
+        const char* Field;
+        const char* Typed;
+        bool Fits;
+    };
+    const Case cases[] = {
+        {"integer beyond 32 bits", "I", "4294967301", false},
+        {"integer at its lowest", "I", "-2147483648", true},
+        {"smallint beyond 16 bits", "S", "40000", false},
+        {"smallint at its lowest", "S", "-32768", true},
+        {"word below zero", "W", "-1", false},
+        {"word at its highest", "W", "65535", true},
+        {"largeint beyond 32 bits", "L", "4294967301", true},
+        {"largeint at its lowest", "L", "-9223372036854775808", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto* edit = new TMoxDbIntEdit(&GetForm());
+        edit->SetParent(&GetForm());
+        edit->SetDataSource(source);
+        edit->SetDataField(c.Field);
+        TEdit& next = AddEdit("Next");
+        std::vector<String> refused;
+        edit->SetOnConvertError(TMoxConvertErrorEvent([&](TObject*, const String& Value) { refused.push_back(Value); }));
+        Focus(*edit);
+        Press(VK_HOME);
+        Press(VK_END, {ssShift});
+        Type(c.Typed);
+        Tab();
+        TField* field = table->FieldByName(c.Field);
+        if (c.Fits) {
+            EXPECT_TRUE(refused.empty());
+            EXPECT_EQ(GetForm().GetActiveControl(), &next);
+            EXPECT_EQ(field->GetAsVariant().AsInt64(), StrToInt64(c.Typed));
+            // The whole value comes back from the field too.
+            table->Refresh();
+            EXPECT_EQ(edit->GetInt64Value(), StrToInt64(c.Typed));
+        } else {
+            EXPECT_EQ(refused, std::vector<String>{c.Typed});
+            EXPECT_EQ(GetForm().GetActiveControl(), edit);
+            EXPECT_EQ(field->GetAsInteger(), 7);
+        }
+        table->Cancel();
+        table->Edit();
+        field->SetAsInteger(7);
+        table->Post();
+        edit->Free();
+        next.Free();
+    }
+
+    // A value the program sets is refused at once; left there without the
+    // exit's conversion, the field refuses it when the record is written:
+    // it is never cut to its low 32 bits.
+    auto* edit = new TMoxDbIntEdit(&GetForm());
+    edit->SetParent(&GetForm());
+    edit->SetDataSource(source);
+    edit->SetDataField("I");
+    AddEdit("After");
+    edit->SetIgnoreConvertError(true);
+    Focus(*edit);
+    EXPECT_THROW(edit->SetInt64Value(4294967301), EConvertError);
+    Tab();
+    EXPECT_EQ(table->FieldByName("I")->GetAsInteger(), 7);
+    EXPECT_NE(LastHandledMessage().find("4294967301 is not a valid value for field 'I'"), String::npos)
+        << LastHandledMessage();
+    EXPECT_EQ(GetForm().GetActiveControl(), edit);
+    table->Cancel();
+}
+
+TEST_P(NumEditTest, ConversionErrorOnExitKeepsTheFocusAndShowsOnce)
 {
     auto& edit = MakeEdit(Kind::Int, "Qty");
-    Type(edit, "4294967301");
-    EXPECT_EQ(edit.GetInt64Value(), 4294967301);
-    EXPECT_EQ(edit.GetIntValue(), 5);
+    edit.SetColorFocus(clYellow);
+    edit.SetColorRW(clWindow);
+    // Pasted text that stops parsing shows nothing yet.
+    SetClipboardText("12abc");
+    Focus(edit);
+    Press(VK_HOME);
+    Press(VK_END, {ssShift});
+    Press('V', {ssCtrl});
+    EXPECT_EQ(edit.GetText(), "12abc");
+    EXPECT_EQ(Application->GetHandledExceptionCount(), 0);
+    EXPECT_TRUE(ShownDialogs().empty());
+    // Leaving reports it once and the focus stays, with the focused look.
     Tab();
-    EXPECT_EQ(GetField("Qty").GetAsInteger(), 5);
+    EXPECT_EQ(Application->GetHandledExceptionCount(), 1);
+    EXPECT_EQ(ShownDialogs().size(), 1u);
+    EXPECT_EQ(LastHandledMessage(), "'12abc' is not a valid integer value");
+    EXPECT_EQ(GetForm().GetActiveControl(), &edit);
+    EXPECT_TRUE(edit.Focused());
+    EXPECT_EQ(edit.GetColor(), clYellow);
+    EXPECT_FALSE(edit.GetConvertOK());
+    EXPECT_EQ(edit.GetText(), "12abc");
+    EXPECT_EQ(edit.GetSelLength(), 5);
+    EXPECT_EQ(GetField("Qty").GetAsInteger(), 3);
+    // Corrected, it leaves as usual.
+    Type("42");
+    Tab();
+    EXPECT_EQ(Application->GetHandledExceptionCount(), 1);
+    EXPECT_NE(GetForm().GetActiveControl(), &edit);
+    EXPECT_EQ(edit.GetColor(), clWindow);
+    EXPECT_TRUE(edit.GetConvertOK());
+    EXPECT_EQ(GetField("Qty").GetAsInteger(), 42);
+}
 
-    edit.SetIntValue(-1);
-    EXPECT_EQ(edit.GetLWordValue(), 0xFFFFFFFFu);
-    EXPECT_EQ(edit.GetInt64Value(), -1);
-    edit.SetLWordValue(0xFFFFFFFFu);
-    EXPECT_EQ(edit.GetInt64Value(), 0xFFFFFFFF);
-    EXPECT_EQ(edit.GetIntValue(), -1);
+TEST_P(NumEditTest, BoundsReportOnAnEditThatLosesTheFocusFinishesTheExit)
+{
+    // Disabled or hidden while focused: the focus cannot come back, so the
+    // report shows once and the exit writes the record.
+    for (bool hide : {false, true}) {
+        SCOPED_TRACE(hide ? "hidden" : "disabled");
+        auto& edit = MakeEdit(Kind::Int, "Qty", [](TMoxDbBaseNumericEdit& e) {
+            e.SetBoundsEnabled(true);
+            static_cast<TMoxDbPosEdit&>(e).SetBoundUpper(10);
+        });
+        edit.SetColorFocus(clYellow);
+        edit.SetColorRW(clWindow);
+        edit.SetColorDisabled(clSilver);
+        ClearShownDialogs();
+        ClearLastHandledException();
+        TypeAtEnd(edit, "0");  // 30
+        if (hide)
+            edit.SetVisible(false);
+        else
+            edit.SetEnabled(false);
+        EXPECT_EQ(ShownDialogs().size(), 1u);
+        EXPECT_EQ(LastHandledException(), nullptr) << LastHandledMessage();
+        // The record holds the value, as after any exit.
+        EXPECT_EQ(GetField("Qty").GetAsInteger(), 30);
+        EXPECT_FALSE(edit.Focused());
+        EXPECT_TRUE(edit.GetConvertOK());
+        if (!hide)
+            EXPECT_EQ(edit.GetColor(), clSilver);
+        Discard(edit);
+    }
 }
 
 TEST_P(NumEditTest, ValueSetterPutsTheRecordIntoEditMode)

@@ -362,7 +362,23 @@ void TMoxDbCustomEdit::KeyPress(char& Key)
         FDataLink->Reset();
         if (alive)
             SelectAll();
+    } else if ((result == 13 || result == 10) && IsMultiLine()) {
+        // The window is multi-line only so that the alignment shows; a line
+        // break is no more typed into it than into a single-line window,
+        // which refuses Enter with a beep (while it takes typing) and
+        // ignores Ctrl+Enter.
+        if (result == 13 && !inherited::GetReadOnly())
+            MessageBeep(0);
+        Key = 0;
     }
+}
+
+void TMoxDbCustomEdit::WMGetDlgCode(TMessage& Message)
+{
+    inherited::WMGetDlgCode(Message);
+    // A multi-line window would keep Enter and Esc from the form's default
+    // and cancel buttons; this edit is single-line whatever its alignment.
+    Message.Result &= ~LRESULT(DLGC_WANTALLKEYS);
 }
 
 // The dataset's events, run by Edit, may free the control.

@@ -690,6 +690,37 @@ TEST_F(MoxLyrDbEditTest, AlignmentAndPasswordChooseTheWindowStyle)
     }
 }
 
+TEST_F(MoxLyrDbEditTest, EnterNeverBreaksTheLineWhateverTheAlignment)
+{
+    // A right- or centre-aligned edit has a multi-line window; it still
+    // takes no line break, and Enter still reaches the default button.
+    for (TAlignment alignment : {taLeftJustify, taRightJustify, taCenter}) {
+        SCOPED_TRACE(int(alignment));
+        TMoxLyrDbEdit& edit = MakeEdit();
+        edit.SetAlignment(alignment);
+        Focus(edit);
+        Press(VK_END);
+        Type("x");
+        const int beeps = BeepCount();
+        Press(VK_RETURN);
+        Press(VK_RETURN, {ssCtrl});
+        EXPECT_EQ(edit.GetText(), "Alicex");
+        EXPECT_EQ(BeepCount(), beeps + 1);
+        auto* button = new TButton(&GetForm());
+        button->SetParent(&GetForm());
+        button->SetDefault(true);
+        int clicks = 0;
+        button->SetOnClick([&](TObject*) { ++clicks; });
+        Press(VK_RETURN);
+        EXPECT_EQ(clicks, 1);
+        Tab();
+        EXPECT_EQ(GetField("Name").GetAsString(), "Alicex");
+        GetDataSet().Cancel();
+        button->Free();
+        edit.Free();
+    }
+}
+
 // ---------------------------------------------------------------- lifetime
 
 TEST_F(MoxLyrDbEditTest, FreeingTheDataSourceUnbindsTheEdit)

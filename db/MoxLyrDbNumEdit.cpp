@@ -254,7 +254,9 @@ void TMoxDbBaseNumericEdit::ValidateBounds(bool Below, bool Above, const String&
 
 bool TMoxDbBaseNumericEdit::HoldsNumber() const { return !FIsNull && !IsDesigning(); }
 
-bool TMoxDbBaseNumericEdit::CanEditValue() { return !GetReadOnly() && FDataLink->Edit(); }
+// The link refuses a read-only control as it refuses a field that cannot be
+// modified.
+bool TMoxDbBaseNumericEdit::CanEditValue() { return FDataLink->Edit(); }
 
 void TMoxDbBaseNumericEdit::ClearForKey()
 {

@@ -376,6 +376,47 @@ TEST_P(NumEditTest, NullRequiredFieldShowsZero)
 
 // ---------------------------------------------------------------- conversion
 
+TEST_P(NumEditTest, NullFieldsTakeTypingKeyboardNullsAndLeavingWithoutANullText)
+{
+    for (Kind k : {Kind::Int, Kind::Float}) {
+        SCOPED_TRACE(k == Kind::Int ? "integer" : "float");
+        const String name = k == Kind::Int ? "Qty" : "Price";
+        auto& edit = MakeEdit(k, name);
+
+        // Typing into a null field replaces the null text.
+        GetDataSet().Last();
+        ASSERT_TRUE(edit.GetIsNull());
+        Focus(edit);
+        Type("5");
+        EXPECT_EQ(edit.GetText(), "5");
+        EXPECT_FALSE(edit.GetIsNull());
+        Tab();
+        EXPECT_EQ(GetField(name).GetAsInteger(), 5);
+        GetDataSet().Cancel();
+
+        // Ctrl+N clears the field at once, and leaving keeps the null.
+        GetDataSet().First();
+        Focus(edit);
+        Press('N', {ssCtrl});
+        EXPECT_TRUE(GetField(name).GetIsNull());
+        EXPECT_EQ(edit.GetText(), MoxNullStr);
+        Tab();
+        EXPECT_TRUE(GetField(name).GetIsNull());
+        GetDataSet().Cancel();
+
+        // A null text shown anew marks the record changed; leaving writes
+        // the record, and the null stays a null (not the value 0).
+        GetDataSet().Last();
+        Focus(edit);
+        edit.SetNullStr("(none)");
+        EXPECT_EQ(edit.GetText(), "(none)");
+        Tab();
+        EXPECT_EQ(LastHandledException(), nullptr) << LastHandledMessage();
+        EXPECT_TRUE(GetField(name).GetIsNull());
+        Discard(edit);
+    }
+}
+
 TEST_P(NumEditTest, ScaleDividesWhatIsShownAndMultipliesWhatIsTyped)
 {
     StoreFloat("Price", 1500);
@@ -396,7 +437,19 @@ struct AccuracyCase {
     double Field;
     const char* Keys;  // with the caret at the end; "" leaves the text alone
     double Stored;     // in the field after Tab and Post
+    // Display options that make the shown text differ from the plain
+    // formatted value.
+    void (*Options)(TMoxDbBaseNumericEdit&) = nullptr;
 };
+
+void TrimZeroes(TMoxDbBaseNumericEdit& E) { static_cast<TMoxDbFloatEdit&>(E).SetTrimTrailingZeroes(true); }
+void PlusSign(TMoxDbBaseNumericEdit& E) { E.SetShowPosSign(true); }
+void PadToTen(TMoxDbBaseNumericEdit& E)
+{
+    E.SetMaxLength(10);
+    E.SetZeroPad(true);
+}
+void PercentSign(TMoxDbBaseNumericEdit& E) { static_cast<TMoxDbPercentEdit&>(E).SetShowPercent(true); }
 
 // Two minus keys give the number its sign back: the text is as it was, but
 // the record is modified and the value is written.
@@ -404,9 +457,14 @@ const AccuracyCase kAccuracyCases[] = {
     {"float untouched keeps every digit", Kind::Float, true, 1.23456789, "--", 1.23456789},
     {"float without full accuracy rounds", Kind::Float, false, 1.23456789, "--", 1.2346},
     {"float edited writes what was typed", Kind::Float, true, 1.23456789, "\b\b7", 1.237},
+    {"float with trailing zeros trimmed keeps every digit", Kind::Float, true, 1.50001234, "--", 1.50001234,
+     TrimZeroes},
+    {"float with a plus sign keeps every digit", Kind::Float, true, 1.23456789, "--", 1.23456789, PlusSign},
+    {"float padded with zeros keeps every digit", Kind::Float, true, 1.23456789, "--", 1.23456789, PadToTen},
     {"percent untouched keeps every digit", Kind::Percent, true, 0.123456, "--", 0.123456},
     {"percent without full accuracy rounds", Kind::Percent, false, 0.123456, "--", 0.1235},
     {"percent edited writes what was typed", Kind::Percent, true, 0.123456, "\b9", 0.1239},
+    {"percent with its sign keeps every digit", Kind::Percent, true, 0.123456, "--", 0.123456, PercentSign},
 };
 
 TEST_P(NumEditTest, FullAccuracyKeepsDigitsBeyondTheShownOnesUntilEdited)
@@ -419,6 +477,8 @@ TEST_P(NumEditTest, FullAccuracyKeepsDigitsBeyondTheShownOnesUntilEdited)
                 static_cast<TMoxDbFloatEdit&>(e).SetFullAccuracy(c.FullAccuracy);
             else
                 static_cast<TMoxDbPercentEdit&>(e).SetFullAccuracy(c.FullAccuracy);
+            if (c.Options)
+                c.Options(e);
         });
         EXPECT_EQ(edit.GetFloatValue() == static_cast<Extended>(c.Field), c.FullAccuracy);
         TypeAtEnd(edit, c.Keys);

@@ -91,8 +91,17 @@ void MouseMessage(UINT msg)
         target = WindowFromPoint(p);
     if (!target)
         return;
-    ScreenToClient(target, &p);
-    PostMessage(target, msg, MouseKeys(), MAKELPARAM(uint16_t(int16_t(p.X)), uint16_t(int16_t(p.Y))));
+    // A press on a window's scroll bar is a non-client message, which the
+    // default procedure turns into WM_VSCROLL/WM_HSCROLL.
+    const LRESULT hit = GetCapture() ? HTCLIENT
+                                     : SendMessage(target, WM_NCHITTEST, 0, MAKELPARAM(uint16_t(int16_t(p.X)), uint16_t(int16_t(p.Y))));
+    if ((hit == HTVSCROLL || hit == HTHSCROLL) && msg >= WM_LBUTTONDOWN && msg <= WM_LBUTTONDBLCLK) {
+        PostMessage(target, msg - WM_LBUTTONDOWN + WM_NCLBUTTONDOWN, WPARAM(hit),
+                    MAKELPARAM(uint16_t(int16_t(p.X)), uint16_t(int16_t(p.Y))));
+    } else {
+        ScreenToClient(target, &p);
+        PostMessage(target, msg, MouseKeys(), MAKELPARAM(uint16_t(int16_t(p.X)), uint16_t(int16_t(p.Y))));
+    }
     // The loop runs dry, and its idle step tells the controls the mouse
     // entered or left.
     Application->ProcessMessages();

@@ -43,6 +43,7 @@ TEditModel::TEditModel(Host& host, bool multiLine)
 void TEditModel::SetText(const String& text)
 {
     FText = Convert(text);
+    ++FRevision;
     FAnchor = FCaret = 0;
     FModified = false;
     EmptyUndo();
@@ -115,6 +116,7 @@ void TEditModel::SetPasswordChar(char c)
     if (FPasswordChar == c)
         return;
     FPasswordChar = c;
+    ++FRevision;
     FHost.Invalidate();
 }
 
@@ -166,15 +168,6 @@ size_t TEditModel::LineFromChar(size_t pos) const
     for (size_t brk = FText.find(LineBreak); brk != String::npos && brk < pos; brk = FText.find(LineBreak, brk + 2))
         ++line;
     return line;
-}
-
-size_t TEditModel::LineStart(size_t pos) const
-{
-    // The last line break that ends at or before `pos`.
-    if (!FMultiLine || pos < 2)
-        return 0;
-    const size_t brk = FText.rfind(LineBreak, pos - 2);
-    return brk == String::npos ? 0 : brk + 2;
 }
 
 size_t TEditModel::LineEnd(size_t pos) const
@@ -229,6 +222,7 @@ void TEditModel::ReplaceSelection(const String& text, TUndo undo)
         FUndo = UndoRecord{true, start, FText.substr(start, end - start), text.size(), undo == TUndo::Typing};
     }
     FText.replace(start, end - start, text);
+    ++FRevision;
     FAnchor = FCaret = start + text.size();
     FModified = true;
     FHost.Invalidate();
@@ -247,6 +241,7 @@ bool TEditModel::Undo()
     const size_t pos = FUndo.Pos;
     String inserted = FText.substr(pos, FUndo.InsertedLength);
     FText.replace(pos, FUndo.InsertedLength, FUndo.Removed);
+    ++FRevision;
     const size_t restored = FUndo.Removed.size();
     FUndo = UndoRecord{true, pos, std::move(inserted), restored, false};
     FAnchor = pos;
@@ -370,18 +365,13 @@ void TEditModel::KeyDown(TKey key, bool shift, bool ctrl)
         return;
     case TKey::Up:
     case TKey::Down:
-        if (FMultiLine) {
-            MoveCaret(VerticalMove(FCaret, key == TKey::Down), shift);
-            return;
-        }
-        // A single-line edit takes Up and Down as Left and Right.
         key = key == TKey::Up ? TKey::Left : TKey::Right;
         break;
     case TKey::Home:
-        MoveCaret(ctrl ? 0 : LineStart(FCaret), shift);
+        MoveCaret(0, shift);
         return;
     case TKey::End:
-        MoveCaret(ctrl ? FText.size() : LineEnd(FCaret), shift);
+        MoveCaret(FText.size(), shift);
         return;
     default:
         break;
@@ -440,19 +430,6 @@ size_t TEditModel::NextWord(size_t pos) const
     while (pos < FText.size() && IsWordDelimiter(FText[pos]))
         ++pos;
     return pos;
-}
-
-size_t TEditModel::VerticalMove(size_t pos, bool down) const
-{
-    const size_t line = LineFromChar(pos);
-    const size_t column = pos - LineIndex(line);
-    if (!down && line == 0)
-        return pos;
-    const size_t target = down ? line + 1 : line - 1;
-    const size_t start = LineIndex(target);
-    if (start == String::npos)
-        return pos;
-    return start + std::min(column, LineLength(target));
 }
 
 // ---------------------------------------------------------------- lists

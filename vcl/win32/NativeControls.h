@@ -118,6 +118,9 @@ public:
 
     // ---- state
     const String& GetText() const { return FText; }
+    // Counts every change of the text (or of how it shows), so that a
+    // window can tell when its layout of the text is stale.
+    uint64_t GetRevision() const { return FRevision; }
     // WM_SETTEXT: replaces everything regardless of the limit, empties the
     // undo record, clears the modify flag, puts the caret at 0. Single-line
     // edits report the change; multi-line ones do not (as Win32).
@@ -184,7 +187,10 @@ public:
     // WM_CHAR after the VCL had its turn: inserts printable characters,
     // acts on Backspace and the control chords, ignores the rest.
     void KeyChar(char c);
-    // WM_KEYDOWN for the keys the edit handles.
+    // WM_KEYDOWN for the keys the edit handles. Up and Down act as Left
+    // and Right, Home and End go to the ends of the text: a multi-line
+    // window moves over its displayed rows itself and hands the model only
+    // Ctrl+Home and Ctrl+End.
     void KeyDown(TKey key, bool shift, bool ctrl);
 
 private:
@@ -212,8 +218,6 @@ private:
     size_t PrevWord(size_t pos) const;
     size_t NextWord(size_t pos) const;
     size_t LineEnd(size_t pos) const;
-    size_t LineStart(size_t pos) const;
-    size_t VerticalMove(size_t pos, bool down) const;
 
     Host& FHost;
     const bool FMultiLine;
@@ -226,6 +230,7 @@ private:
     char FPasswordChar = '\0';
     TCase FCase = TCase::Normal;
     UndoRecord FUndo;
+    uint64_t FRevision = 0;
 };
 
 // The items of a list box or of a combo box's list: strings with their item

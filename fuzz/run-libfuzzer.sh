@@ -14,7 +14,7 @@ flags="-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -g -O
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
-cmake --build "$build" --target moxlyr_rt_c5
+cmake --build "$build" --target moxlyr_rt_c5 vcl_win32
 
 libdirs=$(find "$build" -name 'lib*.so' -printf '%h\n' | sort -u)
 ldflags=()
@@ -25,7 +25,7 @@ names=("$@")
 for name in "${names[@]}"; do
   exe="$build/$name"
   clang++ -std=c++20 -I. -fsanitize=fuzzer,address,undefined -g -O1 "fuzz/$name.cpp" \
-    "${ldflags[@]}" -lmoxlyr_rt_c5 -lvcl -o "$exe"
+    "${ldflags[@]}" -lmoxlyr_rt_c5 -lvcl -lvcl_win32 -lvcl_rtl -o "$exe"
   mkdir -p "$build/corpus/$name"
   "$exe" -max_total_time="$seconds" "$build/corpus/$name"
 done

@@ -25,7 +25,11 @@ function(moxlyr_library name)
   add_library(Moxlyr::${name} ALIAS ${name})
   # Every library resolves its symbols against the ones it links, so a
   # layer that reaches upwards fails to link instead of loading by luck.
-  target_link_options(${name} PRIVATE LINKER:--no-undefined)
+  # (Not in a libFuzzer build, whose sanitizer and coverage runtimes only
+  # the fuzzer executable brings.)
+  if(NOT MOXLYR_FUZZ_BUILD)
+    target_link_options(${name} PRIVATE LINKER:--no-undefined)
+  endif()
   target_include_directories(${name} PUBLIC
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/moxlyr>)

@@ -165,6 +165,9 @@ public:
         SendMessage(h, EM_REPLACESEL, 0, TextArg(String()));
     }
     void Clear() override { FMemo->Clear(); }
+    // The memo decides how its lines stream (a rich edit: as RTF).
+    void LoadFromStream(TStream* Stream) override { FMemo->LoadLines(Stream); }
+    void SaveToStream(TStream* Stream) const override { FMemo->SaveLines(Stream); }
     // The memo's text as it stands: no line break is added after the last
     // line, and a write is one change of the whole text.
     String GetText() const override { return FMemo->GetText(); }
@@ -745,6 +748,10 @@ TCustomMemo::TCustomMemo(TComponent* AOwner)
 }
 
 TCustomMemo::~TCustomMemo() { FLines->Free(); }
+
+void TCustomMemo::LoadLines(TStream* Stream) { FLines->TStrings::LoadFromStream(Stream); }
+
+void TCustomMemo::SaveLines(TStream* Stream) { FLines->TStrings::SaveToStream(Stream); }
 
 void TCustomMemo::RegisterProperties(TypInfo::ClassBuilder<TCustomMemo>&) {}
 

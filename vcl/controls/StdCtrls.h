@@ -185,6 +185,12 @@ public:
     // The caret's line and column, 0-based.
     TPoint GetCaretPos();
 
+    // What Lines.LoadFromStream and Lines.SaveToStream do: read the stream
+    // as text (CR LF, CR or LF separated) and write the memo's text; a rich
+    // edit streams RTF instead.
+    virtual void LoadLines(TStream* Stream);
+    virtual void SaveLines(TStream* Stream);
+
     static void RegisterProperties(TypInfo::ClassBuilder<TCustomMemo>& c);
 
 protected:

@@ -2,6 +2,8 @@
 
 #include "vcl/rtl/SysUtils.h"
 
+#include <utility>
+
 namespace vcl {
 
 namespace {
@@ -42,8 +44,9 @@ TEditModel::TEditModel(Host& host, bool multiLine)
 
 void TEditModel::SetText(const String& text)
 {
-    FText = Convert(text);
+    const String removed = std::exchange(FText, Convert(text));
     ++FRevision;
+    FHost.TextReplaced(0, removed, FText);
     FAnchor = FCaret = 0;
     FModified = false;
     EmptyUndo();
@@ -209,7 +212,7 @@ void TEditModel::ReplaceSelection(const String& text, TUndo undo)
 {
     const size_t start = GetSelStart();
     const size_t end = GetSelEnd();
-    if (start == end && text.empty())
+    if ((start == end && text.empty()) || !FHost.CanReplace(start, end))
         return;
     const bool extends = undo == TUndo::Typing && start == end && FUndo.Valid && FUndo.Typing
                          && FUndo.Pos + FUndo.InsertedLength == start;
@@ -221,8 +224,10 @@ void TEditModel::ReplaceSelection(const String& text, TUndo undo)
     } else {
         FUndo = UndoRecord{true, start, FText.substr(start, end - start), text.size(), undo == TUndo::Typing};
     }
+    const String removed = FText.substr(start, end - start);
     FText.replace(start, end - start, text);
     ++FRevision;
+    FHost.TextReplaced(start, removed, text);
     FAnchor = FCaret = start + text.size();
     FModified = true;
     FHost.Invalidate();
@@ -242,6 +247,7 @@ bool TEditModel::Undo()
     String inserted = FText.substr(pos, FUndo.InsertedLength);
     FText.replace(pos, FUndo.InsertedLength, FUndo.Removed);
     ++FRevision;
+    FHost.TextReplaced(pos, inserted, FUndo.Removed);
     const size_t restored = FUndo.Removed.size();
     FUndo = UndoRecord{true, pos, std::move(inserted), restored, false};
     FAnchor = pos;

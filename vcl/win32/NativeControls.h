@@ -104,6 +104,12 @@ public:
         virtual void Beep() = 0;
         // Text or selection changed, so the window needs painting.
         virtual void Invalidate() {}
+        // Whether an edit may replace [start, end) (a rich edit's protected
+        // text); refused edits change nothing.
+        virtual bool CanReplace(size_t /*start*/, size_t /*end*/) { return true; }
+        // The text at `pos` changed from `removed` to `inserted` (after the
+        // change), so that a window keeping data per character follows.
+        virtual void TextReplaced(size_t /*pos*/, const String& /*removed*/, const String& /*inserted*/) {}
 
     protected:
         ~Host() = default;

@@ -246,5 +246,6 @@ void RegisterButtonWindowClass();
 void RegisterStaticWindowClass();
 void RegisterComboBoxWindowClasses();
 void RegisterListBoxWindowClass();
+void RegisterRichEditWindowClass();
 
 }  // namespace vcl::native

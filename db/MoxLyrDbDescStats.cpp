@@ -21,27 +21,6 @@ using vcl::TField;
 
 // ---------------------------------------------------------------- TMoxStatsLink
 
-TMoxStatsLink::TMoxStatsLink(TComponent* Component) : FComponent(Component), FDataLink(new vcl::TFieldDataLink)
-{
-    FDataLink->SetControl(Component);
-}
-
-TMoxStatsLink::~TMoxStatsLink() { FDataLink->Free(); }
-
-void TMoxStatsLink::SetDataSource(vcl::TDataSource* Value)
-{
-    if (!(FDataLink->GetDataSourceFixed() && FComponent->GetComponentState().Contains(vcl::csLoading)))
-        FDataLink->SetDataSource(Value);
-    if (Value)
-        Value->FreeNotification(FComponent);
-}
-
-void TMoxStatsLink::Notification(TComponent* AComponent, vcl::TOperation Operation)
-{
-    if (Operation == vcl::opRemove && AComponent && AComponent == GetDataSource())
-        SetDataSource(nullptr);
-}
-
 TField* TMoxStatsLink::ResolvedField(TDataSet* DataSet) const
 {
     if (TField* field = GetField())

@@ -3,6 +3,7 @@
 // and field, the collection of values on request, and the report builder.
 #pragma once
 
+#include "db/MoxLyrDbBinding.h"
 #include "sibling/MoxStats.h"
 #include "vcl/rtl/Classes.h"
 #include "vcl/data/DBCtrls.h"
@@ -12,28 +13,13 @@
 
 namespace moxlyr {
 
-// The data link of a statistics component, owned by it. It carries
-// DataSource and DataField only: its notifications are not handled, so the
-// component never recomputes because the dataset changed, and values are
-// read only when the application asks.
-class TMoxStatsLink {
+// The field binding of a statistics component, with the collection of
+// values on request. Its link carries DataSource and DataField only: its
+// notifications are not handled, so the component never recomputes because
+// the dataset changed, and values are read only when the application asks.
+class TMoxStatsLink : public TMoxFieldBinding {
 public:
-    explicit TMoxStatsLink(vcl::TComponent* Component);
-    ~TMoxStatsLink();
-    TMoxStatsLink(const TMoxStatsLink&) = delete;
-    TMoxStatsLink& operator=(const TMoxStatsLink&) = delete;
-
-    vcl::TDataSource* GetDataSource() const { return FDataLink->GetDataSource(); }
-    // As every data-aware control: a fixed link keeps its source while the
-    // component loads, and the new source is asked for a free notification.
-    void SetDataSource(vcl::TDataSource* Value);
-    const vcl::String& GetDataField() const { return FDataLink->GetFieldName(); }
-    void SetDataField(const vcl::String& Value) { FDataLink->SetFieldName(Value); }
-    // Nil while the link has not resolved the field.
-    vcl::TField* GetField() const { return FDataLink->GetField(); }
-
-    // Drops the data source when it is the component being removed.
-    void Notification(vcl::TComponent* AComponent, vcl::TOperation Operation);
+    explicit TMoxStatsLink(vcl::TComponent* Component) : TMoxFieldBinding(Component), FComponent(Component) {}
 
     // Reads the linked field of RecordCount records from First on into
     // Values: exactly that many times Next, with no end-of-data test, no
@@ -49,7 +35,6 @@ private:
     vcl::TField* ResolvedField(vcl::TDataSet* DataSet) const;
 
     vcl::TComponent* FComponent;
-    vcl::TFieldDataLink* FDataLink;
 };
 
 // Builds a statistics report: each line a caption, a tab and the value

@@ -4,6 +4,7 @@
 #include "sibling/MoxText.h"
 #include "sibling/Moxlyr_rs_db.h"
 #include "vcl/controls/Forms.h"
+#include "vcl/controls/PublishedSets.h"
 #include "vcl/win32/WinGdi.h"
 
 #include <algorithm>
@@ -21,171 +22,35 @@ namespace {
     return true;
 }();
 
-// The first colour that is set (not clNone), or clNone when none is.
-TColor FirstSet(std::initializer_list<TColor> Colors)
-{
-    for (TColor c : Colors)
-        if (c != clNone)
-            return c;
-    return clNone;
-}
-
 bool IsStringType(TFieldType Type) { return Type == ftString || Type == ftWideString; }
-
-// Sets a flag of a control for the length of one call, also when the call
-// throws; a control that user code freed meanwhile is left alone.
-class FlagGuard {
-public:
-    FlagGuard(bool& Flag, std::shared_ptr<const bool> Alive)
-        : FFlag(Flag), FSaved(Flag), FAlive(std::move(Alive))
-    {
-        FFlag = true;
-    }
-    ~FlagGuard()
-    {
-        if (*FAlive)
-            FFlag = FSaved;
-    }
-    FlagGuard(const FlagGuard&) = delete;
-    FlagGuard& operator=(const FlagGuard&) = delete;
-
-private:
-    bool& FFlag;
-    bool FSaved;
-    std::shared_ptr<const bool> FAlive;
-};
-
-// The GDI objects of one border paint, given back in reverse order whatever
-// happens while painting.
-class WindowDC {
-public:
-    explicit WindowDC(HWND Window) : FWindow(Window), FDC(GetWindowDC(Window)) {}
-    ~WindowDC()
-    {
-        if (FDC)
-            ReleaseDC(FWindow, FDC);
-    }
-    WindowDC(const WindowDC&) = delete;
-    WindowDC& operator=(const WindowDC&) = delete;
-    HDC Get() const { return FDC; }
-
-private:
-    HWND FWindow;
-    HDC FDC;
-};
-
-class OwnedGdiObject {
-public:
-    explicit OwnedGdiObject(HGDIOBJ Object) : FObject(Object) {}
-    ~OwnedGdiObject()
-    {
-        if (FObject)
-            DeleteObject(FObject);
-    }
-    OwnedGdiObject(const OwnedGdiObject&) = delete;
-    OwnedGdiObject& operator=(const OwnedGdiObject&) = delete;
-    HGDIOBJ Get() const { return FObject; }
-
-private:
-    HGDIOBJ FObject;
-};
-
-// Selects an object into a DC and selects the previous one back.
-class Selection {
-public:
-    Selection(HDC DC, HGDIOBJ Object) : FDC(DC), FOld(SelectObject(DC, Object)) {}
-    ~Selection()
-    {
-        if (FOld)
-            SelectObject(FDC, FOld);
-    }
-    Selection(const Selection&) = delete;
-    Selection& operator=(const Selection&) = delete;
-
-private:
-    HDC FDC;
-    HGDIOBJ FOld;
-};
-
-// The edit properties and events of the VCL's TEdit that both published
-// edits of this unit republish. The base edit publishes AutoSize where the
-// plain edit has MaxLength.
-template <class T>
-void RegisterEditProperties(TypInfo::ClassBuilder<T>& c, bool WithMaxLength)
-{
-    c.Property("Align", &T::GetAlign, &T::SetAlign, alNone);
-    c.Property("Anchors", &T::GetAnchors, &T::SetAnchors, TAnchors{akLeft, akTop});
-    c.Property("AutoSelect", &T::GetAutoSelect, &T::SetAutoSelect, T::DefaultAutoSelect);
-    c.Property("BiDiMode", &T::GetBiDiMode, &T::SetBiDiMode, bdLeftToRight).Stored(&T::IsBiDiModeStored);
-    c.Property("BorderStyle", &T::GetBorderStyle, &T::SetBorderStyle, T::DefaultBorderStyle).TypeName("TBorderStyle");
-    c.Property("CharCase", &T::GetCharCase, &T::SetCharCase, T::DefaultCharCase);
-    c.Property("Constraints", &T::GetConstraints, &T::SetConstraints);
-    c.Property("Ctl3D", &T::GetCtl3D, &T::SetCtl3D, true).Stored(&T::IsCtl3DStored);
-    c.Property("DragCursor", &T::GetDragCursor, &T::SetDragCursor, crDrag).TypeName("TCursor");
-    c.Property("DragKind", &T::GetDragKind, &T::SetDragKind, dkDrag);
-    c.Property("DragMode", &T::GetDragMode, &T::SetDragMode, dmManual);
-    c.Property("Enabled", &T::GetEnabled, &T::SetEnabled, true);
-    c.Property("HideSelection", &T::GetHideSelection, &T::SetHideSelection, T::DefaultHideSelection);
-    c.Property("ImeMode", &T::GetImeMode, &T::SetImeMode, imDontCare);
-    c.Property("ImeName", &T::GetImeName, &T::SetImeName, String()).TypeName("TImeName");
-    if (WithMaxLength)
-        c.Property("MaxLength", &TCustomEdit::GetMaxLength, &TCustomEdit::SetMaxLength, TCustomEdit::DefaultMaxLength);
-    else
-        c.Property("AutoSize", &T::GetAutoSize, &T::SetAutoSize, T::DefaultAutoSize);
-    c.Property("OEMConvert", &T::GetOEMConvert, &T::SetOEMConvert, false);
-    c.Property("ParentBiDiMode", &T::GetParentBiDiMode, &T::SetParentBiDiMode, true);
-    c.Property("ParentCtl3D", &T::GetParentCtl3D, &T::SetParentCtl3D, true);
-    c.Property("ParentShowHint", &T::GetParentShowHint, &T::SetParentShowHint, true);
-    c.Property("PasswordChar", &T::GetPasswordChar, &T::SetPasswordChar, T::DefaultPasswordChar);
-    c.Property("PopupMenu", &T::GetPopupMenu, &T::SetPopupMenu);
-    c.Property("ShowHint", &T::GetShowHint, &T::SetShowHint, false).Stored(&T::IsShowHintStored);
-    c.Property("TabOrder", &T::GetTabOrder, &T::SetTabOrder, -1);
-    c.Property("TabStop", &T::GetTabStop, &T::SetTabStop, true);
-    c.Property("Visible", &T::GetVisible, &T::SetVisible, true);
-    c.Property("OnChange", &T::GetOnChange, &T::SetOnChange);
-    c.Property("OnClick", &T::GetOnClick, &T::SetOnClick);
-    c.Property("OnContextPopup", &T::GetOnContextPopup, &T::SetOnContextPopup).TypeName("TContextPopupEvent");
-    c.Property("OnDblClick", &T::GetOnDblClick, &T::SetOnDblClick);
-    c.Property("OnDragDrop", &T::GetOnDragDrop, &T::SetOnDragDrop).TypeName("TDragDropEvent");
-    c.Property("OnDragOver", &T::GetOnDragOver, &T::SetOnDragOver).TypeName("TDragOverEvent");
-    c.Property("OnEndDrag", &T::GetOnEndDrag, &T::SetOnEndDrag).TypeName("TEndDragEvent");
-    c.Property("OnKeyDown", &T::GetOnKeyDown, &T::SetOnKeyDown).TypeName("TKeyEvent");
-    c.Property("OnKeyPress", &T::GetOnKeyPress, &T::SetOnKeyPress).TypeName("TKeyPressEvent");
-    c.Property("OnKeyUp", &T::GetOnKeyUp, &T::SetOnKeyUp).TypeName("TKeyEvent");
-    c.Property("OnMouseDown", &T::GetOnMouseDown, &T::SetOnMouseDown).TypeName("TMouseEvent");
-    c.Property("OnMouseMove", &T::GetOnMouseMove, &T::SetOnMouseMove).TypeName("TMouseMoveEvent");
-    c.Property("OnMouseUp", &T::GetOnMouseUp, &T::SetOnMouseUp).TypeName("TMouseEvent");
-    c.Property("OnStartDrag", &T::GetOnStartDrag, &T::SetOnStartDrag).TypeName("TStartDragEvent");
-}
 
 }  // namespace
 
 // ---------------------------------------------------------------- TMoxDbCustomEdit
 
-TMoxDbCustomEdit::TMoxDbCustomEdit(TComponent* AOwner) : TCustomEdit(AOwner)
+TMoxDbCustomEdit::TMoxDbCustomEdit(TComponent* AOwner)
+    : TCustomEdit(AOwner),
+      FBinding(this, {.DataChange = TNotifyEvent(this, &TMoxDbCustomEdit::DataChange),
+                      .EditingChange = TNotifyEvent(this, &TMoxDbCustomEdit::EditingChange),
+                      .UpdateData = TNotifyEvent(this, &TMoxDbCustomEdit::UpdateData),
+                      .ActiveChange = TNotifyEvent(this, &TMoxDbCustomEdit::ActiveChange)}),
+      FDataLink(FBinding.GetDataLink()),
+      FColors({.UpdateColors = [this] { UpdateColors(); },
+               .DisabledColorChanged = [this] { DisabledColorChanged(); },
+               .SetColors2Defaults = [this] { SetColors2Defaults(); }})
 {
     // The window takes no typing until the data link reports editing.
     inherited::SetReadOnly(true);
     SetControlStyle(GetControlStyle() + TControlStyle{csReplicatable});
     FNullStr = MoxNullStr;
-    FDataLink = new TFieldDataLink();
-    FDataLink->SetControl(this);
-    FDataLink->SetOnDataChange(TNotifyEvent(this, &TMoxDbCustomEdit::DataChange));
-    FDataLink->SetOnEditingChange(TNotifyEvent(this, &TMoxDbCustomEdit::EditingChange));
-    FDataLink->SetOnUpdateData(TNotifyEvent(this, &TMoxDbCustomEdit::UpdateData));
-    FDataLink->SetOnActiveChange(TNotifyEvent(this, &TMoxDbCustomEdit::ActiveChange));
-    FFlatBorder = std::clamp<Integer>(MoxBorderSize, 1, 2);
     // A constructor reaches only this class's SetColors2Defaults; the
     // descendants' constructors complete their own colours.
     SetColors2Defaults();
     UpdateColors();
 }
 
-TMoxDbCustomEdit::~TMoxDbCustomEdit()
-{
-    *FAlive = false;
-    FreeAndNil(FDataLink);
-}
+// The binding frees the data link before the inherited destructor runs.
+TMoxDbCustomEdit::~TMoxDbCustomEdit() = default;
 
 void TMoxDbCustomEdit::RegisterProperties(TypInfo::ClassBuilder<TMoxDbCustomEdit>& c)
 {
@@ -225,35 +90,25 @@ void TMoxDbCustomEdit::RegisterProperties(TypInfo::ClassBuilder<TMoxDbCustomEdit
 
 // ---- binding
 
-void TMoxDbCustomEdit::SetDataSource(TDataSource* Value)
-{
-    if (!(FDataLink->GetDataSourceFixed() && IsLoading()))
-        FDataLink->SetDataSource(Value);
-    if (Value)
-        Value->FreeNotification(this);
-}
-
 void TMoxDbCustomEdit::SetDataField(const String& Value)
 {
     if (!IsDesigning())
         ResetMaxLength();
-    FDataLink->SetFieldName(Value);
+    FBinding.SetDataField(Value);
 }
 
 void TMoxDbCustomEdit::Notification(TComponent* AComponent, TOperation Operation)
 {
     inherited::Notification(AComponent, Operation);
-    if (Operation == opRemove && FDataLink && AComponent == GetDataSource())
-        SetDataSource(nullptr);
+    FBinding.Notification(AComponent, Operation);
 }
 
-void TMoxDbCustomEdit::CMGetDataLink(TMessage& Message) { Message.Result = reinterpret_cast<LRESULT>(FDataLink); }
+void TMoxDbCustomEdit::CMGetDataLink(TMessage& Message) { FBinding.AnswerGetDataLink(Message); }
 
 void TMoxDbCustomEdit::SetReadOnly(bool Value)
 {
-    if (Value == FDataLink->GetReadOnly())
+    if (!FBinding.SetReadOnly(Value))
         return;
-    FDataLink->SetReadOnly(Value);
     // Switching read-only off gives the window back to the dataset's
     // editing state: a window that took typing while the record cannot be
     // edited would hold text that no write can store.
@@ -265,12 +120,12 @@ void TMoxDbCustomEdit::SetReadOnly(bool Value)
 
 bool TMoxDbCustomEdit::ExecuteAction(TBasicAction* Action)
 {
-    return inherited::ExecuteAction(Action) || (FDataLink && FDataLink->ExecuteAction(Action));
+    return inherited::ExecuteAction(Action) || FBinding.ExecuteAction(Action);
 }
 
 bool TMoxDbCustomEdit::UpdateAction(TBasicAction* Action)
 {
-    return inherited::UpdateAction(Action) || (FDataLink && FDataLink->UpdateAction(Action));
+    return inherited::UpdateAction(Action) || FBinding.UpdateAction(Action);
 }
 
 bool TMoxDbCustomEdit::UseRightToLeftAlignment() const { return DBUseRightToLeftAlignment(this, GetField()); }
@@ -288,7 +143,7 @@ void TMoxDbCustomEdit::ActiveChange(TObject*) { ResetMaxLength(); }
 
 void TMoxDbCustomEdit::DataChange(TObject*)
 {
-    FlagGuard inDataChange(FInDataChange, GetAliveToken());
+    const ScopedValue inDataChange(FInDataChange, true, LifetimeWatch(this));
     TField* field = GetField();
     if (!field) {
         SetText(IsDesigning() ? GetName() : String());
@@ -419,7 +274,7 @@ bool TMoxDbCustomEdit::MoveFocus(bool Previous)
 
 void TMoxDbCustomEdit::KeyDown(Word& Key, TShiftState Shift)
 {
-    const TAliveToken alive = GetAliveToken();
+    const LifetimeWatch alive(this);
     const bool plain = Shift.Empty();
     if (Key == VK_DELETE && plain) {
         if (GetReadOnly())
@@ -440,10 +295,10 @@ void TMoxDbCustomEdit::KeyDown(Word& Key, TShiftState Shift)
         if (MoveFocus(Key == VK_UP))
             Key = 0;
     }
-    if (!*alive)
+    if (!alive)
         return;
     inherited::KeyDown(Key, Shift);
-    if (!*alive)
+    if (!alive)
         Key = 0;
 }
 
@@ -451,7 +306,7 @@ void TMoxDbCustomEdit::KeyPress(char& Key)
 {
     // Moving the focus runs the exit handlers, and the events run user
     // code: any of them may free the control.
-    const TAliveToken alive = GetAliveToken();
+    const LifetimeWatch alive(this);
     const auto key = static_cast<unsigned char>(Key);
     if (key == 13 && MoxEnterAsTab && GetParentForm(this)) {
         Key = 0;
@@ -483,11 +338,11 @@ void TMoxDbCustomEdit::KeyPress(char& Key)
         Key = 0;
     }
 
-    if (!*alive)
+    if (!alive)
         return;
     inherited::KeyPress(Key);
     // A freed control's key goes nowhere: 0 also stops the default handling.
-    if (!*alive) {
+    if (!alive) {
         Key = 0;
         return;
     }
@@ -546,9 +401,9 @@ void TMoxDbCustomEdit::CMEnter(TMessage& Message)
     if (FExiting)
         FFocusReturned = true;
     SetFocused(true);
-    const TAliveToken alive = GetAliveToken();
+    const LifetimeWatch alive(this);
     inherited::CMEnter(Message);
-    if (!*alive)
+    if (!alive)
         return;
     // Input method editors need a writable window.
     if (SysLocale.FarEast && FDataLink->GetCanModify())
@@ -558,43 +413,31 @@ void TMoxDbCustomEdit::CMEnter(TMessage& Message)
 void TMoxDbCustomEdit::DoEnter()
 {
     SetModified(false);
-    const TAliveToken alive = GetAliveToken();
+    const LifetimeWatch alive(this);
     inherited::DoEnter();
-    if (*alive)
+    if (alive)
         UpdateColors();
 }
 
 void TMoxDbCustomEdit::CMExit(TMessage& Message)
 {
-    const TAliveToken alive = GetAliveToken();
-    FlagGuard exiting(FExiting, alive);
+    const LifetimeWatch alive(this);
+    const ScopedValue exiting(FExiting, true, alive);
     FFocusReturned = false;
     FAbortExit = false;
     DoExitStart();
-    if (!*alive)
+    if (!alive)
         return;
     if (FAbortExit) {
         // The exit start handed the focus back and has dealt with the text.
         FAbortExit = false;
         return;
     }
-    try {
-        FDataLink->UpdateRecord();
-    } catch (...) {
-        // One silent retry: the first write may have failed only because
-        // the dataset had left edit mode.
-        try {
-            FDataLink->Edit();
-            FDataLink->UpdateRecord();
-        } catch (...) {
-            if (*alive) {
-                SelectAll();
-                SetFocus();
-            }
-            throw;
-        }
-    }
-    if (!*alive)
+    FBinding.UpdateRecordOnExit([this] {
+        SelectAll();
+        SetFocus();
+    });
+    if (!alive)
         return;
     // A step of the exit (a bounds report) may have put the focus back
     // here; the control then stays focused and has not been left.
@@ -647,7 +490,7 @@ void TMoxDbCustomEdit::EndUpdate()
 
 void TMoxDbCustomEdit::TakeParentColor()
 {
-    if (FColorRW != clNone)
+    if (FColors.GetColorRW() != clNone)
         return;
     SetParentColor(false);
     SetParentColor(true);
@@ -658,65 +501,20 @@ void TMoxDbCustomEdit::UpdateColors()
     if (FUpdating)
         return;
     TakeParentColor();
-    if (FFlat) {
+    if (FBorder.GetFlat()) {
         FlattenControl();
     } else {
-        TColor color;
-        if (!GetEnabled())
-            color = FirstSet({FColorDisabled, FColorRW});
-        else if (GetReadOnly())
-            color = FirstSet({FColorRO, FColorRW});
-        else if (FFocused)
-            color = FirstSet({FColorFocus, FColorRW});
-        else
-            color = FColorRW;
+        const TColor color = FColors.Background({GetEnabled(), GetReadOnly(), FFocused});
         if (color != clNone)
             SetColor(color);
     }
     Invalidate();
 }
 
-void TMoxDbCustomEdit::SetColors2Defaults()
-{
-    FColorRO = MoxROColor;
-    FColorRW = MoxRWColor;
-    FColorFocus = MoxFocusColor;
-    FColorBorderFocus = MoxBorderFocusColor;
-    FColorBorderUnfocus = MoxBorderNonFocusColor;
-    FColorDisabled = MoxDisabledColor;
-}
+void TMoxDbCustomEdit::SetColors2Defaults() { FColors.LoadSuiteColors(); }
 
-void TMoxDbCustomEdit::SetColor_Defaults(bool Value)
+void TMoxDbCustomEdit::DisabledColorChanged()
 {
-    FColor_Defaults = Value;
-    if (Value) {
-        SetColors2Defaults();
-        UpdateColors();
-    }
-}
-
-void TMoxDbCustomEdit::SetColorProperty(TColor& Color, TColor Value)
-{
-    if (Color == Value)
-        return;
-    FColor_Defaults = false;
-    Color = Value;
-    UpdateColors();
-}
-
-void TMoxDbCustomEdit::SetColorBorderFocus(TColor Value) { SetColorProperty(FColorBorderFocus, Value); }
-void TMoxDbCustomEdit::SetColorBorderUnfocus(TColor Value) { SetColorProperty(FColorBorderUnfocus, Value); }
-void TMoxDbCustomEdit::SetColorFocus(TColor Value) { SetColorProperty(FColorFocus, Value); }
-void TMoxDbCustomEdit::SetColorRO(TColor Value) { SetColorProperty(FColorRO, Value); }
-void TMoxDbCustomEdit::SetColorRW(TColor Value) { SetColorProperty(FColorRW, Value); }
-
-void TMoxDbCustomEdit::SetColorDisabled(TColor Value)
-{
-    if (FColorDisabled == Value)
-        return;
-    FColor_Defaults = false;
-    FColorDisabled = Value;
-    // The enabled-change handling repaints a disabled control.
     if (!GetEnabled()) {
         SetEnabled(true);
         SetEnabled(false);
@@ -727,10 +525,10 @@ void TMoxDbCustomEdit::CMEnabledChanged(TMessage& Message)
 {
     inherited::CMEnabledChanged(Message);
     // A disabled colour that is not set falls back as UpdateColors does.
-    if (GetEnabled() || FColorDisabled == clNone)
+    if (GetEnabled() || FColors.GetColorDisabled() == clNone)
         UpdateColors();
     else
-        SetColor(FColorDisabled);
+        SetColor(FColors.GetColorDisabled());
 }
 
 void TMoxDbCustomEdit::CMFontChanged(TMessage& Message)
@@ -743,9 +541,8 @@ void TMoxDbCustomEdit::CMFontChanged(TMessage& Message)
 
 void TMoxDbCustomEdit::SetFlat(bool Value)
 {
-    if (FFlat == Value)
+    if (!FBorder.SetFlat(Value))
         return;
-    FFlat = Value;
     if (Value)
         FlattenControl();
     else
@@ -754,12 +551,9 @@ void TMoxDbCustomEdit::SetFlat(bool Value)
 
 void TMoxDbCustomEdit::SetLineEdit(bool Value)
 {
-    if (FLineEdit == Value)
+    if (!FBorder.SetLineEdit(Value))
         return;
-    FLineEdit = Value;
     if (Value)
-        FFlat = true;
-    if (FLineEdit)
         FlattenControl();
     else
         RecreateWnd();
@@ -767,18 +561,14 @@ void TMoxDbCustomEdit::SetLineEdit(bool Value)
 
 void TMoxDbCustomEdit::SetFlatBorder(Integer Value)
 {
-    Value = std::clamp<Integer>(Value, 1, 2);
-    if (FFlatBorder == Value)
-        return;
-    FFlatBorder = Value;
-    if (FFlat)
+    if (FBorder.SetFlatBorder(Value) && FBorder.GetFlat())
         FlattenControl();
 }
 
 void TMoxDbCustomEdit::WMNCPaint(TMessage& Message)
 {
     inherited::WMNCPaint(Message);
-    if (FFlat)
+    if (FBorder.GetFlat())
         FlattenControl();
 }
 
@@ -789,54 +579,10 @@ void TMoxDbCustomEdit::FlattenControl()
     if (FUpdating || !HandleAllocated())
         return;
     TakeParentColor();
-    const TColor color = GetColor();
-    const TColor focusBorder = FirstSet({FColorBorderFocus, FColorBorderUnfocus, FColorRW, color});
-    const TColor unfocusBorder = FirstSet({FColorBorderUnfocus, FColorBorderFocus, FColorRW, color});
     const bool hot = !IsDesigning() && (FFocused || FMouseOver);
-    TColor face;
-    if (!GetEnabled())
-        face = FirstSet({FColorDisabled, FColorRW, color});
-    else if (GetReadOnly())
-        face = FirstSet({FColorRO, FColorRW, color});
-    else if (hot && FColorFocus != clNone)
-        face = FColorFocus;
-    else
-        face = FirstSet({FColorRW, color});
-
-    OwnedGdiObject borderBrush(CreateSolidBrush(ColorToRGB(hot ? focusBorder : unfocusBorder)));
-    OwnedGdiObject faceBrush(CreateSolidBrush(ColorToRGB(face)));
-    const auto border = static_cast<HBRUSH>(borderBrush.Get());
-    const auto faceFill = static_cast<HBRUSH>(faceBrush.Get());
-    WindowDC dc(GetHandle());
-    TRect r;
-    GetWindowRect(GetHandle(), &r);
-    OffsetRect(&r, -r.Left, -r.Top);
-    SetColor(face);
-
-    if (FLineEdit) {
-        FrameRect(dc.Get(), &r, faceFill);
-        InflateRect(&r, -1, -1);
-        FrameRect(dc.Get(), &r, faceFill);
-        InflateRect(&r, -1, -1);
-        {
-            // The underline is always in the focus border colour; with the
-            // rectangle shrunk twice it is the window's bottom pixel row.
-            OwnedGdiObject pen(CreatePen(PS_SOLID, FFlatBorder, ColorToRGB(focusBorder)));
-            Selection selected(dc.Get(), pen.Get());
-            MoveToEx(dc.Get(), r.Left - 2, r.Bottom + 1, nullptr);
-            LineTo(dc.Get(), r.Right + 2, r.Bottom + 1);
-        }
-        r.Bottom -= 1;
-    } else {
-        FrameRect(dc.Get(), &r, border);
-        InflateRect(&r, -1, -1);
-        if (FFlatBorder == 2) {
-            FrameRect(dc.Get(), &r, border);
-            InflateRect(&r, -1, -1);
-        }
-    }
-    // Paints over what is left of the 3-D edge.
-    FrameRect(dc.Get(), &r, faceFill);
+    const TMoxColorSet::TFlatColors colors = FColors.FlatColors({GetEnabled(), GetReadOnly(), hot}, GetColor());
+    SetColor(colors.Face);
+    FBorder.Paint(GetHandle(), colors);
 }
 
 // ---- mouse
@@ -845,7 +591,7 @@ void TMoxDbCustomEdit::CMMouseEnter(TMessage& Message)
 {
     inherited::CMMouseEnter(Message);
     FMouseOver = true;
-    if (FFlat)
+    if (FBorder.GetFlat())
         FlattenControl();
     if (Assigned(FOnMouseEnter))
         FOnMouseEnter(this);
@@ -855,7 +601,7 @@ void TMoxDbCustomEdit::CMMouseLeave(TMessage& Message)
 {
     inherited::CMMouseLeave(Message);
     FMouseOver = false;
-    if (FFlat)
+    if (FBorder.GetFlat())
         FlattenControl();
     if (Assigned(FOnMouseExit))
         FOnMouseExit(this);
@@ -872,7 +618,7 @@ void TMoxLyrDbEdit::RegisterProperties(TypInfo::ClassBuilder<TMoxLyrDbEdit>& c)
     c.Property("TrimTrailing", &T::GetTrimTrailing, &T::SetTrimTrailing, DefaultTrimTrailing);
     c.Property("TrimLeading", &T::GetTrimLeading, &T::SetTrimLeading, DefaultTrimLeading);
     c.Property("ProperAdjust", &T::GetProperAdjust, &T::SetProperAdjust, DefaultProperAdjust);
-    RegisterEditProperties(c, true);
+    published::CustomEdit(c, {"AutoSize", "Color", "Font", "ParentColor", "ParentFont", "ReadOnly", "Text", "OnEnter", "OnExit"});
 }
 
 String TMoxLyrDbEdit::TrimmedText() { return Trim(GetText()); }
@@ -904,9 +650,9 @@ void TMoxLyrDbEdit::UpdateData(TObject* Sender)
 
 void TMoxLyrDbEdit::KeyUp(Word& Key, TShiftState Shift)
 {
-    const TAliveToken alive = GetAliveToken();
+    const LifetimeWatch alive(this);
     inherited::KeyUp(Key, Shift);
-    if (!*alive) {
+    if (!alive) {
         Key = 0;
         return;
     }
@@ -934,7 +680,9 @@ void TMoxDbBaseEdit::RegisterProperties(TypInfo::ClassBuilder<TMoxDbBaseEdit>& c
     c.Property("MaxLength", &T::GetMaxLength, &T::SetMaxLength);
     c.Property("OnBoundsError", &T::GetOnBoundsError, &T::SetOnBoundsError).TypeName("TMoxBoundsValidationEvent");
     c.Property("OnExitStart", &T::GetOnExitStart, &T::SetOnExitStart).TypeName("TMoxExitStartEvent");
-    RegisterEditProperties(c, false);
+    // MaxLength is the base edit's own; AutoSize is published again in its
+    // ancestor's place.
+    published::CustomEdit(c, {"MaxLength", "Color", "Font", "ParentColor", "ParentFont", "ReadOnly", "Text", "OnEnter", "OnExit"});
 }
 
 String TMoxDbBaseEdit::GetStrValue()
@@ -1021,9 +769,9 @@ void TMoxDbBaseEdit::Change()
 
 void TMoxDbBaseEdit::DoEnter()
 {
-    const TAliveToken alive = GetAliveToken();
+    const LifetimeWatch alive(this);
     inherited::DoEnter();
-    if (*alive)
+    if (alive)
         FConvertOK = false;
 }
 
@@ -1037,10 +785,10 @@ void TMoxDbBaseEdit::DoExitStart()
 {
     const bool wasModified = GetModified();
     bool validate = true;
-    const TAliveToken alive = GetAliveToken();
+    const LifetimeWatch alive(this);
     if (Assigned(FOnExitStart)) {
         FOnExitStart(this, FStrValue, validate);
-        if (!*alive)
+        if (!alive)
             return;
         FDataLink->Edit();
         SetText(FStrValue);
@@ -1054,7 +802,7 @@ void TMoxDbBaseEdit::DoExitStart()
             if (!Assigned(FOnConvertError))
                 throw;
             FOnConvertError(this, GetStrValue());
-            if (!*alive)
+            if (!alive)
                 return;
             SetFocus();
             FAbortExit = true;
@@ -1064,7 +812,7 @@ void TMoxDbBaseEdit::DoExitStart()
         DisplayText();
         if ((FBoundsEnabled || FYearValidation) && validate)
             DoBoundsValidation();
-        if (!*alive)
+        if (!alive)
             return;
     }
     SetModified(wasModified);
@@ -1079,54 +827,5 @@ void TMoxDbBaseEdit::DoBoundsValidation()
     else
         ErrorMsg(rsUnaccept);
 }
-
-bool TMoxDbBaseEdit::FieldTypeIn(const String& FieldName, std::initializer_list<TFieldType> Types) const
-{
-    if (FieldName.empty() || !FDataLink)
-        return false;
-    TDataSet* dataSet = FDataLink->GetDataSet();
-    if (!dataSet || !dataSet->GetActive())
-        return false;
-    const TFieldType type = dataSet->FieldByName(FieldName)->GetDataType();
-    return std::find(Types.begin(), Types.end(), type) != Types.end();
-}
-
-bool TMoxDbBaseEdit::IsIntegerField(const String& FieldName) const
-{
-    return FieldTypeIn(FieldName, {ftSmallint, ftInteger, ftWord, ftLargeint});
-}
-
-bool TMoxDbBaseEdit::IsFloatField(const String& FieldName) const
-{
-    return FieldTypeIn(FieldName, {ftFloat, ftCurrency, ftBCD});
-}
-
-bool TMoxDbBaseEdit::IsCurrencyField(const String& FieldName) const
-{
-    return FieldTypeIn(FieldName, {ftFloat, ftCurrency, ftBCD});
-}
-
-bool TMoxDbBaseEdit::IsMoxCurrencyField(const String& FieldName) const
-{
-    // The suite's fixed-point currency lives in a plain integer field.
-    return FieldTypeIn(FieldName, {ftInteger});
-}
-
-bool TMoxDbBaseEdit::IsStringField(const String& FieldName) const
-{
-    return FieldTypeIn(FieldName, {ftString, ftFixedChar, ftWideString});
-}
-
-bool TMoxDbBaseEdit::IsDateField(const String& FieldName) const
-{
-    return FieldTypeIn(FieldName, {ftDate, ftDateTime});
-}
-
-bool TMoxDbBaseEdit::IsTimeField(const String& FieldName) const
-{
-    return FieldTypeIn(FieldName, {ftTime, ftDateTime});
-}
-
-bool TMoxDbBaseEdit::IsDateTimeField(const String& FieldName) const { return FieldTypeIn(FieldName, {ftDateTime}); }
 
 }  // namespace moxlyr

@@ -6,6 +6,8 @@
 // reporting.
 #pragma once
 
+#include "db/MoxLyrDbBinding.h"
+#include "db/MoxLyrDbColors.h"
 #include "sibling/MoxTypes.h"
 #include "vcl/data/DBCtrls.h"
 #include "vcl/controls/StdCtrls.h"
@@ -25,29 +27,29 @@ class TMoxDbCustomEdit : public vcl::TCustomEdit {
 public:
     using inherited = vcl::TCustomEdit;
 
-    static constexpr bool DefaultFlat = false;
-    static constexpr bool DefaultLineEdit = false;
-    static constexpr vcl::Integer DefaultFlatBorder = 2;
+    static constexpr bool DefaultFlat = TMoxFlatBorder::DefaultFlat;
+    static constexpr bool DefaultLineEdit = TMoxFlatBorder::DefaultLineEdit;
+    static constexpr vcl::Integer DefaultFlatBorder = TMoxFlatBorder::DefaultFlatBorder;
     static constexpr bool DefaultNumPadDecimal = false;
     static constexpr bool DefaultAllowKbdNull = true;
     static constexpr vcl::TAlignment DefaultAlignment = vcl::taLeftJustify;
     static constexpr bool DefaultBlankWhenNull = false;
-    static constexpr vcl::TColor DefaultColorBorderFocus = vcl::clWindowFrame;
-    static constexpr vcl::TColor DefaultColorBorderUnfocus = vcl::clWindow;
-    static constexpr vcl::TColor DefaultColorDisabled = vcl::clBtnFace;
-    static constexpr vcl::TColor DefaultColorFocus = vcl::clWindow;
-    static constexpr vcl::TColor DefaultColorRO = vcl::TColor(0x00CCBDB5);
-    static constexpr vcl::TColor DefaultColorRW = vcl::clWindow;
+    static constexpr vcl::TColor DefaultColorBorderFocus = TMoxColorSet::DefaultColorBorderFocus;
+    static constexpr vcl::TColor DefaultColorBorderUnfocus = TMoxColorSet::DefaultColorBorderUnfocus;
+    static constexpr vcl::TColor DefaultColorDisabled = TMoxColorSet::DefaultColorDisabled;
+    static constexpr vcl::TColor DefaultColorFocus = TMoxColorSet::DefaultColorFocus;
+    static constexpr vcl::TColor DefaultColorRO = TMoxColorSet::DefaultColorRO;
+    static constexpr vcl::TColor DefaultColorRW = TMoxColorSet::DefaultColorRW;
     static constexpr bool DefaultReadOnly = false;
 
     explicit TMoxDbCustomEdit(vcl::TComponent* AOwner);
 
     // Published.
-    bool GetFlat() const { return FFlat; }
+    bool GetFlat() const { return FBorder.GetFlat(); }
     void SetFlat(bool Value);
-    bool GetLineEdit() const { return FLineEdit; }
+    bool GetLineEdit() const { return FBorder.GetLineEdit(); }
     void SetLineEdit(bool Value);
-    vcl::Integer GetFlatBorder() const { return FFlatBorder; }
+    vcl::Integer GetFlatBorder() const { return FBorder.GetFlatBorder(); }
     // Clamped to 1..2.
     void SetFlatBorder(vcl::Integer Value);
     bool GetNumPadDecimal() const { return FNumPadDecimal; }
@@ -58,28 +60,28 @@ public:
     void SetAlignment(vcl::TAlignment Value);
     bool GetBlankWhenNull() const { return FBlankWhenNull; }
     void SetBlankWhenNull(bool Value);
-    bool GetColor_Defaults() const { return FColor_Defaults; }
-    void SetColor_Defaults(bool Value);
-    vcl::TColor GetColorBorderFocus() const { return FColorBorderFocus; }
-    void SetColorBorderFocus(vcl::TColor Value);
-    vcl::TColor GetColorBorderUnfocus() const { return FColorBorderUnfocus; }
-    void SetColorBorderUnfocus(vcl::TColor Value);
-    vcl::TColor GetColorDisabled() const { return FColorDisabled; }
-    void SetColorDisabled(vcl::TColor Value);
-    vcl::TColor GetColorFocus() const { return FColorFocus; }
-    void SetColorFocus(vcl::TColor Value);
-    vcl::TColor GetColorRO() const { return FColorRO; }
-    void SetColorRO(vcl::TColor Value);
-    vcl::TColor GetColorRW() const { return FColorRW; }
-    void SetColorRW(vcl::TColor Value);
-    vcl::String GetDataField() const { return FDataLink->GetFieldName(); }
-    vcl::TDataSource* GetDataSource() const { return FDataLink->GetDataSource(); }
-    void SetDataSource(vcl::TDataSource* Value);
+    bool GetColor_Defaults() const { return FColors.GetColor_Defaults(); }
+    void SetColor_Defaults(bool Value) { FColors.SetColor_Defaults(Value); }
+    vcl::TColor GetColorBorderFocus() const { return FColors.GetColorBorderFocus(); }
+    void SetColorBorderFocus(vcl::TColor Value) { FColors.SetColorBorderFocus(Value); }
+    vcl::TColor GetColorBorderUnfocus() const { return FColors.GetColorBorderUnfocus(); }
+    void SetColorBorderUnfocus(vcl::TColor Value) { FColors.SetColorBorderUnfocus(Value); }
+    vcl::TColor GetColorDisabled() const { return FColors.GetColorDisabled(); }
+    void SetColorDisabled(vcl::TColor Value) { FColors.SetColorDisabled(Value); }
+    vcl::TColor GetColorFocus() const { return FColors.GetColorFocus(); }
+    void SetColorFocus(vcl::TColor Value) { FColors.SetColorFocus(Value); }
+    vcl::TColor GetColorRO() const { return FColors.GetColorRO(); }
+    void SetColorRO(vcl::TColor Value) { FColors.SetColorRO(Value); }
+    vcl::TColor GetColorRW() const { return FColors.GetColorRW(); }
+    void SetColorRW(vcl::TColor Value) { FColors.SetColorRW(Value); }
+    vcl::String GetDataField() const { return FBinding.GetDataField(); }
+    vcl::TDataSource* GetDataSource() const { return FBinding.GetDataSource(); }
+    void SetDataSource(vcl::TDataSource* Value) { FBinding.SetDataSource(Value); }
     vcl::String GetNullStr() const { return FNullStr; }
     void SetNullStr(const vcl::String& Value);
     // The control's own read-only flag, kept in the data link; the window's
     // read-only state (the inherited one) follows the dataset's editing.
-    bool GetReadOnly() const { return FDataLink->GetReadOnly(); }
+    bool GetReadOnly() const { return FBinding.GetReadOnly(); }
     void SetReadOnly(bool Value);
     // AsString: through the virtual GetStrValue and SetStrValue.
     vcl::String GetAsString() const;
@@ -93,7 +95,7 @@ public:
 
     // Public.
     // The bound field; nullptr when unbound or inactive.
-    vcl::TField* GetField() const { return FDataLink->GetField(); }
+    vcl::TField* GetField() const { return FBinding.GetField(); }
     bool GetIsNull() const { return FIsNull; }
     void SetNull(bool Value);
     // Suspend colour updates and border painting; EndUpdate runs UpdateColors.
@@ -158,16 +160,14 @@ protected:
     bool IsLoading() const { return GetComponentState().Contains(vcl::csLoading); }
     // The colour properties are stored only once they stopped following the
     // suite settings.
-    bool IsColorStored() const { return !FColor_Defaults; }
+    bool IsColorStored() const { return FColors.IsStored(); }
     // Sends WM_NEXTDLGCTL to the parent form; false when there is none.
     bool MoveFocus(bool Previous);
-    // Taken before user code runs (an event, a handler of the dataset):
-    // false afterwards when that code freed the control, which must then
-    // not touch itself again.
-    using TAliveToken = std::shared_ptr<const bool>;
-    TAliveToken GetAliveToken() const { return FAlive; }
-
-    vcl::TFieldDataLink* FDataLink = nullptr;
+    TMoxFieldBinding FBinding;
+    // The binding's link, as the descendants reach it.
+    vcl::TFieldDataLink* const FDataLink;
+    TMoxColorSet FColors;
+    TMoxFlatBorder FBorder;
     bool FIsNull = false;
     bool FFocused = false;
     bool FMouseOver = false;
@@ -187,28 +187,19 @@ private:
     void SetFocused(bool Value);
     // ColorRW clNone: the control takes its parent's colour afresh.
     void TakeParentColor();
-    void SetColorProperty(vcl::TColor& Color, vcl::TColor Value);
+    // ColorDisabled changed: the enabled-change handling repaints a
+    // disabled control.
+    void DisabledColorChanged();
     bool IsNullStrStored() const;
 
-    bool FFlat = DefaultFlat;
-    bool FLineEdit = DefaultLineEdit;
-    vcl::Integer FFlatBorder = DefaultFlatBorder;
     bool FNumPadDecimal = DefaultNumPadDecimal;
     bool FAllowKbdNull = DefaultAllowKbdNull;
     vcl::TAlignment FAlignment = DefaultAlignment;
     bool FBlankWhenNull = DefaultBlankWhenNull;
-    bool FColor_Defaults = true;
-    vcl::TColor FColorBorderFocus = DefaultColorBorderFocus;
-    vcl::TColor FColorBorderUnfocus = DefaultColorBorderUnfocus;
-    vcl::TColor FColorDisabled = DefaultColorDisabled;
-    vcl::TColor FColorFocus = DefaultColorFocus;
-    vcl::TColor FColorRO = DefaultColorRO;
-    vcl::TColor FColorRW = DefaultColorRW;
     vcl::String FNullStr;
     vcl::TNotifyEvent FOnNull;
     vcl::TNotifyEvent FOnMouseEnter;
     vcl::TNotifyEvent FOnMouseExit;
-    std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
     // Inside CM_EXIT, and whether the focus came back (CM_ENTER) meanwhile.
     bool FExiting = false;
     bool FFocusReturned = false;
@@ -313,14 +304,14 @@ public:
     // Field-type tests: False without a name, a link, a dataset or an
     // active dataset; a name the dataset lacks raises its field-not-found
     // error.
-    bool IsIntegerField(const vcl::String& FieldName) const;
-    bool IsFloatField(const vcl::String& FieldName) const;
-    bool IsCurrencyField(const vcl::String& FieldName) const;
-    bool IsMoxCurrencyField(const vcl::String& FieldName) const;
-    bool IsStringField(const vcl::String& FieldName) const;
-    bool IsDateField(const vcl::String& FieldName) const;
-    bool IsTimeField(const vcl::String& FieldName) const;
-    bool IsDateTimeField(const vcl::String& FieldName) const;
+    bool IsIntegerField(const vcl::String& FieldName) const { return FBinding.IsIntegerField(FieldName); }
+    bool IsFloatField(const vcl::String& FieldName) const { return FBinding.IsFloatField(FieldName); }
+    bool IsCurrencyField(const vcl::String& FieldName) const { return FBinding.IsCurrencyField(FieldName); }
+    bool IsMoxCurrencyField(const vcl::String& FieldName) const { return FBinding.IsMoxCurrencyField(FieldName); }
+    bool IsStringField(const vcl::String& FieldName) const { return FBinding.IsStringField(FieldName); }
+    bool IsDateField(const vcl::String& FieldName) const { return FBinding.IsDateField(FieldName); }
+    bool IsTimeField(const vcl::String& FieldName) const { return FBinding.IsTimeField(FieldName); }
+    bool IsDateTimeField(const vcl::String& FieldName) const { return FBinding.IsDateTimeField(FieldName); }
 
     static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxDbBaseEdit>& c);
 
@@ -351,8 +342,6 @@ protected:
     mutable vcl::Integer FMaxLength = 0;
 
 private:
-    bool FieldTypeIn(const vcl::String& FieldName, std::initializer_list<vcl::TFieldType> Types) const;
-
     bool FBoundsEnabled = DefaultBoundsEnabled;
     vcl::TColor FColorFontNeg = DefaultColorFontNeg;
     vcl::TColor FColorFontPos = DefaultColorFontPos;

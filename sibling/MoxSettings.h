@@ -5,9 +5,9 @@
 
 #include "sibling/MoxTypes.h"
 #include "vcl/controls/Graphics.h"
+#include "vcl/rtl/Classes.h"
 #include "vcl/rtl/System.h"
 
-#include <utility>
 
 namespace moxlyr {
 
@@ -68,23 +68,8 @@ extern bool MoxRaiseIPError;
 // Saves a setting, sets it for the guard's lifetime and restores the saved
 // value when the scope ends, also when an exception leaves it:
 //     SettingGuard g(MoxBlankWhenZero, true);
+// The platform's scoped value under the name the suite's code reads best.
 template <class T>
-class SettingGuard {
-public:
-    SettingGuard(T& setting, T value)
-        : FSetting(setting), FSaved(std::exchange(setting, std::move(value)))
-    {
-    }
-    ~SettingGuard() { FSetting = std::move(FSaved); }
-    SettingGuard(const SettingGuard&) = delete;
-    SettingGuard& operator=(const SettingGuard&) = delete;
-
-private:
-    T& FSetting;
-    T FSaved;
-};
-
-template <class T, class V>
-SettingGuard(T&, V) -> SettingGuard<T>;
+using SettingGuard = vcl::ScopedValue<T>;
 
 }  // namespace moxlyr

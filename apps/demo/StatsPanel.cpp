@@ -10,20 +10,10 @@ using namespace vcl;
 
 namespace {
 
+// A measured number: a generated key (ftAutoInc) is no measurement.
 bool IsNumericField(const TField* Field)
 {
-    switch (Field->GetDataType()) {
-    case ftSmallint:
-    case ftInteger:
-    case ftWord:
-    case ftLargeint:
-    case ftFloat:
-    case ftCurrency:
-    case ftBCD:
-        return true;
-    default:
-        return false;
-    }
+    return IsIntegerFieldType(Field->GetDataType()) || IsFloatFieldType(Field->GetDataType());
 }
 
 // The statistics components walk the whole dataset; the user should stay on

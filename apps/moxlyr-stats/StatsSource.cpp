@@ -69,23 +69,6 @@ void TProgressLine::Finish()
 
 namespace {
 
-bool IsNumeric(vcl::TFieldType Type)
-{
-    switch (Type) {
-    case vcl::ftSmallint:
-    case vcl::ftInteger:
-    case vcl::ftWord:
-    case vcl::ftLargeint:
-    case vcl::ftAutoInc:
-    case vcl::ftFloat:
-    case vcl::ftCurrency:
-    case vcl::ftBCD:
-        return true;
-    default:
-        return false;
-    }
-}
-
 std::string Utf8(const String& Text) { return vcl::AnsiToUtf8(Text); }
 
 // Rows where one of the fields is null are left out: a null is a missing
@@ -181,7 +164,7 @@ void TStatsSource::OpenRows()
 void TStatsSource::CheckNumeric() const
 {
     for (const String& name : FFieldNames)
-        if (!IsNumeric(FDataSet->FieldByName(name)->GetDataType()))
+        if (!vcl::IsNumericFieldType(FDataSet->FieldByName(name)->GetDataType()))
             throw EStatsInput("field " + Utf8(FTable) + "." + Utf8(name) + " is not numeric");
 }
 

@@ -53,7 +53,7 @@ private:
 
     void DoExitStart() override
     {
-        const TAliveToken alive = GetAliveToken();
+        const LifetimeWatch alive(this);
         FExiting = true;
         try {
             inherited::DoExitStart();
@@ -61,7 +61,7 @@ private:
             FExiting = false;
             throw;
         }
-        if (*alive)
+        if (alive)
             FExiting = false;
     }
     void Convert2Value() override
@@ -83,9 +83,9 @@ private:
         FBoundError = Value < 1 ? BoundBelow : Value > 9 ? BoundAbove : BoundOk;
         if (FBoundError == BoundOk)
             return;
-        const TAliveToken alive = GetAliveToken();
+        const LifetimeWatch alive(this);
         inherited::DoBoundsValidation();
-        if (*alive)
+        if (alive)
             SetFocus();
     }
 };

@@ -2194,12 +2194,13 @@ void TWinControl::PaintHandler(TMessage& Message)
                 EndPaint(Wnd, Ps);
         }
     } guard{FHandle, &ps, own};
-    const int saved = SaveDC(dc);
-    for (TControl* c : FControls)
-        if (!IsWindowed(c) && c->FVisible && c->FControlStyle.Contains(csOpaque))
-            ExcludeClipRect(dc, c->FLeft, c->FTop, c->FLeft + c->FWidth, c->FTop + c->FHeight);
-    PaintWindow(dc);
-    RestoreDC(dc, saved);
+    {
+        const SavedDC saved(dc);
+        for (TControl* c : FControls)
+            if (!IsWindowed(c) && c->FVisible && c->FControlStyle.Contains(csOpaque))
+                ExcludeClipRect(dc, c->FLeft, c->FTop, c->FLeft + c->FWidth, c->FTop + c->FHeight);
+        PaintWindow(dc);
+    }
     PaintControls(dc);
 }
 
@@ -2208,13 +2209,12 @@ void TWinControl::PaintControls(HDC DC)
     for (TControl* c : std::vector<TControl*>(FControls)) {
         if (IsWindowed(c) || !c->FVisible)
             continue;
-        const int saved = SaveDC(DC);
+        const SavedDC saved(DC);
         POINT origin;
         GetWindowOrgEx(DC, &origin);
         SetWindowOrgEx(DC, origin.X - c->FLeft, origin.Y - c->FTop, nullptr);
         IntersectClipRect(DC, 0, 0, c->FWidth, c->FHeight);
         c->Perform(WM_PAINT, reinterpret_cast<WPARAM>(DC), 0);
-        RestoreDC(DC, saved);
     }
 }
 

@@ -8,36 +8,18 @@ namespace {
 
 constexpr const char* kCannotFocus = "Cannot focus a disabled or invisible window";
 
-// Pointers to controls that a running focus change still needs; a control
-// that dies meanwhile clears its entries (through ControlDestroyed), so the
-// focus code can tell that it is gone.
-std::vector<TControl**> gWatched;
-
-class ControlWatch {
-public:
-    explicit ControlWatch(TControl* control) : FControl(control) { gWatched.push_back(&FControl); }
-    ~ControlWatch() { std::erase(gWatched, &FControl); }
-    ControlWatch(const ControlWatch&) = delete;
-    ControlWatch& operator=(const ControlWatch&) = delete;
-    bool Alive() const { return FControl != nullptr; }
-
-private:
-    TControl* FControl;
-};
-
 // Sets csFocusing on a control for the length of a focus change.
 class FocusingGuard {
 public:
-    explicit FocusingGuard(TWinControl* control) : FControl(control), FWatch(control)
-    {
-        Set(true);
-    }
+    explicit FocusingGuard(TWinControl* control) : FControl(control), FAlive(control) { Set(true); }
     ~FocusingGuard()
     {
-        if (FWatch.Alive())
+        if (FAlive)
             Set(false);
     }
-    bool Alive() const { return FWatch.Alive(); }
+    FocusingGuard(const FocusingGuard&) = delete;
+    FocusingGuard& operator=(const FocusingGuard&) = delete;
+    bool Alive() const { return FAlive.Alive(); }
 
 private:
     void Set(bool on)
@@ -47,7 +29,7 @@ private:
         FControl->SetControlState(state);
     }
     TWinControl* FControl;
-    ControlWatch FWatch;
+    LifetimeWatch FAlive;
 };
 
 const auto& kPosition = TypInfo::RegisterEnum<TPosition>(
@@ -237,7 +219,7 @@ bool TCustomForm::SetFocusedControl(TWinControl* Control)
 
     FocusingGuard focusing(Control);
     // A handler may free the form itself: then nothing here may be touched.
-    const ControlWatch self(this);
+    const LifetimeWatch self(this);
     const int32_t count = FFocusCount;
     const auto stopped = [&] { return !self.Alive() || count != FFocusCount || !focusing.Alive(); };
     if (!FFocusedControl)
@@ -667,9 +649,6 @@ void TApplication::ControlDestroyed(TControl* Control)
 {
     if (FMouseControl == Control)
         FMouseControl = nullptr;
-    for (TControl** watched : gWatched)
-        if (*watched == Control)
-            *watched = nullptr;
     if (Screen->FActiveControl == Control)
         Screen->FActiveControl = nullptr;
     for (TCustomForm* form : Screen->FForms)

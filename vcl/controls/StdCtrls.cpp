@@ -1,4 +1,5 @@
 #include "vcl/controls/StdCtrls.h"
+#include "vcl/controls/PublishedSets.h"
 
 #include "vcl/rtl/TypInfo.h"
 #include "vcl/win32/WinGdi.h"
@@ -41,19 +42,6 @@ bool IsAccel(WPARAM key, const String& caption)
     }
     return false;
 }
-
-// A DC for measuring text outside of painting, released at scope end.
-class MeasureDC {
-public:
-    MeasureDC() : FDC(CreateCompatibleDC(nullptr)) {}
-    ~MeasureDC() { DeleteDC(FDC); }
-    MeasureDC(const MeasureDC&) = delete;
-    MeasureDC& operator=(const MeasureDC&) = delete;
-    HDC DC() const { return FDC; }
-
-private:
-    HDC FDC;
-};
 
 LPARAM TextArg(const String& text) { return reinterpret_cast<LPARAM>(text.c_str()); }
 
@@ -584,13 +572,13 @@ void TCustomEdit::AdjustHeight()
     // A font made from the current description: this runs inside the font's
     // change notification, when its cached handle may still be the old one.
     const LOGFONT description = GetFont()->GetLogFont();
-    const HFONT font = CreateFontIndirect(&description);
-    MeasureDC measure;
-    const HGDIOBJ old = SelectObject(measure.DC(), font);
+    const GdiObject font(CreateFontIndirect(&description));
+    const MemoryDC measure;
     TEXTMETRIC tm;
-    GetTextMetrics(measure.DC(), &tm);
-    SelectObject(measure.DC(), old);
-    DeleteObject(font);
+    {
+        const SelectedObject selected(measure.Get(), font.Get());
+        GetTextMetrics(measure.Get(), &tm);
+    }
     SetHeight(tm.tmHeight + 8 * GetSystemMetrics(SM_CYBORDER));
 }
 
@@ -892,8 +880,8 @@ void TCustomLabel::AdjustBounds()
     if (!FAutoSize || state.Contains(csReading) || state.Contains(csLoading))
         return;
     TRect rect = GetClientRect();
-    MeasureDC measure;
-    GetCanvas()->SetHandle(measure.DC());
+    const MemoryDC measure;
+    GetCanvas()->SetHandle(measure.Get());
     DoDrawText(rect, DT_EXPANDTABS | DT_CALCRECT | (FWordWrap ? DT_WORDBREAK : 0));
     GetCanvas()->SetHandle(nullptr);
     // A right-aligned label keeps its right edge.
@@ -1385,13 +1373,13 @@ void TCustomComboBox::CNCommand(TMessage& Message)
     case CBN_SELCHANGE: {
         // The text follows the pick before any handler runs; then OnClick,
         // then OnSelect (or, without one, OnChange).
-        const HWND handle = GetHandle();
         const int32_t index = GetItemIndex();
         if (index >= 0)
             SetText(FItems->GetStrings(index));
+        const LifetimeWatch alive(this);
         Click();
         // An OnClick that freed the box ends the notification here.
-        if (!IsWindow(handle) || FindControl(handle) != this)
+        if (!alive)
             return;
         Select();
         break;
@@ -1769,75 +1757,11 @@ void TCustomListBox::Clear() { FItems->Clear(); }
 
 // ================================================================ published classes
 
-namespace {
-
-// What the published controls of this unit share, as their VCL classes
-// re-publish it. A control with its own colour (an edit's clWindow) states
-// that default; one that follows its parent's colour stores Color only when
-// it does not.
-template <class T>
-void PublishControl(TypInfo::ClassBuilder<T>& c, bool ownColor)
-{
-    c.Property("Anchors", &T::GetAnchors, &T::SetAnchors, TAnchors{akLeft, akTop});
-    if (ownColor) {
-        c.Property("Color", &T::GetColor, &T::SetColor, clWindow).Stored(&T::IsColorStored);
-        c.Property("ParentColor", &T::GetParentColor, &T::SetParentColor, false);
-    } else {
-        c.Property("Color", &T::GetColor, &T::SetColor).Stored(&T::IsColorStored);
-        c.Property("ParentColor", &T::GetParentColor, &T::SetParentColor, true);
-    }
-    c.Property("Enabled", &T::GetEnabled, &T::SetEnabled, true);
-    c.Property("Font", &T::GetFont, &T::SetFont).Stored(&T::IsFontStored);
-    c.Property("ParentFont", &T::GetParentFont, &T::SetParentFont, true);
-    c.Property("PopupMenu", &T::GetPopupMenu, &T::SetPopupMenu);
-    c.Property("Visible", &T::GetVisible, &T::SetVisible, true);
-    c.Property("OnClick", &T::GetOnClick, &T::SetOnClick);
-    c.Property("OnDblClick", &T::GetOnDblClick, &T::SetOnDblClick);
-    c.Property("OnMouseDown", &T::GetOnMouseDown, &T::SetOnMouseDown);
-    c.Property("OnMouseMove", &T::GetOnMouseMove, &T::SetOnMouseMove);
-    c.Property("OnMouseUp", &T::GetOnMouseUp, &T::SetOnMouseUp);
-}
-
-template <class T>
-void PublishWinControl(TypInfo::ClassBuilder<T>& c, bool ownColor, bool tabStop)
-{
-    PublishControl(c, ownColor);
-    c.Property("TabOrder", &T::GetTabOrder, &T::SetTabOrder);
-    c.Property("TabStop", &T::GetTabStop, &T::SetTabStop, tabStop);
-    c.Property("OnEnter", &T::GetOnEnter, &T::SetOnEnter);
-    c.Property("OnExit", &T::GetOnExit, &T::SetOnExit);
-    c.Property("OnKeyDown", &T::GetOnKeyDown, &T::SetOnKeyDown);
-    c.Property("OnKeyPress", &T::GetOnKeyPress, &T::SetOnKeyPress);
-    c.Property("OnKeyUp", &T::GetOnKeyUp, &T::SetOnKeyUp);
-}
-
-template <class T>
-void PublishCaption(TypInfo::ClassBuilder<T>& c, const char* name)
-{
-    c.Property(name, &T::GetText, &T::SetText).TypeName("TCaption");
-}
-
-}  // namespace
-
-void TEdit::RegisterProperties(TypInfo::ClassBuilder<TEdit>& c)
-{
-    PublishWinControl(c, true, true);
-    PublishCaption(c, "Text");
-    c.Property("AutoSelect", &TEdit::GetAutoSelect, &TEdit::SetAutoSelect, DefaultAutoSelect);
-    c.Property("AutoSize", &TEdit::GetAutoSize, &TEdit::SetAutoSize, DefaultAutoSize);
-    c.Property("BorderStyle", &TEdit::GetBorderStyle, &TEdit::SetBorderStyle, DefaultBorderStyle).TypeName("TBorderStyle");
-    c.Property("CharCase", &TEdit::GetCharCase, &TEdit::SetCharCase, DefaultCharCase);
-    c.Property("HideSelection", &TEdit::GetHideSelection, &TEdit::SetHideSelection, DefaultHideSelection);
-    c.Property("MaxLength", &TEdit::GetMaxLength, &TEdit::SetMaxLength, DefaultMaxLength);
-    c.Property("OEMConvert", &TEdit::GetOEMConvert, &TEdit::SetOEMConvert, false);
-    c.Property("PasswordChar", &TEdit::GetPasswordChar, &TEdit::SetPasswordChar, DefaultPasswordChar);
-    c.Property("ReadOnly", &TEdit::GetReadOnly, &TEdit::SetReadOnly, DefaultReadOnly);
-    c.Property("OnChange", &TEdit::GetOnChange, &TEdit::SetOnChange);
-}
+void TEdit::RegisterProperties(TypInfo::ClassBuilder<TEdit>& c) { published::CustomEdit(c); }
 
 void TMemo::RegisterProperties(TypInfo::ClassBuilder<TMemo>& c)
 {
-    PublishWinControl(c, true, true);
+    published::WinControl(c, true, true);
     c.Property("Alignment", &TMemo::GetAlignment, &TMemo::SetAlignment, DefaultAlignment);
     c.Property("BorderStyle", &TMemo::GetBorderStyle, &TMemo::SetBorderStyle, DefaultBorderStyle).TypeName("TBorderStyle");
     c.Property("HideSelection", &TMemo::GetHideSelection, &TMemo::SetHideSelection, DefaultHideSelection);
@@ -1854,8 +1778,8 @@ void TMemo::RegisterProperties(TypInfo::ClassBuilder<TMemo>& c)
 
 void TLabel::RegisterProperties(TypInfo::ClassBuilder<TLabel>& c)
 {
-    PublishControl(c, false);
-    PublishCaption(c, "Caption");
+    published::Control(c, false);
+    published::Caption(c, "Caption");
     c.Property("Alignment", &TLabel::GetAlignment, &TLabel::SetAlignment, DefaultAlignment);
     c.Property("AutoSize", &TLabel::GetAutoSize, &TLabel::SetAutoSize, DefaultAutoSize);
     c.Property("FocusControl", &TLabel::GetFocusControl, &TLabel::SetFocusControl);
@@ -1867,14 +1791,14 @@ void TLabel::RegisterProperties(TypInfo::ClassBuilder<TLabel>& c)
 
 void TGroupBox::RegisterProperties(TypInfo::ClassBuilder<TGroupBox>& c)
 {
-    PublishWinControl(c, false, false);
-    PublishCaption(c, "Caption");
+    published::WinControl(c, false, false);
+    published::Caption(c, "Caption");
 }
 
 void TButton::RegisterProperties(TypInfo::ClassBuilder<TButton>& c)
 {
-    PublishWinControl(c, false, true);
-    PublishCaption(c, "Caption");
+    published::WinControl(c, false, true);
+    published::Caption(c, "Caption");
     c.Property("Cancel", &TButton::GetCancel, &TButton::SetCancel, DefaultCancel);
     c.Property("Default", &TButton::GetDefault, &TButton::SetDefault, DefaultDefault);
     c.Property("ModalResult", &TButton::GetModalResult, &TButton::SetModalResult, DefaultModalResult);
@@ -1884,8 +1808,8 @@ void TCustomCheckBox::RegisterProperties(TypInfo::ClassBuilder<TCustomCheckBox>&
 
 void TCheckBox::RegisterProperties(TypInfo::ClassBuilder<TCheckBox>& c)
 {
-    PublishWinControl(c, false, true);
-    PublishCaption(c, "Caption");
+    published::WinControl(c, false, true);
+    published::Caption(c, "Caption");
     c.Property("Alignment", &TCheckBox::GetAlignment, &TCheckBox::SetAlignment, DefaultAlignment).TypeName("TLeftRight");
     c.Property("AllowGrayed", &TCheckBox::GetAllowGrayed, &TCheckBox::SetAllowGrayed, DefaultAllowGrayed);
     // Checked is stored through State.
@@ -1895,8 +1819,8 @@ void TCheckBox::RegisterProperties(TypInfo::ClassBuilder<TCheckBox>& c)
 
 void TRadioButton::RegisterProperties(TypInfo::ClassBuilder<TRadioButton>& c)
 {
-    PublishWinControl(c, false, false);
-    PublishCaption(c, "Caption");
+    published::WinControl(c, false, false);
+    published::Caption(c, "Caption");
     c.Property("Alignment", &TRadioButton::GetAlignment, &TRadioButton::SetAlignment, DefaultAlignment)
         .TypeName("TLeftRight");
     c.Property("Checked", &TRadioButton::GetChecked, &TRadioButton::SetChecked, false);
@@ -1904,12 +1828,12 @@ void TRadioButton::RegisterProperties(TypInfo::ClassBuilder<TRadioButton>& c)
 
 void TComboBox::RegisterProperties(TypInfo::ClassBuilder<TComboBox>& c)
 {
-    PublishWinControl(c, true, true);
+    published::WinControl(c, true, true);
     c.Property("Style", &TComboBox::GetStyle, &TComboBox::SetStyle, DefaultStyle);
     c.Property("DropDownCount", &TComboBox::GetDropDownCount, &TComboBox::SetDropDownCount, DefaultDropDownCount);
     c.Property("MaxLength", &TComboBox::GetMaxLength, &TComboBox::SetMaxLength, DefaultMaxLength);
     c.Property("Sorted", &TComboBox::GetSorted, &TComboBox::SetSorted, DefaultSorted);
-    PublishCaption(c, "Text");
+    published::Caption(c, "Text");
     c.Property("Items", &TComboBox::GetItems, &TComboBox::SetItems);
     c.Property("OnChange", &TComboBox::GetOnChange, &TComboBox::SetOnChange);
     c.Property("OnCloseUp", &TComboBox::GetOnCloseUp, &TComboBox::SetOnCloseUp);
@@ -1921,7 +1845,7 @@ void TComboBox::RegisterProperties(TypInfo::ClassBuilder<TComboBox>& c)
 
 void TListBox::RegisterProperties(TypInfo::ClassBuilder<TListBox>& c)
 {
-    PublishWinControl(c, true, true);
+    published::WinControl(c, true, true);
     c.Property("ExtendedSelect", &TListBox::GetExtendedSelect, &TListBox::SetExtendedSelect, DefaultExtendedSelect);
     c.Property("Items", &TListBox::GetItems, &TListBox::SetItems);
     c.Property("MultiSelect", &TListBox::GetMultiSelect, &TListBox::SetMultiSelect, DefaultMultiSelect);

@@ -45,16 +45,60 @@ void DatabaseErrorFmt(const String& Message, std::initializer_list<TVarRec> Args
     DatabaseError(Format(Message, Args), Component);
 }
 
-String FieldTypeName(TFieldType Type)
+namespace {
+
+constexpr TFieldTypeTrait kFixed = fttFixedAlignment;
+
+// One row per TFieldType, in declaration order.
+const TFieldTypeInfo kFieldTypes[] = {
+    {ftUnknown, "Unknown", {}},
+    {ftString, "String", {fttString}},
+    {ftSmallint, "SmallInt", {fttInteger, kFixed}},
+    {ftInteger, "Integer", {fttInteger, kFixed}},
+    {ftWord, "Word", {fttInteger, kFixed}},
+    {ftBoolean, "Boolean", {fttBoolean}},
+    {ftFloat, "Float", {fttFloat, kFixed}},
+    {ftCurrency, "Currency", {fttFloat, kFixed}},
+    {ftBCD, "BCD", {fttFloat, kFixed}},
+    {ftDate, "Date", {fttDate, kFixed}},
+    {ftTime, "Time", {fttTime, kFixed}},
+    {ftDateTime, "DateTime", {fttDate, fttTime, kFixed}},
+    {ftBytes, "Bytes", {fttBinary}},
+    {ftVarBytes, "VarBytes", {fttBinary}},
+    {ftAutoInc, "AutoInc", {fttAutoInc, kFixed}},
+    {ftBlob, "Blob", {fttBinary}},
+    {ftMemo, "Memo", {fttMemo}},
+    {ftGraphic, "Graphic", {fttBinary}},
+    {ftFmtMemo, "FmtMemo", {fttMemo}},
+    {ftParadoxOle, "ParadoxOle", {fttBinary}},
+    {ftDBaseOle, "dBaseOle", {fttBinary}},
+    {ftTypedBinary, "TypedBinary", {fttBinary}},
+    {ftCursor, "Cursor", {}},
+    {ftFixedChar, "FixedChar", {fttString}},
+    {ftWideString, "WideString", {fttString}},
+    // The VCL's right-to-left rule lists the number types by ordinal range
+    // and so mirrors the large integer, which came later.
+    {ftLargeint, "LargeInt", {fttInteger}},
+    {ftADT, "ADT", {}},
+    {ftArray, "Array", {}},
+    {ftReference, "Reference", {}},
+    {ftDataSet, "DataSet", {}},
+    {ftOraBlob, "OraBlob", {fttBinary}},
+    {ftOraClob, "OraClob", {fttMemo}},
+    {ftVariant, "Variant", {}},
+    {ftInterface, "Interface", {}},
+    {ftIDispatch, "IDispatch", {}},
+    {ftGuid, "Guid", {}},
+    {ftTimeStamp, "TimeStamp", {}},
+    {ftFMTBcd, "FMTBcd", {kFixed}},
+};
+
+}  // namespace
+
+const TFieldTypeInfo& FieldTypeInfo(TFieldType Type)
 {
-    static const char* const Names[] = {
-        "Unknown", "String", "SmallInt", "Integer", "Word", "Boolean", "Float", "Currency", "BCD",
-        "Date", "Time", "DateTime", "Bytes", "VarBytes", "AutoInc", "Blob", "Memo", "Graphic",
-        "FmtMemo", "ParadoxOle", "dBaseOle", "TypedBinary", "Cursor", "FixedChar", "WideString",
-        "LargeInt", "ADT", "Array", "Reference", "DataSet", "OraBlob", "OraClob", "Variant",
-        "Interface", "IDispatch", "Guid", "TimeStamp", "FMTBcd"};
     const auto index = static_cast<size_t>(Type);
-    return index < std::size(Names) ? Names[index] : "Unknown";
+    return index < std::size(kFieldTypes) ? kFieldTypes[index] : kFieldTypes[0];
 }
 
 namespace dbimpl {

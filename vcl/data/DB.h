@@ -106,8 +106,57 @@ extern const String SFieldValueCount;
 [[noreturn]] void DatabaseErrorFmt(const String& Message, std::initializer_list<TVarRec> Args,
                                    const TComponent* Component = nullptr);
 
-// The field class's type name of a field type, e.g. "String" for ftString.
-String FieldTypeName(TFieldType Type);
+// ---------------------------------------------------------------- field type classification
+
+// What a field type holds. One table (FieldTypeInfo) answers it for every
+// field type, so that the data-aware controls' type tests, the datasets'
+// storage rules, the right-to-left rule and the statistics programs cannot
+// disagree about a type (ftAutoInc is a whole number, but not an integer
+// field a user types into).
+enum TFieldTypeTrait {
+    fttString,          // single-line text: ftString, ftFixedChar, ftWideString
+    fttMemo,            // multi-line text: ftMemo, ftFmtMemo, ftOraClob
+    fttInteger,         // a whole number the user enters: ftSmallint, ftInteger, ftWord, ftLargeint
+    fttAutoInc,         // a whole number the database assigns: ftAutoInc
+    fttFloat,           // a number with a fraction: ftFloat, ftCurrency, ftBCD
+    fttDate,            // holds a date: ftDate, ftDateTime
+    fttTime,            // holds a time of day: ftTime, ftDateTime
+    fttBoolean,         // ftBoolean
+    fttBinary,          // bytes: ftBytes, ftVarBytes, ftBlob, ftGraphic, ftTypedBinary, the OLE blobs, ftOraBlob
+    fttFixedAlignment,  // the VCL never mirrors its alignment for right-to-left reading
+};
+using TFieldTypeTraits = Set<TFieldTypeTrait>;
+
+struct TFieldTypeInfo {
+    TFieldType Type;
+    // The field class's type name, e.g. "String" for ftString.
+    const char* Name;
+    TFieldTypeTraits Traits;
+};
+
+// The row of Type; a value outside the enumeration gets ftUnknown's.
+const TFieldTypeInfo& FieldTypeInfo(TFieldType Type);
+inline bool FieldTypeHas(TFieldType Type, TFieldTypeTrait Trait) { return FieldTypeInfo(Type).Traits.Contains(Trait); }
+inline String FieldTypeName(TFieldType Type) { return FieldTypeInfo(Type).Name; }
+
+// The questions callers ask, each answered from the table.
+inline bool IsStringFieldType(TFieldType Type) { return FieldTypeHas(Type, fttString); }
+// Single-line or multi-line text.
+inline bool IsTextFieldType(TFieldType Type) { return IsStringFieldType(Type) || FieldTypeHas(Type, fttMemo); }
+// ftSmallint, ftInteger, ftWord, ftLargeint; not ftAutoInc.
+inline bool IsIntegerFieldType(TFieldType Type) { return FieldTypeHas(Type, fttInteger); }
+// What an integer is stored as: the integer types and ftAutoInc.
+inline bool IsWholeNumberFieldType(TFieldType Type)
+{
+    return IsIntegerFieldType(Type) || FieldTypeHas(Type, fttAutoInc);
+}
+inline bool IsFloatFieldType(TFieldType Type) { return FieldTypeHas(Type, fttFloat); }
+// Any number, ftAutoInc included.
+inline bool IsNumericFieldType(TFieldType Type) { return IsWholeNumberFieldType(Type) || IsFloatFieldType(Type); }
+inline bool IsDateFieldType(TFieldType Type) { return FieldTypeHas(Type, fttDate); }
+inline bool IsTimeFieldType(TFieldType Type) { return FieldTypeHas(Type, fttTime); }
+// ftDateTime: a date and a time of day.
+inline bool IsDateTimeFieldType(TFieldType Type) { return IsDateFieldType(Type) && IsTimeFieldType(Type); }
 
 // ---------------------------------------------------------------- record values
 

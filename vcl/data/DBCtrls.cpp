@@ -14,8 +14,7 @@ bool OkToChangeFieldAlignment(const TField* AField, TAlignment Alignment)
 {
     if (!AField)
         return Alignment != taCenter;
-    const TFieldType type = AField->GetDataType();
-    return type < ftSmallint || type == ftBoolean || (type > ftDateTime && type != ftAutoInc && type != ftFMTBcd);
+    return !FieldTypeHas(AField->GetDataType(), fttFixedAlignment);
 }
 
 bool DBUseRightToLeftAlignment(const TControl* /*AControl*/, const TField* AField)

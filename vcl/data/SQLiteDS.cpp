@@ -209,13 +209,6 @@ bool FitsInt32(const std::vector<std::vector<RawValue>>& rows, size_t column)
     return true;
 }
 
-bool IsIntegerType(TFieldType t)
-{
-    return t == ftInteger || t == ftSmallint || t == ftWord || t == ftAutoInc || t == ftLargeint;
-}
-
-bool IsTextType(TFieldType t) { return t == ftString || t == ftFixedChar || t == ftWideString || t == ftMemo || t == ftFmtMemo; }
-
 std::string Digits(int value, int width)
 {
     char buf[16];
@@ -413,7 +406,7 @@ void BindValue(sqlite3_stmt* st, int index, const TFieldData& value, TFieldType 
 {
     if (value.IsNull) {
         sqlite3_bind_null(st, index);
-    } else if (IsIntegerType(type) || type == ftBoolean) {
+    } else if (IsWholeNumberFieldType(type) || type == ftBoolean) {
         sqlite3_bind_int64(st, index, value.Int);
     } else if (type == ftFloat || type == ftCurrency) {
         sqlite3_bind_double(st, index, value.Float);
@@ -421,7 +414,7 @@ void BindValue(sqlite3_stmt* st, int index, const TFieldData& value, TFieldType 
         sqlite3_bind_text(st, index, DecimalText(Currency::FromScaled(value.Int)).c_str(), -1, SQLITE_TRANSIENT);
     } else if (type == ftDate || type == ftTime || type == ftDateTime) {
         sqlite3_bind_text(st, index, IsoText(value.Float, type).c_str(), -1, SQLITE_TRANSIENT);
-    } else if (IsTextType(type)) {
+    } else if (IsTextFieldType(type)) {
         const std::string utf8 = AnsiToUtf8(value.Bytes);
         sqlite3_bind_text(st, index, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
     } else {
@@ -471,7 +464,7 @@ bool ConvertValue(const RawValue& raw, TFieldType type, int32_t size, TFieldData
     out = TFieldData::Null();
     if (raw.Type == SQLITE_NULL)
         return true;
-    if (IsTextType(type)) {
+    if (IsTextFieldType(type)) {
         // Characters Windows-1252 cannot hold read as replacements; such a
         // field is written back only when it is changed.
         String text = Utf8ToAnsi(raw.Type == SQLITE_INTEGER ? std::to_string(raw.Int)
@@ -490,7 +483,7 @@ bool ConvertValue(const RawValue& raw, TFieldType type, int32_t size, TFieldData
             out = TFieldData::OfBytes(raw.Bytes);
         return true;
     }
-    if (IsIntegerType(type)) {
+    if (IsWholeNumberFieldType(type)) {
         int64_t v = raw.Int;
         if (raw.Type == SQLITE_FLOAT) {
             if (raw.Float != std::trunc(raw.Float) || std::fabs(raw.Float) > 9.2e18)

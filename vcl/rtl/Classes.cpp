@@ -82,6 +82,38 @@ String TPersistent::GetNamePath() const
 
 void TPersistent::RegisterProperties(TypInfo::ClassBuilder<TPersistent>&) {}
 
+// ---------------------------------------------------------------- Lifetime
+
+void Lifetime::End() noexcept
+{
+    FEnded = true;
+    if (FAlive)
+        *FAlive = false;
+}
+
+std::shared_ptr<const bool> Lifetime::Share() const
+{
+    if (!FAlive)
+        FAlive = std::make_shared<bool>(!FEnded);
+    return FAlive;
+}
+
+namespace {
+
+// What a watch of a null component shares: nothing lives there.
+const std::shared_ptr<const bool>& GoneFlag()
+{
+    static const std::shared_ptr<const bool> gone = std::make_shared<bool>(false);
+    return gone;
+}
+
+}  // namespace
+
+LifetimeWatch::LifetimeWatch(const TComponent* Component)
+    : FAlive(Component ? Component->GetLifetime().Share() : GoneFlag())
+{
+}
+
 // ---------------------------------------------------------------- TComponent
 
 bool IsValidIdent(const String& Ident)

@@ -7,6 +7,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace vcl {
@@ -48,6 +51,94 @@ protected:
     virtual void AssignTo(TPersistent* Dest);
     [[noreturn]] void AssignError(const TPersistent* Source) const;
 };
+
+// ---------------------------------------------------------------- lifetime tracking
+
+// The life of an object that user code may free. A handler run from inside
+// one of the object's methods (an event, a dataset notification, a focus
+// change, a notification to a parent window) can free the object, or the
+// form that owns it; the method then must not touch the object again. It
+// takes a LifetimeWatch before it runs such code and asks the watch
+// afterwards:
+//
+//     const LifetimeWatch alive(this);
+//     if (Assigned(FOnChange))
+//         FOnChange(this);
+//     if (!alive)
+//         return;
+//
+// Every TComponent has one (ended between BeforeDestruction and its
+// destructors, see TObject::EndLifetime); any other object that user code
+// may destroy embeds one as a member, which ends with it.
+class Lifetime {
+public:
+    Lifetime() = default;
+    ~Lifetime() { End(); }
+    Lifetime(const Lifetime&) = delete;
+    Lifetime& operator=(const Lifetime&) = delete;
+
+    // Tells every watch that the object is gone; later calls do nothing.
+    void End() noexcept;
+    bool Ended() const { return FEnded; }
+
+private:
+    friend class LifetimeWatch;
+    // The flag the watches share, made on first use so that an object no
+    // one watches allocates nothing.
+    std::shared_ptr<const bool> Share() const;
+
+    mutable std::shared_ptr<bool> FAlive;
+    bool FEnded = false;
+};
+
+// Watches one Lifetime: true while the object lives. Copies watch the same
+// object; a watch may outlive the object it watches.
+class LifetimeWatch {
+public:
+    explicit LifetimeWatch(const Lifetime& Watched) : FAlive(Watched.Share()) {}
+    // Watches a component's lifetime (a null component counts as gone).
+    explicit LifetimeWatch(const TComponent* Component);
+
+    bool Alive() const { return *FAlive; }
+    explicit operator bool() const { return Alive(); }
+
+private:
+    std::shared_ptr<const bool> FAlive;
+};
+
+// Sets a variable for the length of a scope and puts the saved value back
+// when the scope ends, also when an exception leaves it:
+//
+//     const ScopedValue inDataChange(FInDataChange, true);
+//
+// Given a watch of the variable's owner, the restore is skipped when user
+// code freed the owner (and so the variable) meanwhile.
+template <class T>
+class ScopedValue {
+public:
+    ScopedValue(T& Variable, T Value) : FVariable(Variable), FSaved(std::exchange(Variable, std::move(Value))) {}
+    ScopedValue(T& Variable, T Value, LifetimeWatch Owner)
+        : FVariable(Variable), FSaved(std::exchange(Variable, std::move(Value))), FOwner(std::move(Owner))
+    {
+    }
+    ~ScopedValue()
+    {
+        if (!FOwner || FOwner->Alive())
+            FVariable = std::move(FSaved);
+    }
+    ScopedValue(const ScopedValue&) = delete;
+    ScopedValue& operator=(const ScopedValue&) = delete;
+
+private:
+    T& FVariable;
+    T FSaved;
+    std::optional<LifetimeWatch> FOwner;
+};
+
+template <class T, class V>
+ScopedValue(T&, V) -> ScopedValue<T>;
+template <class T, class V>
+ScopedValue(T&, V, LifetimeWatch) -> ScopedValue<T>;
 
 // How a text sits in its box; controls and fields share it.
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
@@ -94,6 +185,8 @@ public:
     void SetComponentIndex(int32_t Value);
     TComponentState GetComponentState() const { return FComponentState; }
     String GetNamePath() const override;
+    // Ends between BeforeDestruction and the destructors (see Lifetime).
+    const Lifetime& GetLifetime() const { return FLifetime; }
 
     // Searches the owned components by name, ignoring case; nullptr when none.
     TComponent* FindComponent(const String& AName) const;
@@ -147,6 +240,8 @@ public:
 protected:
     ~TComponent() override;
 
+    void EndLifetime() override { FLifetime.End(); }
+
     // Called on this component when AComponent is inserted into or removed
     // from this component's owned list, when a component this one asked for a
     // free notification dies, and (by the owner's broadcast) for every
@@ -185,6 +280,7 @@ private:
     // this one wants to hear about (the registration is mutual).
     std::vector<TComponent*> FFreeNotifies;
     TComponentState FComponentState;
+    Lifetime FLifetime;
 };
 
 // The root of actions: an action says which targets it handles and acts on

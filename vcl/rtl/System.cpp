@@ -16,6 +16,7 @@ namespace vcl {
 void TObject::Free()
 {
     BeforeDestruction();
+    EndLifetime();
     delete this;
 }
 

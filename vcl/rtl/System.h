@@ -80,6 +80,12 @@ public:
 
 protected:
     virtual ~TObject() = default;
+
+    // Runs between BeforeDestruction and the destructors: from here on the
+    // object must not be used any more. TComponent ends its tracked
+    // lifetime here, so code that ran a handler learns of the death before
+    // any destructor starts.
+    virtual void EndLifetime() {}
 };
 
 // Frees the object (if any) and clears the pointer before the destructor

@@ -25,7 +25,7 @@ public:
           FOwnerDraw((style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0),
           FEdit(*this, false)
     {
-        FlagScope silent(FSilent);
+        const ScopedValue silent(FSilent, true);
         if (style & CBS_UPPERCASE)
             FEdit.SetCase(TEditModel::TCase::Upper);
         else if (style & CBS_LOWERCASE)
@@ -41,8 +41,9 @@ public:
         if (FSilent)
             return;
         const HWND hwnd = FHwnd;
+        const LifetimeWatch alive(FLifetime);
         NotifyParent(hwnd, CBN_EDITUPDATE);
-        if (Alive(hwnd, this))
+        if (alive)
             NotifyParent(hwnd, CBN_EDITCHANGE);
     }
     void MaxText() override {}
@@ -60,7 +61,7 @@ private:
     {
         FList.SetCurSel(index);
         if (FHasEdit) {
-            FlagScope silent(FSilent);
+            const ScopedValue silent(FSilent, true);
             FEdit.SetText(index >= 0 ? FList.GetString(index) : String());
             FEdit.SetSel(0, -1);
         }
@@ -251,9 +252,9 @@ LRESULT ComboWindow::DroppedMouse(UINT msg, LPARAM lParam)
         // A press on an item, or a release on one after dragging down from
         // the box, picks it.
         if (item >= 0) {
-            const HWND hwnd = FHwnd;
+            const LifetimeWatch alive(FLifetime);
             UserSelect(item);
-            if (Alive(hwnd, this))
+            if (alive)
                 SetDropped(false);
         } else if (msg == WM_LBUTTONDOWN) {
             SetDropped(false, InsideField(lParam) ? CBN_SELENDOK : CBN_SELENDCANCEL);
@@ -269,10 +270,11 @@ void ComboWindow::SetDropped(bool show, WORD endCode)
     if (!FDropDown || show == FDropped)
         return;
     const HWND hwnd = FHwnd;
+    const LifetimeWatch alive(FLifetime);
     if (show) {
         // Sent before the list appears, so the handler can fill it.
         NotifyParent(hwnd, CBN_DROPDOWN);
-        if (!Alive(hwnd, this) || FDropped)
+        if (!alive || FDropped)
             return;  // destroyed, or opened from inside the handler
         FDropped = true;
         ShowDropList();
@@ -280,10 +282,10 @@ void ComboWindow::SetDropped(bool show, WORD endCode)
         FDropped = false;
         HideDropList();
         NotifyParent(hwnd, endCode);
-        if (!Alive(hwnd, this))
+        if (!alive)
             return;
         NotifyParent(hwnd, CBN_CLOSEUP);
-        if (!Alive(hwnd, this))
+        if (!alive)
             return;
     }
     Repaint(hwnd);
@@ -378,7 +380,7 @@ LRESULT ComboWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
     case CB_RESETCONTENT: {
         // Win32 empties the edit part too.
         FList.Clear();
-        FlagScope silent(FSilent);
+        const ScopedValue silent(FSilent, true);
         FEdit.SetText(String());
         Repaint(FHwnd);
         return 0;
@@ -487,7 +489,7 @@ LRESULT ComboWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
         if (!FHasEdit)
             return CB_ERR;
         {
-            FlagScope silent(FSilent);
+            const ScopedValue silent(FSilent, true);
             FEdit.SetText(TextParam(lParam));
         }
         return true;
@@ -591,8 +593,9 @@ LRESULT ComboWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_KILLFOCUS: {
         FFocused = false;
         const HWND hwnd = FHwnd;
+        const LifetimeWatch alive(FLifetime);
         SetDropped(false, CBN_SELENDCANCEL);
-        if (!Alive(hwnd, this))
+        if (!alive)
             return 0;
         Repaint(hwnd);
         NotifyParent(hwnd, CBN_KILLFOCUS);

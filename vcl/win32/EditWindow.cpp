@@ -18,7 +18,7 @@ public:
         if (style & ES_PASSWORD)
             FModel.SetPasswordChar('*');
         // The creation text arrives without a change notification.
-        FlagScope silent(FSilent);
+        const ScopedValue silent(FSilent, true);
         FModel.SetText(text);
     }
 
@@ -29,8 +29,9 @@ public:
         if (FSilent)
             return;
         const HWND hwnd = FHwnd;
+        const LifetimeWatch alive(FLifetime);
         NotifyParent(hwnd, EN_UPDATE);
-        if (Alive(hwnd, this))
+        if (alive)
             NotifyParent(hwnd, EN_CHANGE);
     }
     void MaxText() override { NotifyParent(FHwnd, EN_MAXTEXT); }

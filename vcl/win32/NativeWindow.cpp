@@ -9,13 +9,12 @@ namespace native {
 
 NativeWindow* StateOf(HWND hwnd) { return static_cast<NativeWindow*>(GetProp(hwnd, StateProperty)); }
 
-bool Alive(HWND hwnd, const NativeWindow* state) { return IsWindow(hwnd) && StateOf(hwnd) == state; }
-
 bool TakeFocus(HWND hwnd, const NativeWindow* state)
 {
+    const LifetimeWatch alive(state->FLifetime);
     if (GetFocus() != hwnd)
         SetFocus(hwnd);
-    return Alive(hwnd, state);
+    return alive.Alive();
 }
 
 void NotifyParent(HWND hwnd, WORD code)

@@ -4,6 +4,7 @@
 // painting, text and list helpers the classes share.
 #pragma once
 
+#include "vcl/rtl/Classes.h"
 #include "vcl/win32/NativeControls.h"
 #include "vcl/win32/WinApi.h"
 #include "vcl/win32/WinGdi.h"
@@ -21,6 +22,10 @@ public:
     virtual void FontChanged() {}
 
     WPARAM FFont = 0;  // the font of WM_SETFONT
+    // Ends when the state is deleted (WM_NCDESTROY): a notification's
+    // handler may destroy the window before it returns, so a class
+    // procedure watches it across every notification it sends.
+    Lifetime FLifetime;
 };
 
 constexpr const char* StateProperty = "vcl.NativeControl";
@@ -70,29 +75,12 @@ LRESULT ClassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     return state->Handle(msg, wParam, lParam);
 }
 
-// Whether `state` still serves `hwnd`: a notification's handler may have
-// destroyed the window (and with it the state) before it returned.
-bool Alive(HWND hwnd, const NativeWindow* state);
-
 // Focuses the window for a click; false when the focus change destroyed it.
 bool TakeFocus(HWND hwnd, const NativeWindow* state);
 
 // A notification to the parent: WM_COMMAND with the child's identifier and
 // the code, which the VCL reflects to the control as CN_COMMAND.
 void NotifyParent(HWND hwnd, WORD code);
-
-// Raises a flag for one scope and restores it, also when the scope throws.
-class FlagScope {
-public:
-    explicit FlagScope(bool& flag) : FFlag(flag), FOld(flag) { FFlag = true; }
-    ~FlagScope() { FFlag = FOld; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& FFlag;
-    bool FOld;
-};
 
 // Marks the whole window for painting.
 void Repaint(HWND hwnd);
@@ -132,24 +120,15 @@ private:
 // A client-area DC for measuring, with the window's font selected.
 class MeasureDC {
 public:
-    MeasureDC(HWND hwnd, HFONT font) : FHwnd(hwnd), FDC(GetDC(hwnd))
+    MeasureDC(HWND hwnd, HFONT font) : FDC(hwnd, WindowDC::ClientArea), FSaved(FDC.Get())
     {
-        FSaved = SaveDC(FDC);
-        SelectObject(FDC, font);
+        SelectObject(FDC.Get(), font);
     }
-    ~MeasureDC()
-    {
-        RestoreDC(FDC, FSaved);
-        ReleaseDC(FHwnd, FDC);
-    }
-    MeasureDC(const MeasureDC&) = delete;
-    MeasureDC& operator=(const MeasureDC&) = delete;
-    HDC DC() const { return FDC; }
+    HDC DC() const { return FDC.Get(); }
 
 private:
-    HWND FHwnd;
-    HDC FDC;
-    int FSaved;
+    WindowDC FDC;
+    SavedDC FSaved;
 };
 
 // The font of WM_SETFONT; the default GUI font when none was set or the one

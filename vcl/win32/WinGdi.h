@@ -547,6 +547,105 @@ void DefPaintNonClient(HWND hwnd);
 LRESULT DefEraseBackground(HWND hwnd, HDC dc, HBRUSH classBrush);
 void DefPaint(HWND hwnd);
 
+// ---------------------------------------------------------------- scopes
+
+// Scopes that give a GDI resource back when they end, also when the code
+// inside throws, so that a paint routine cannot leak a DC or an object.
+
+// A window's DC (GetWindowDC: the whole window, non-client area included;
+// or GetDC: the client area), released at the end.
+class WindowDC {
+public:
+    enum TArea { WholeWindow, ClientArea };
+    explicit WindowDC(HWND hwnd, TArea area = WholeWindow)
+        : FHwnd(hwnd), FDC(area == WholeWindow ? GetWindowDC(hwnd) : GetDC(hwnd))
+    {
+    }
+    ~WindowDC()
+    {
+        if (FDC)
+            ReleaseDC(FHwnd, FDC);
+    }
+    WindowDC(const WindowDC&) = delete;
+    WindowDC& operator=(const WindowDC&) = delete;
+    HDC Get() const { return FDC; }
+
+private:
+    HWND FHwnd;
+    HDC FDC;
+};
+
+// A memory DC (CreateCompatibleDC of the screen), deleted at the end.
+class MemoryDC {
+public:
+    MemoryDC() : FDC(CreateCompatibleDC(nullptr)) {}
+    ~MemoryDC()
+    {
+        if (FDC)
+            DeleteDC(FDC);
+    }
+    MemoryDC(const MemoryDC&) = delete;
+    MemoryDC& operator=(const MemoryDC&) = delete;
+    HDC Get() const { return FDC; }
+
+private:
+    HDC FDC;
+};
+
+// The state of a DC (selected objects, origins, clip) saved and restored.
+class SavedDC {
+public:
+    explicit SavedDC(HDC dc) : FDC(dc), FSaved(SaveDC(dc)) {}
+    ~SavedDC()
+    {
+        if (FSaved)
+            RestoreDC(FDC, FSaved);
+    }
+    SavedDC(const SavedDC&) = delete;
+    SavedDC& operator=(const SavedDC&) = delete;
+
+private:
+    HDC FDC;
+    int FSaved;
+};
+
+// An object made for the scope (a brush, a pen, a font), deleted at the
+// end; declare it before the SelectedObject that selects it, so that it is
+// deselected first.
+class GdiObject {
+public:
+    explicit GdiObject(HGDIOBJ object) : FObject(object) {}
+    ~GdiObject()
+    {
+        if (FObject)
+            DeleteObject(FObject);
+    }
+    GdiObject(const GdiObject&) = delete;
+    GdiObject& operator=(const GdiObject&) = delete;
+    HGDIOBJ Get() const { return FObject; }
+
+private:
+    HGDIOBJ FObject;
+};
+
+// An object selected into a DC for the scope; the previous one of its kind
+// is selected back at the end.
+class SelectedObject {
+public:
+    SelectedObject(HDC dc, HGDIOBJ object) : FDC(dc), FOld(SelectObject(dc, object)) {}
+    ~SelectedObject()
+    {
+        if (FOld)
+            SelectObject(FDC, FOld);
+    }
+    SelectedObject(const SelectedObject&) = delete;
+    SelectedObject& operator=(const SelectedObject&) = delete;
+
+private:
+    HDC FDC;
+    HGDIOBJ FOld;
+};
+
 // ---------------------------------------------------------------- inspection
 
 // A read-only view of a surface: Pixels[y * Width + x] is 0xAARRGGBB.

@@ -1,4 +1,5 @@
 #include "vcl/controls/StdCtrls.h"
+#include "vcl/controls/PublishedSets.h"
 
 #include "vcl/rtl/Streaming.h"
 #include "vcl/win32/WinGdi.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <tuple>
 #include <utility>
@@ -898,6 +900,70 @@ TEST_F(StdCtrlsTest, StandardControlsPublishTheirPopupMenuAsAReference)
         SCOPED_TRACE(control->ClassName());
         EXPECT_NE(TypInfo::GetPropInfo(control, "PopupMenu"), nullptr);
     }
+}
+
+// A small edit of a suite: one property of its own, then the VCL edit's
+// published set without the colour it does not publish.
+class TTaggedEdit : public TCustomEdit {
+public:
+    using inherited = TCustomEdit;
+    explicit TTaggedEdit(TComponent* AOwner) : TCustomEdit(AOwner) {}
+    bool GetMarked() const { return FMarked; }
+    void SetMarked(bool Value) { FMarked = Value; }
+
+    static void RegisterProperties(TypInfo::ClassBuilder<TTaggedEdit>& c)
+    {
+        c.Property("Marked", &TTaggedEdit::GetMarked, &TTaggedEdit::SetMarked, false);
+        published::CustomEdit(c, {"Color", "ParentColor"});
+    }
+
+protected:
+    ~TTaggedEdit() override = default;
+
+private:
+    bool FMarked = false;
+};
+
+TEST(PublishedSetTest, DescendantStreamsItsOwnAndTheInheritedSetsProperties)
+{
+    RegisterClass<TTaggedEdit>();
+    const TypInfo::TClassInfo& info = TypInfo::ClassInfoOf<TTaggedEdit>();
+    // Its own property first, then the set in the VCL's order, less the
+    // names it left out.
+    std::vector<String> names;
+    for (TypInfo::PPropInfo p : info.GetProperties())
+        names.push_back(p->GetName());
+    const auto at = [&](const char* name) { return std::find(names.begin(), names.end(), String(name)) - names.begin(); };
+    EXPECT_LT(at("Marked"), at("Align"));
+    EXPECT_LT(at("Align"), at("BiDiMode"));
+    EXPECT_LT(at("ShowHint"), at("OnStartDrag"));
+    EXPECT_EQ(info.FindProperty("Color"), nullptr);
+    EXPECT_EQ(info.FindProperty("ParentColor"), nullptr);
+    EXPECT_EQ(info.FindProperty("ShowHint")->GetPropType()->Name, "Boolean");
+    EXPECT_EQ(info.FindProperty("OnKeyDown")->GetPropType()->Name, "TKeyEvent");
+
+    Owned<TTaggedEdit> edit(new TTaggedEdit(nullptr));
+    edit->SetName("Tagged1");
+    edit->SetMarked(true);
+    edit->SetMaxLength(12);
+    edit->SetShowHint(true);
+    edit->SetCtl3D(false);
+    edit->SetCharCase(ecUpperCase);
+    const String text = WriteComponentText(edit.get());
+    for (const char* line : {"Marked = True", "MaxLength = 12", "ShowHint = True", "Ctl3D = False",
+                             "CharCase = ecUpperCase"})
+        EXPECT_NE(text.find(line), String::npos) << line << "\n" << text;
+    // Defaults stay out of the text.
+    EXPECT_EQ(text.find("AutoSelect"), String::npos) << text;
+
+    Owned<TComponent> copy(ReadComponentText(text, nullptr));
+    auto* read = dynamic_cast<TTaggedEdit*>(copy.get());
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(read->GetMarked());
+    EXPECT_EQ(read->GetMaxLength(), 12);
+    EXPECT_TRUE(read->GetShowHint());
+    EXPECT_FALSE(read->GetCtl3D());
+    EXPECT_EQ(read->GetCharCase(), ecUpperCase);
 }
 
 }  // namespace

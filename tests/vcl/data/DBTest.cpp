@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 using namespace vcl;
 using datatest::ExpectError;
@@ -491,6 +492,53 @@ TEST(DataFormFileTest, DataSetsFieldsAndSourcesRoundTripThroughAFormFile)
     EXPECT_EQ(source2->GetDataSet(), mem2);
     EXPECT_EQ(source2->GetState(), dsBrowse);
     EXPECT_FALSE(source2->GetAutoEdit());
+}
+
+}  // namespace
+
+namespace {
+
+// Every field type has its row, in declaration order, and the questions
+// asked of the table agree with one another: a type is at most one of
+// text, whole number, fraction, date/time, boolean and bytes.
+TEST(FieldTypeInfoTest, EveryTypeHasItsRowAndOneKindOfValue)
+{
+    for (int t = ftUnknown; t <= ftFMTBcd; ++t) {
+        const auto type = static_cast<TFieldType>(t);
+        SCOPED_TRACE(FieldTypeName(type));
+        EXPECT_EQ(FieldTypeInfo(type).Type, type);
+        EXPECT_FALSE(FieldTypeName(type).empty());
+        const int kinds = IsTextFieldType(type) + IsWholeNumberFieldType(type) + IsFloatFieldType(type)
+                        + (IsDateFieldType(type) || IsTimeFieldType(type)) + FieldTypeHas(type, fttBoolean)
+                        + FieldTypeHas(type, fttBinary);
+        EXPECT_LE(kinds, 1);
+        // Numbers and dates keep their alignment (the large integer aside,
+        // as in the VCL); text, booleans and bytes may mirror.
+        if (IsTextFieldType(type) || FieldTypeHas(type, fttBoolean) || FieldTypeHas(type, fttBinary)) {
+            EXPECT_FALSE(FieldTypeHas(type, fttFixedAlignment));
+        } else if ((IsNumericFieldType(type) && type != ftLargeint) || IsDateFieldType(type) || IsTimeFieldType(type)) {
+            EXPECT_TRUE(FieldTypeHas(type, fttFixedAlignment));
+        }
+    }
+    EXPECT_EQ(FieldTypeInfo(static_cast<TFieldType>(200)).Type, ftUnknown);
+
+    // The memberships the data-aware controls' type tests rely on.
+    const auto members = [](bool (*test)(TFieldType)) {
+        std::vector<TFieldType> found;
+        for (int t = ftUnknown; t <= ftFMTBcd; ++t)
+            if (test(static_cast<TFieldType>(t)))
+                found.push_back(static_cast<TFieldType>(t));
+        return found;
+    };
+    using V = std::vector<TFieldType>;
+    EXPECT_EQ(members(IsIntegerFieldType), (V{ftSmallint, ftInteger, ftWord, ftLargeint}));
+    EXPECT_EQ(members(IsWholeNumberFieldType), (V{ftSmallint, ftInteger, ftWord, ftAutoInc, ftLargeint}));
+    EXPECT_EQ(members(IsFloatFieldType), (V{ftFloat, ftCurrency, ftBCD}));
+    EXPECT_EQ(members(IsStringFieldType), (V{ftString, ftFixedChar, ftWideString}));
+    EXPECT_EQ(members(IsTextFieldType), (V{ftString, ftMemo, ftFmtMemo, ftFixedChar, ftWideString, ftOraClob}));
+    EXPECT_EQ(members(IsDateFieldType), (V{ftDate, ftDateTime}));
+    EXPECT_EQ(members(IsTimeFieldType), (V{ftTime, ftDateTime}));
+    EXPECT_EQ(members(IsDateTimeFieldType), (V{ftDateTime}));
 }
 
 }  // namespace

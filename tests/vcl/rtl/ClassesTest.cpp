@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -283,6 +284,143 @@ TEST(ComponentTest, DesigningSpreadsToOwnedComponents)
 }
 
 // ---------------------------------------------------------------- TBasicAction
+
+// A component that runs user code from inside one of its methods and
+// touches itself afterwards only while it lives: the handler may free it, or
+// the owner that frees it with itself.
+class TRunner : public TComponent {
+public:
+    using TComponent::TComponent;
+    TNotifyEvent OnRun;
+    int Touched = 0;
+
+    // Returns whether the runner survived its handler.
+    bool Run()
+    {
+        const LifetimeWatch alive(this);
+        OnRun(this);
+        if (!alive)
+            return false;
+        ++Touched;  // ASan reports this write if the watch is wrong
+        return true;
+    }
+
+protected:
+    ~TRunner() override = default;
+};
+
+TEST(LifetimeTest, WatchSeesAHandlerFreeTheOwnerOfTheWatchedComponent)
+{
+    auto* form = new TProbe(nullptr, "Form");
+    auto* runner = new TRunner(form);
+    runner->OnRun = TNotifyEvent([&](TObject*) { form->Free(); });
+    EXPECT_FALSE(runner->Run());
+
+    Owned<TProbe> keptForm(new TProbe(nullptr, "Kept"));
+    auto* kept = new TRunner(keptForm.get());
+    kept->OnRun = TNotifyEvent([](TObject*) {});
+    EXPECT_TRUE(kept->Run());
+    EXPECT_EQ(kept->Touched, 1);
+}
+
+TEST(LifetimeTest, WatchEndsAfterBeforeDestructionAndBeforeTheDestructors)
+{
+    // Seen from a free notification (which runs inside the destructors) the
+    // dying component is already gone; seen from BeforeDestruction it is not.
+    struct TWitness : TComponent {
+        using TComponent::TComponent;
+        std::optional<LifetimeWatch> Watched;
+        bool AliveAtNotification = true;
+        void Notification(TComponent* c, TOperation op) override
+        {
+            TComponent::Notification(c, op);
+            if (op == opRemove && Watched)
+                AliveAtNotification = Watched->Alive();
+        }
+    };
+    Owned<TWitness> witness(new TWitness(nullptr));
+    auto* dying = new TProbe(nullptr, "Dying");
+    witness->Watched.emplace(dying);
+    dying->FreeNotification(witness.get());
+    EXPECT_TRUE(witness->Watched->Alive());
+    dying->Free();
+    EXPECT_FALSE(witness->AliveAtNotification);
+    EXPECT_FALSE(witness->Watched->Alive());
+    EXPECT_FALSE(LifetimeWatch(static_cast<TComponent*>(nullptr)));
+}
+
+TEST(LifetimeTest, StandaloneLifetimeEndsWithItsObjectAndWatchesOutliveIt)
+{
+    std::optional<LifetimeWatch> watch;
+    {
+        Lifetime life;
+        watch.emplace(life);
+        const LifetimeWatch copy = *watch;
+        EXPECT_TRUE(copy);
+    }
+    EXPECT_FALSE(*watch);
+    Lifetime ended;
+    ended.End();
+    EXPECT_FALSE(LifetimeWatch(ended));
+}
+
+TEST(ScopedValueTest, RestoresTheSavedValueAlsoWhenTheScopeThrows)
+{
+    bool flag = false;
+    String text = "before";
+    try {
+        const ScopedValue raised(flag, true);
+        const ScopedValue changed(text, String("during"));
+        EXPECT_TRUE(flag);
+        EXPECT_EQ(text, "during");
+        throw EConvertError("boom");
+    } catch (const EConvertError&) {
+    }
+    EXPECT_FALSE(flag);
+    EXPECT_EQ(text, "before");
+    {
+        // Nested scopes restore in turn, each to what it found.
+        const ScopedValue outer(flag, true);
+        {
+            const ScopedValue inner(flag, false);
+            EXPECT_FALSE(flag);
+        }
+        EXPECT_TRUE(flag);
+    }
+    EXPECT_FALSE(flag);
+}
+
+TEST(ScopedValueTest, LeavesAFlagAloneWhoseOwnerUserCodeFreed)
+{
+    // The flag lives in the runner; the handler frees the runner while the
+    // scope holds the flag raised. The restore must not write to freed
+    // memory (ASan would report it).
+    struct TFlagged : TComponent {
+        using TComponent::TComponent;
+        bool Busy = false;
+        bool BusyAfterRun = false;
+        TNotifyEvent OnRun;
+        void Run()
+        {
+            const LifetimeWatch alive(this);
+            {
+                const ScopedValue busy(Busy, true, alive);
+                OnRun(this);
+            }
+            if (alive)
+                BusyAfterRun = Busy;
+        }
+    };
+    auto* kept = new TFlagged(nullptr);
+    kept->OnRun = TNotifyEvent([](TObject*) {});
+    kept->Run();
+    EXPECT_FALSE(kept->BusyAfterRun);
+    kept->Free();
+
+    auto* freed = new TFlagged(nullptr);
+    freed->OnRun = TNotifyEvent([](TObject* sender) { sender->Free(); });
+    freed->Run();
+}
 
 TEST(BasicActionTest, ExecuteAndUpdateRunTheirHandlersAndSayWhetherOneRan)
 {

@@ -1,0 +1,189 @@
+// The published-property sets of the VCL's control classes: what a
+// published descendant (TEdit, TMemo, TComboBox ...) publishes of its
+// custom class and the ancestors, in the VCL's order. A published class
+// names the set it inherits and adds its own; a component of a suite names
+// the set and the properties of it that it does not publish, or publishes
+// itself:
+//
+//     static void RegisterProperties(TypInfo::ClassBuilder<TMyEdit>& c)
+//     {
+//         c.Property("Flat", &TMyEdit::GetFlat, &TMyEdit::SetFlat, false);
+//         published::CustomEdit(c, {"Color", "ParentColor"});
+//     }
+#pragma once
+
+#include "vcl/controls/StdCtrls.h"
+#include "vcl/rtl/TypInfo.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+namespace vcl::published {
+
+// The names of a set that a class leaves out, compared exactly.
+class Except {
+public:
+    Except(std::initializer_list<std::string_view> Names = {}) : FNames(Names) {}
+    bool Has(std::string_view Name) const { return std::find(FNames.begin(), FNames.end(), Name) != FNames.end(); }
+
+private:
+    std::vector<std::string_view> FNames;
+};
+
+// What the standard controls re-publish of TControl. A control with its
+// own colour (an edit's clWindow) states that default; one that follows its
+// parent's colour stores Color only when it does not.
+template <class T>
+void Control(TypInfo::ClassBuilder<T>& c, bool OwnColor)
+{
+    c.Property("Anchors", &T::GetAnchors, &T::SetAnchors, TAnchors{akLeft, akTop});
+    if (OwnColor) {
+        c.Property("Color", &T::GetColor, &T::SetColor, clWindow).Stored(&T::IsColorStored);
+        c.Property("ParentColor", &T::GetParentColor, &T::SetParentColor, false);
+    } else {
+        c.Property("Color", &T::GetColor, &T::SetColor).Stored(&T::IsColorStored);
+        c.Property("ParentColor", &T::GetParentColor, &T::SetParentColor, true);
+    }
+    c.Property("Enabled", &T::GetEnabled, &T::SetEnabled, true);
+    c.Property("Font", &T::GetFont, &T::SetFont).Stored(&T::IsFontStored);
+    c.Property("ParentFont", &T::GetParentFont, &T::SetParentFont, true);
+    c.Property("PopupMenu", &T::GetPopupMenu, &T::SetPopupMenu);
+    c.Property("Visible", &T::GetVisible, &T::SetVisible, true);
+    c.Property("OnClick", &T::GetOnClick, &T::SetOnClick);
+    c.Property("OnDblClick", &T::GetOnDblClick, &T::SetOnDblClick);
+    c.Property("OnMouseDown", &T::GetOnMouseDown, &T::SetOnMouseDown);
+    c.Property("OnMouseMove", &T::GetOnMouseMove, &T::SetOnMouseMove);
+    c.Property("OnMouseUp", &T::GetOnMouseUp, &T::SetOnMouseUp);
+}
+
+// Control, and what they re-publish of TWinControl.
+template <class T>
+void WinControl(TypInfo::ClassBuilder<T>& c, bool OwnColor, bool TabStop)
+{
+    Control(c, OwnColor);
+    c.Property("TabOrder", &T::GetTabOrder, &T::SetTabOrder);
+    c.Property("TabStop", &T::GetTabStop, &T::SetTabStop, TabStop);
+    c.Property("OnEnter", &T::GetOnEnter, &T::SetOnEnter);
+    c.Property("OnExit", &T::GetOnExit, &T::SetOnExit);
+    c.Property("OnKeyDown", &T::GetOnKeyDown, &T::SetOnKeyDown);
+    c.Property("OnKeyPress", &T::GetOnKeyPress, &T::SetOnKeyPress);
+    c.Property("OnKeyUp", &T::GetOnKeyUp, &T::SetOnKeyUp);
+}
+
+// The window text as a caption-typed property (Caption or Text).
+template <class T>
+void Caption(TypInfo::ClassBuilder<T>& c, const char* Name)
+{
+    c.Property(Name, &T::GetText, &T::SetText).TypeName("TCaption");
+}
+
+// What TEdit publishes of TCustomEdit and its ancestors (the docking
+// events aside: the platform has no docking).
+template <class T>
+void CustomEdit(TypInfo::ClassBuilder<T>& c, const Except& Omit = {})
+{
+    const auto want = [&](std::string_view Name) { return !Omit.Has(Name); };
+    if (want("Align"))
+        c.Property("Align", &T::GetAlign, &T::SetAlign, alNone);
+    if (want("Anchors"))
+        c.Property("Anchors", &T::GetAnchors, &T::SetAnchors, TAnchors{akLeft, akTop});
+    if (want("AutoSelect"))
+        c.Property("AutoSelect", &T::GetAutoSelect, &T::SetAutoSelect, TCustomEdit::DefaultAutoSelect);
+    if (want("AutoSize"))
+        c.Property("AutoSize", &T::GetAutoSize, &T::SetAutoSize, TCustomEdit::DefaultAutoSize);
+    if (want("BiDiMode"))
+        c.Property("BiDiMode", &T::GetBiDiMode, &T::SetBiDiMode, bdLeftToRight).Stored(&T::IsBiDiModeStored);
+    if (want("BorderStyle"))
+        c.Property("BorderStyle", &T::GetBorderStyle, &T::SetBorderStyle, TCustomEdit::DefaultBorderStyle)
+            .TypeName("TBorderStyle");
+    if (want("CharCase"))
+        c.Property("CharCase", &T::GetCharCase, &T::SetCharCase, TCustomEdit::DefaultCharCase);
+    if (want("Color"))
+        c.Property("Color", &T::GetColor, &T::SetColor, clWindow).Stored(&TControl::IsColorStored);
+    if (want("Constraints"))
+        c.Property("Constraints", &T::GetConstraints, &T::SetConstraints);
+    if (want("Ctl3D"))
+        c.Property("Ctl3D", &T::GetCtl3D, &T::SetCtl3D, true).Stored(&T::IsCtl3DStored);
+    if (want("DragCursor"))
+        c.Property("DragCursor", &T::GetDragCursor, &T::SetDragCursor, crDrag).TypeName("TCursor");
+    if (want("DragKind"))
+        c.Property("DragKind", &T::GetDragKind, &T::SetDragKind, dkDrag);
+    if (want("DragMode"))
+        c.Property("DragMode", &T::GetDragMode, &T::SetDragMode, dmManual);
+    if (want("Enabled"))
+        c.Property("Enabled", &T::GetEnabled, &T::SetEnabled, true);
+    if (want("Font"))
+        c.Property("Font", &T::GetFont, &T::SetFont).Stored(&TControl::IsFontStored);
+    if (want("HideSelection"))
+        c.Property("HideSelection", &T::GetHideSelection, &T::SetHideSelection, TCustomEdit::DefaultHideSelection);
+    if (want("ImeMode"))
+        c.Property("ImeMode", &T::GetImeMode, &T::SetImeMode, imDontCare);
+    if (want("ImeName"))
+        c.Property("ImeName", &T::GetImeName, &T::SetImeName, String()).TypeName("TImeName");
+    if (want("MaxLength"))
+        c.Property("MaxLength", &TCustomEdit::GetMaxLength, &TCustomEdit::SetMaxLength, TCustomEdit::DefaultMaxLength);
+    if (want("OEMConvert"))
+        c.Property("OEMConvert", &T::GetOEMConvert, &T::SetOEMConvert, false);
+    if (want("ParentBiDiMode"))
+        c.Property("ParentBiDiMode", &T::GetParentBiDiMode, &T::SetParentBiDiMode, true);
+    if (want("ParentColor"))
+        c.Property("ParentColor", &T::GetParentColor, &T::SetParentColor, false);
+    if (want("ParentCtl3D"))
+        c.Property("ParentCtl3D", &T::GetParentCtl3D, &T::SetParentCtl3D, true);
+    if (want("ParentFont"))
+        c.Property("ParentFont", &T::GetParentFont, &T::SetParentFont, true);
+    if (want("ParentShowHint"))
+        c.Property("ParentShowHint", &T::GetParentShowHint, &T::SetParentShowHint, true);
+    if (want("PasswordChar"))
+        c.Property("PasswordChar", &T::GetPasswordChar, &T::SetPasswordChar, TCustomEdit::DefaultPasswordChar);
+    if (want("PopupMenu"))
+        c.Property("PopupMenu", &T::GetPopupMenu, &T::SetPopupMenu);
+    if (want("ReadOnly"))
+        c.Property("ReadOnly", &TCustomEdit::GetReadOnly, &TCustomEdit::SetReadOnly, TCustomEdit::DefaultReadOnly);
+    if (want("ShowHint"))
+        c.Property("ShowHint", &T::GetShowHint, &T::SetShowHint, false).Stored(&T::IsShowHintStored);
+    if (want("TabOrder"))
+        c.Property("TabOrder", &T::GetTabOrder, &T::SetTabOrder, -1);
+    if (want("TabStop"))
+        c.Property("TabStop", &T::GetTabStop, &T::SetTabStop, true);
+    if (want("Text"))
+        c.Property("Text", &T::GetText, &T::SetText).TypeName("TCaption");
+    if (want("Visible"))
+        c.Property("Visible", &T::GetVisible, &T::SetVisible, true);
+    if (want("OnChange"))
+        c.Property("OnChange", &T::GetOnChange, &T::SetOnChange);
+    if (want("OnClick"))
+        c.Property("OnClick", &T::GetOnClick, &T::SetOnClick);
+    if (want("OnContextPopup"))
+        c.Property("OnContextPopup", &T::GetOnContextPopup, &T::SetOnContextPopup).TypeName("TContextPopupEvent");
+    if (want("OnDblClick"))
+        c.Property("OnDblClick", &T::GetOnDblClick, &T::SetOnDblClick);
+    if (want("OnDragDrop"))
+        c.Property("OnDragDrop", &T::GetOnDragDrop, &T::SetOnDragDrop).TypeName("TDragDropEvent");
+    if (want("OnDragOver"))
+        c.Property("OnDragOver", &T::GetOnDragOver, &T::SetOnDragOver).TypeName("TDragOverEvent");
+    if (want("OnEndDrag"))
+        c.Property("OnEndDrag", &T::GetOnEndDrag, &T::SetOnEndDrag).TypeName("TEndDragEvent");
+    if (want("OnEnter"))
+        c.Property("OnEnter", &T::GetOnEnter, &T::SetOnEnter);
+    if (want("OnExit"))
+        c.Property("OnExit", &T::GetOnExit, &T::SetOnExit);
+    if (want("OnKeyDown"))
+        c.Property("OnKeyDown", &T::GetOnKeyDown, &T::SetOnKeyDown).TypeName("TKeyEvent");
+    if (want("OnKeyPress"))
+        c.Property("OnKeyPress", &T::GetOnKeyPress, &T::SetOnKeyPress).TypeName("TKeyPressEvent");
+    if (want("OnKeyUp"))
+        c.Property("OnKeyUp", &T::GetOnKeyUp, &T::SetOnKeyUp).TypeName("TKeyEvent");
+    if (want("OnMouseDown"))
+        c.Property("OnMouseDown", &T::GetOnMouseDown, &T::SetOnMouseDown).TypeName("TMouseEvent");
+    if (want("OnMouseMove"))
+        c.Property("OnMouseMove", &T::GetOnMouseMove, &T::SetOnMouseMove).TypeName("TMouseMoveEvent");
+    if (want("OnMouseUp"))
+        c.Property("OnMouseUp", &T::GetOnMouseUp, &T::SetOnMouseUp).TypeName("TMouseEvent");
+    if (want("OnStartDrag"))
+        c.Property("OnStartDrag", &T::GetOnStartDrag, &T::SetOnStartDrag).TypeName("TStartDragEvent");
+}
+
+}  // namespace vcl::published

@@ -141,7 +141,7 @@ public:
         FDefaultIndex = IndexOf(FDefault);
         FModel.SetLimit(TEditModel::DefaultLimit);
         ApplyStyle(style);
-        FlagScope silent(FSilent);
+        const ScopedValue silent(FSilent, true);
         FModel.SetText(text);
     }
     ~RichEditWindow() override
@@ -152,10 +152,10 @@ public:
 
     LRESULT Handle(UINT msg, WPARAM wParam, LPARAM lParam) override
     {
-        const HWND hwnd = FHwnd;
+        const LifetimeWatch alive(FLifetime);
         const LRESULT result = Dispatch(msg, wParam, lParam);
         // A handler of a notification may have destroyed the window.
-        if (Alive(hwnd, this))
+        if (alive)
             ReportSelection();
         return result;
     }
@@ -453,7 +453,7 @@ void RichEditWindow::Load(const TRichText& doc, bool selection)
         start = FModel.GetSelStart();
         FModel.ReplaceSel(doc.Text, true);
     } else {
-        FlagScope silent(FSilent);
+        const ScopedValue silent(FSilent, true);
         FModel.SetText(doc.Text);
     }
     // The inserted characters and paragraphs take the document's formats

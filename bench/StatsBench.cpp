@@ -1,7 +1,7 @@
 // The field statistics over a million-record in-memory dataset, each beside
 // a baseline over a std::vector<long double> of the same values in the same
-// iteration: MoxMean and SampleStdDevAndMean against a raw loop doing the
-// same arithmetic, and TMoxDBDescStats.RefreshStats against std::sort of a
+// iteration: MoxMean and SampleStdDevAndMean against a raw loop over the sums
+// they need, and TMoxDBDescStats.RefreshStats against std::sort of a
 // copy. The reported time is the statistic's; the "ratio" counter is
 // statistic / baseline.
 #include "db/MoxLyrDbDescStats.h"
@@ -96,15 +96,11 @@ void BM_SampleStdDevAndMean(benchmark::State& state)
     Compare(
         state,
         [&] {
-            // The same Welford update the routine applies per record.
-            long double sum = 0, mean = 0, squares = 0;
-            int n = 0;
+            // The plain one-pass sums, without shift or compensation.
+            long double sum = 0, squares = 0;
             for (long double v : t.Values) {
-                ++n;
                 sum += v;
-                const long double d = v - mean;
-                mean += d / n;
-                squares += d * (v - mean);
+                squares += v * v;
             }
             benchmark::DoNotOptimize(sum);
             benchmark::DoNotOptimize(squares);

@@ -2,6 +2,9 @@
 # sources its folder holds, so adding a unit needs no build-file edit.
 
 set(MOXLYR_EXPORTED_TARGETS "" CACHE INTERNAL "")
+# The libFuzzer build (fuzz/run-libfuzzer.sh) instruments the libraries with
+# coverage hooks that only the fuzzer program defines, so it turns this off.
+option(MOXLYR_LINK_NO_UNDEFINED "Link each library with --no-undefined" ON)
 
 # moxlyr_library(NAME [SOURCES files...] [OBJECTS objlib] [LINKS libs...]
 #                [DEFINES defs...])
@@ -25,9 +28,7 @@ function(moxlyr_library name)
   add_library(Moxlyr::${name} ALIAS ${name})
   # Every library resolves its symbols against the ones it links, so a
   # layer that reaches upwards fails to link instead of loading by luck.
-  # (Not in a libFuzzer build, whose sanitizer and coverage runtimes only
-  # the fuzzer executable brings.)
-  if(NOT MOXLYR_FUZZ_BUILD)
+  if(MOXLYR_LINK_NO_UNDEFINED)
     target_link_options(${name} PRIVATE LINKER:--no-undefined)
   endif()
   target_include_directories(${name} PUBLIC

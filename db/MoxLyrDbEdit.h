@@ -7,7 +7,7 @@
 #pragma once
 
 #include "db/MoxLyrDbBinding.h"
-#include "db/MoxLyrDbColors.h"
+#include "sibling/MoxColors.h"
 #include "sibling/MoxTypes.h"
 #include "vcl/data/DBCtrls.h"
 #include "vcl/controls/StdCtrls.h"

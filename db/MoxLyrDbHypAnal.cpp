@@ -316,7 +316,8 @@ vcl::TStringList* TMoxDBHypVar::AnalysisDetails()
     case ahtLess: region = "Chi^2 < " + report.Num(FCriticalValue); break;
     case ahtGreater: region = "Chi^2 > " + report.Num(FCriticalValue); break;
     case ahtNotEqual:
-        region = "Chi^2 > " + report.Num(FCriticalValue) + " and Chi^2 < " + report.Num(FCriticalValue2);
+        // Either tail rejects, so the region is their union.
+        region = "Chi^2 > " + report.Num(FCriticalValue) + " or Chi^2 < " + report.Num(FCriticalValue2);
         break;
     }
     ReportRegion(report, FRegionUndefined, region);

@@ -403,7 +403,7 @@ void TMoxDbMemo::RegisterProperties(TypInfo::ClassBuilder<TMoxDbMemo>& c)
     c.Property("OnNull", &T::GetOnNull, &T::SetOnNull);
     c.Property("OnMouseEnter", &T::GetOnMouseEnter, &T::SetOnMouseEnter);
     c.Property("OnMouseExit", &T::GetOnMouseExit, &T::SetOnMouseExit);
-    PublishMemoProperties(c);
+    published::CustomMemo(c, {"Color", "Lines", "OEMConvert", "ParentColor", "ReadOnly", "OnEnter", "OnExit"});
 }
 
 void TMoxDbMemo::SelectNone()

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "db/MoxLyrDbBinding.h"
-#include "db/MoxLyrDbColors.h"
+#include "sibling/MoxColors.h"
 #include "vcl/controls/PublishedSets.h"
 #include "vcl/controls/StdCtrls.h"
 #include "vcl/data/DBCtrls.h"
@@ -270,57 +270,5 @@ private:
     // and font, made on demand.
     std::unique_ptr<vcl::TPaintControl> FPaintControl;
 };
-
-// The properties both controls re-publish of TCustomMemo and its ancestors
-// (the docking events aside: the platform has no docking).
-template <class T>
-void PublishMemoProperties(vcl::TypInfo::ClassBuilder<T>& c)
-{
-    using namespace vcl;
-    c.Property("Align", &T::GetAlign, &T::SetAlign, alNone);
-    c.Property("Alignment", &T::GetAlignment, &T::SetAlignment, TCustomMemo::DefaultAlignment);
-    c.Property("Anchors", &T::GetAnchors, &T::SetAnchors, TAnchors{akLeft, akTop});
-    c.Property("BiDiMode", &T::GetBiDiMode, &T::SetBiDiMode, bdLeftToRight).Stored(&T::IsBiDiModeStored);
-    c.Property("BorderStyle", &T::GetBorderStyle, &T::SetBorderStyle, TCustomEdit::DefaultBorderStyle)
-        .TypeName("TBorderStyle");
-    c.Property("Constraints", &T::GetConstraints, &T::SetConstraints);
-    c.Property("Ctl3D", &T::GetCtl3D, &T::SetCtl3D, true).Stored(&T::IsCtl3DStored);
-    c.Property("DragCursor", &T::GetDragCursor, &T::SetDragCursor, crDrag).TypeName("TCursor");
-    c.Property("DragKind", &T::GetDragKind, &T::SetDragKind, dkDrag);
-    c.Property("DragMode", &T::GetDragMode, &T::SetDragMode, dmManual);
-    c.Property("Enabled", &T::GetEnabled, &T::SetEnabled, true);
-    c.Property("Font", &T::GetFont, &T::SetFont).Stored(&TControl::IsFontStored);
-    c.Property("HideSelection", &T::GetHideSelection, &T::SetHideSelection, TCustomEdit::DefaultHideSelection);
-    c.Property("ImeMode", &T::GetImeMode, &T::SetImeMode, imDontCare);
-    c.Property("ImeName", &T::GetImeName, &T::SetImeName, String()).TypeName("TImeName");
-    c.Property("MaxLength", &TCustomEdit::GetMaxLength, &TCustomEdit::SetMaxLength, TCustomEdit::DefaultMaxLength);
-    c.Property("ParentBiDiMode", &T::GetParentBiDiMode, &T::SetParentBiDiMode, true);
-    c.Property("ParentCtl3D", &T::GetParentCtl3D, &T::SetParentCtl3D, true);
-    c.Property("ParentFont", &T::GetParentFont, &T::SetParentFont, true);
-    c.Property("ParentShowHint", &T::GetParentShowHint, &T::SetParentShowHint, true);
-    c.Property("PopupMenu", &T::GetPopupMenu, &T::SetPopupMenu);
-    c.Property("ScrollBars", &T::GetScrollBars, &T::SetScrollBars, TCustomMemo::DefaultScrollBars);
-    c.Property("ShowHint", &T::GetShowHint, &T::SetShowHint, false).Stored(&T::IsShowHintStored);
-    c.Property("TabOrder", &T::GetTabOrder, &T::SetTabOrder, -1);
-    c.Property("TabStop", &T::GetTabStop, &T::SetTabStop, true);
-    c.Property("Visible", &T::GetVisible, &T::SetVisible, true);
-    c.Property("WantTabs", &T::GetWantTabs, &T::SetWantTabs, TCustomMemo::DefaultWantTabs);
-    c.Property("WantReturns", &T::GetWantReturns, &T::SetWantReturns, TCustomMemo::DefaultWantReturns);
-    c.Property("WordWrap", &T::GetWordWrap, &T::SetWordWrap, TCustomMemo::DefaultWordWrap);
-    c.Property("OnChange", &T::GetOnChange, &T::SetOnChange);
-    c.Property("OnClick", &T::GetOnClick, &T::SetOnClick);
-    c.Property("OnContextPopup", &T::GetOnContextPopup, &T::SetOnContextPopup).TypeName("TContextPopupEvent");
-    c.Property("OnDblClick", &T::GetOnDblClick, &T::SetOnDblClick);
-    c.Property("OnDragDrop", &T::GetOnDragDrop, &T::SetOnDragDrop).TypeName("TDragDropEvent");
-    c.Property("OnDragOver", &T::GetOnDragOver, &T::SetOnDragOver).TypeName("TDragOverEvent");
-    c.Property("OnEndDrag", &T::GetOnEndDrag, &T::SetOnEndDrag).TypeName("TEndDragEvent");
-    c.Property("OnKeyDown", &T::GetOnKeyDown, &T::SetOnKeyDown).TypeName("TKeyEvent");
-    c.Property("OnKeyPress", &T::GetOnKeyPress, &T::SetOnKeyPress).TypeName("TKeyPressEvent");
-    c.Property("OnKeyUp", &T::GetOnKeyUp, &T::SetOnKeyUp).TypeName("TKeyEvent");
-    c.Property("OnMouseDown", &T::GetOnMouseDown, &T::SetOnMouseDown).TypeName("TMouseEvent");
-    c.Property("OnMouseMove", &T::GetOnMouseMove, &T::SetOnMouseMove).TypeName("TMouseMoveEvent");
-    c.Property("OnMouseUp", &T::GetOnMouseUp, &T::SetOnMouseUp).TypeName("TMouseEvent");
-    c.Property("OnStartDrag", &T::GetOnStartDrag, &T::SetOnStartDrag).TypeName("TStartDragEvent");
-}
 
 }  // namespace moxlyr

@@ -1,6 +1,7 @@
 #include "db/MoxLyrDbStats.h"
 
 #include "sibling/MoxMath.h"
+#include "sibling/MoxStats.h"
 #include "sibling/Moxlyr_rs_math.h"
 
 #include <cmath>
@@ -104,26 +105,6 @@ void RequireStdDev(double StdDev)
         throw vcl::EMathError(rsStdDev);
 }
 
-// The running sum, and the sum of squared deviations from the running mean
-// by Welford's update. The textbook one-pass form Σx² − (Σx)²/n cancels
-// away every digit when the values share a large offset (10000000.1,
-// 10000000.3, ...) and can even turn negative; this form cannot.
-struct TMoments {
-    int32_t Count = 0;
-    Extended Sum = 0;
-    Extended Mean = 0;
-    Extended SumSqDev = 0;
-
-    void Add(Extended x)
-    {
-        ++Count;
-        Sum += x;
-        const Extended d = x - Mean;
-        Mean += d / Count;
-        SumSqDev += d * (x - Mean);
-    }
-};
-
 enum class TDivisor { Sample, Population };
 
 struct TVarianceResult {
@@ -135,11 +116,11 @@ TVarianceResult WalkVariance(TDataSource* DataSource, const String& FieldName, T
                              bool KeepPosition)
 {
     TDataSet* dataSet = StatsDataSet(DataSource);
-    TMoments m;
-    const int32_t n = WalkField(dataSet, FieldName, KeepPosition, [&](Extended x) { m.Add(x); });
+    TMoxMoments moments;
+    const int32_t n = WalkField(dataSet, FieldName, KeepPosition, [&](Extended x) { moments.Add(x); });
     RequireValues(n, Divisor == TDivisor::Sample ? 2 : 1);
     const Extended divisor = Divisor == TDivisor::Sample ? n - 1 : n;
-    return {m.SumSqDev / divisor, m.Sum / n};
+    return {moments.GetSumSqDev() / divisor, moments.GetMean()};
 }
 
 // A product kept as a mantissa in [0.5, 1) and a separate power of two, so
@@ -174,8 +155,9 @@ template <class Accumulate>
 Extended SumOfMoment(TDataSource* DataSource, const String& FieldName, double Mean, double StdDev,
                      int32_t Minimum, bool KeepPosition, int32_t& n, Accumulate&& Power)
 {
-    TDataSet* dataSet = StatsDataSet(DataSource);
+    // The deviation is refused before the dataset is looked at at all.
     RequireStdDev(StdDev);
+    TDataSet* dataSet = StatsDataSet(DataSource);
     Extended sum = 0;
     n = WalkField(dataSet, FieldName, KeepPosition, [&](Extended x) { sum += Power(x - Mean); });
     RequireValues(n, Minimum);

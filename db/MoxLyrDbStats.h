@@ -38,8 +38,9 @@ double MeanDeviation(vcl::TDataSource* DataSource, const vcl::String& FieldName,
 
 // Variances divide the sum of squared deviations from the mean by n − 1
 // (sample, two values at least) or n (population). The sum is formed in one
-// pass by Welford's update, which keeps its precision when the values share
-// a large offset and is never negative.
+// pass by TMoxMoments (values shifted by the first one, Welford's update in
+// extended precision, compensated): a million values sharing an offset near
+// 1e12 keep every digit of the double result, and it is never negative.
 double SampleVariance(vcl::TDataSource* DataSource, const vcl::String& FieldName, bool KeepPosition);
 double PopulationVariance(vcl::TDataSource* DataSource, const vcl::String& FieldName, bool KeepPosition);
 double SampleStdDev(vcl::TDataSource* DataSource, const vcl::String& FieldName, bool KeepPosition);
@@ -62,7 +63,7 @@ void PopulationStdDevAndMean(vcl::TDataSource* DataSource, const vcl::String& Fi
 //                     − 3·(n − 1)² / ((n − 2)·(n − 3))                        n ≥ 4
 //   population kurt.  S4 / (n·s⁴) − 3                                        n ≥ 4
 // A StdDev that FloatIsZero calls zero raises EMathError (rsStdDev) before
-// the dataset is walked.
+// the data source or its dataset is looked at (so also for a closed one).
 double GetSampleSkew(vcl::TDataSource* DataSource, const vcl::String& FieldName, double Mean, double StdDev,
                      bool KeepPosition);
 double GetPopulationSkew(vcl::TDataSource* DataSource, const vcl::String& FieldName, double Mean,

@@ -92,9 +92,16 @@ inline int FuzzStr2MixedFraction(const uint8_t* data, size_t size)
         Fail("a fraction read is a proper mixed fraction", text);
     if (!SameFraction(Str2MixedFraction(Fraction2Str(f)), f))
         Fail("a fraction reads back from its rendering", text);
+    // The float of a fraction near the Int64 limit may round to 2^63, which
+    // no mixed fraction holds; anything below it must convert.
     const vcl::Extended x = Fraction2Float(f);
-    if (std::fabs(Fraction2Float(Float2MixedFraction(x, 6)) - x) > 0.5e-6L * (1 + std::fabs(x) * 1e-12L))
-        Fail("a float becomes a fraction within its decimals", text);
+    try {
+        if (std::fabs(Fraction2Float(Float2MixedFraction(x, 6)) - x) > 0.5e-6L * (1 + std::fabs(x) * 1e-12L))
+            Fail("a float becomes a fraction within its decimals", text);
+    } catch (const vcl::EIntOverflow&) {
+        if (std::fabs(x) < 0x1p63L)
+            Fail("a float below 2^63 becomes a fraction", text);
+    }
     try {
         if (!SameFraction(FractionSubtract(FractionAdd(f, f), f), f))
             Fail("adding and subtracting restore the fraction", text);

@@ -5,6 +5,7 @@
 // aborts, which both libFuzzer and the test driver report.
 #pragma once
 
+#include "fuzz/FuzzRule.h"
 #include "sibling/MoxCurrency.h"
 #include "sibling/MoxNumStr.h"
 #include "sibling/MoxSettings.h"
@@ -12,20 +13,9 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace moxlyr::fuzz {
-
-[[noreturn]] inline void Fail(const char* rule, const std::string& input)
-{
-    std::fprintf(stderr, "fuzz rule broken: %s; input (%zu bytes):", rule, input.size());
-    for (unsigned char c : input)
-        std::fprintf(stderr, " %02X", c);
-    std::fputc('\n', stderr);
-    std::abort();
-}
 
 // An error must name the text it refused (texts with a NUL byte are left
 // out: a message is a C string for the user).

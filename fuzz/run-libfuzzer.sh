@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Optional: builds each fuzz/*Fuzzer.cpp with clang's libFuzzer and runs it.
 #   fuzz/run-libfuzzer.sh [seconds per fuzzer, default 60] [fuzzer name ...]
-# Needs clang (apt-get install clang). ./dev test runs the same targets as a
-# seeded, deterministic loop instead (tests/sibling/FuzzSmokeTest.cpp).
+# Needs clang and its runtime (apt-get install clang libclang-rt-14-dev).
+# ./dev test runs the same targets as a seeded, deterministic loop instead
+# (tests/sibling/FuzzSmokeTest.cpp, DateFractionFuzzTest.cpp and
+# tests/vcl/controls/PlatformFuzzTest.cpp). fuzz/<name>.dict, when there
+# is one, is the fuzzer's dictionary.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -11,9 +14,10 @@ command -v clang++ >/dev/null || { echo "run-libfuzzer: clang++ is not installed
 
 build=build/fuzz
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -g -O1"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMOXLYR_FUZZ_BUILD=ON \
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
-  -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+  -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \
+  -DMOXLYR_LINK_NO_UNDEFINED=OFF >/dev/null
 cmake --build "$build" --target moxlyr_rt_c5 vcl_win32
 
 libdirs=$(find "$build" -name 'lib*.so' -printf '%h\n' | sort -u)
@@ -27,5 +31,7 @@ for name in "${names[@]}"; do
   clang++ -std=c++20 -I. -fsanitize=fuzzer,address,undefined -g -O1 "fuzz/$name.cpp" \
     "${ldflags[@]}" -lmoxlyr_rt_c5 -lvcl -lvcl_win32 -lvcl_rtl -o "$exe"
   mkdir -p "$build/corpus/$name"
-  "$exe" -max_total_time="$seconds" "$build/corpus/$name"
+  dict=()
+  [ -f "fuzz/$name.dict" ] && dict=("-dict=fuzz/$name.dict")
+  "$exe" -max_total_time="$seconds" "${dict[@]}" "$build/corpus/$name"
 done

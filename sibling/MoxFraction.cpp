@@ -357,7 +357,10 @@ TMoxMixedFraction Float2MixedFraction(Extended X, vcl::Byte Decimals)
         throw vcl::EInvalidOp("Invalid floating point operation");
     const Extended magnitude = std::fabs(X);
     const Extended whole = std::floor(magnitude);
-    if (whole >= 9.2e18L)
+    // 2^63 exactly: every whole number below it is an Int64 (an extended
+    // holds them all), and no fraction part can round it up to 2^63, as
+    // from 2^62 on the part is 0 or 1/2.
+    if (whole >= 0x1p63L)
         RaiseOverflow();
     const Extended tol = 0.5L * std::pow(10.0L, -Extended(std::min<int>(Decimals, 18)));
     const Ratio part = SimplestNear(magnitude - whole, tol);

@@ -21,33 +21,13 @@ const vcl::String kVectorsDiffer = "The vectors must have the same number of val
 const vcl::String kBadProbability = "The probability must lie strictly between 0 and 1";
 const vcl::String kBadDegrees = "The degrees of freedom must be positive";
 
-// Neumaier's compensated sum: the running error of each addition is kept
-// apart and added back at the end.
-class CompensatedSum {
-public:
-    void Add(Extended x)
-    {
-        const Extended t = FSum + x;
-        if (std::fabs(FSum) >= std::fabs(x))
-            FError += (FSum - t) + x;
-        else
-            FError += (x - t) + FSum;
-        FSum = t;
-    }
-    Extended Value() const { return FSum + FError; }
-
-private:
-    Extended FSum = 0;
-    Extended FError = 0;
-};
-
 template <class Term>
 Extended SumOf(size_t n, Term term)
 {
-    CompensatedSum sum;
+    TMoxCompensatedSum sum;
     for (size_t i = 0; i < n; ++i)
         sum.Add(term(i));
-    return sum.Value();
+    return sum.GetValue();
 }
 
 bool NaNLast(Extended a, Extended b)
@@ -244,9 +224,11 @@ Extended GetSSE(Values X, Values Y, Extended Intercept, Extended Slope)
 void SampleVarianceAndMean(Values V, Extended& Variance, Extended& Mean)
 {
     RequireValues(V, 2, rsAtLeastTwo);
-    const Extended mean = SumVector(V) / V.size();
-    Variance = SumSqDiffVector(V, mean) / (V.size() - 1);
-    Mean = mean;
+    TMoxMoments moments;
+    for (Extended x : V)
+        moments.Add(x);
+    Variance = moments.GetSumSqDev() / static_cast<Extended>(V.size() - 1);
+    Mean = moments.GetMean();
 }
 
 Extended SampleVariance(Values V)

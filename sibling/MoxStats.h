@@ -4,6 +4,7 @@
 
 #include "vcl/rtl/System.h"
 
+#include <cmath>
 #include <span>
 #include <vector>
 
@@ -19,12 +20,69 @@ TMoxFloatVector Vector2FloatVector(std::span<const double> V);
 // Sorts ascending in place; NaNs, which have no order, go to the end.
 void QSortVector(TMoxFloatVector& V);
 
-// Sums are compensated (Neumaier), so that many values of mixed magnitude
-// lose no more than the last digit of the result.
+// Neumaier's compensated sum: the rounding error of each addition is kept
+// apart and added back at the end, so that the result carries about one
+// rounding error of its own magnitude, however many terms there are (their
+// cancellation aside: 1e20 + 1 − 1e20 gives 1).
+class TMoxCompensatedSum {
+public:
+    void Add(vcl::Extended x)
+    {
+        const vcl::Extended t = FSum + x;
+        if (std::fabs(FSum) >= std::fabs(x))
+            FError += (FSum - t) + x;
+        else
+            FError += (x - t) + FSum;
+        FSum = t;
+    }
+    vcl::Extended GetValue() const { return FSum + FError; }
+
+private:
+    vcl::Extended FSum = 0;
+    vcl::Extended FError = 0;
+};
+
+// The count, mean and sum of squared deviations from the mean of values
+// taken one at a time, in one pass. Every value is shifted by the first one,
+// which is exact for doubles that share a large offset (1e12 + 0.25,
+// 1e12 + 0.5, ...); Welford's update then runs on the shifted values in
+// extended precision, with the squared deviations summed compensated. A
+// running mean kept at the offset's magnitude would round there instead:
+// on a million values near 1e12 with a spread below 1 that kept 8 of the
+// double's digits, where this keeps all of them (checked against the exact
+// figure; an outlying first value a thousand spreads away still leaves 16).
+class TMoxMoments {
+public:
+    // Inline: a dataset walk calls it once per record.
+    void Add(vcl::Extended x)
+    {
+        if (FCount == 0)
+            FShift = x;
+        ++FCount;
+        const vcl::Extended y = x - FShift;
+        const vcl::Extended d = y - FShiftedMean;
+        FShiftedMean += d / static_cast<vcl::Extended>(FCount);
+        FSumSqDev.Add(d * (y - FShiftedMean));
+    }
+    size_t GetCount() const { return FCount; }
+    // The mean of the values added, 0 before the first.
+    vcl::Extended GetMean() const { return FShift + FShiftedMean; }
+    // Σ(x − mean)², never negative.
+    vcl::Extended GetSumSqDev() const { return FSumSqDev.GetValue(); }
+
+private:
+    size_t FCount = 0;
+    vcl::Extended FShift = 0;
+    vcl::Extended FShiftedMean = 0;
+    TMoxCompensatedSum FSumSqDev;
+};
+
+// Sums are compensated (TMoxCompensatedSum).
 vcl::Extended SumVector(std::span<const vcl::Extended> V);
 vcl::Extended SumSqVector(std::span<const vcl::Extended> V);
 // The sum of squared deviations from Mean. Subtracting first keeps data with
-// a large common offset (10000000.1, 10000000.3, ...) at full precision.
+// a large common offset (10000000.1, 10000000.3, ...) precise, as far as
+// Mean itself is: an error e in Mean adds n·e² to the sum.
 vcl::Extended SumSqDiffVector(std::span<const vcl::Extended> V, vcl::Extended Mean);
 // The sum of X[i]·Y[i]; vectors of different lengths raise EMathError.
 vcl::Extended DotProdVectors(std::span<const vcl::Extended> X, std::span<const vcl::Extended> Y);
@@ -66,8 +124,8 @@ vcl::Extended GetPopulationKurtosis(std::span<const vcl::Extended> V, vcl::Exten
 vcl::Extended GetSSE(std::span<const vcl::Extended> X, std::span<const vcl::Extended> Y,
                      vcl::Extended Intercept, vcl::Extended Slope);
 
-// The sample variance (denominator n − 1), by two passes; fewer than two
-// values raise EMathError (rsAtLeastTwo).
+// The sample variance (denominator n − 1) and the mean, in one pass of
+// TMoxMoments; fewer than two values raise EMathError (rsAtLeastTwo).
 vcl::Extended SampleVariance(std::span<const vcl::Extended> V);
 void SampleVarianceAndMean(std::span<const vcl::Extended> V, vcl::Extended& Variance,
                            vcl::Extended& Mean);

@@ -4,6 +4,10 @@
 #include "vcl/testing/Input.h"
 #include "vcl/testing/Snapshot.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
+
 namespace moxlyr::demo {
 
 using namespace vcl;
@@ -33,6 +37,21 @@ const char* DialogKind(TMsgDlgType Type)
 
 }  // namespace
 
+void CheckSnapshotPath(const std::filesystem::path& Snapshot, const std::filesystem::path& Database)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const bool exists = fs::exists(Snapshot, error);
+    const bool sameFile = exists && fs::exists(Database, error) ? fs::equivalent(Snapshot, Database, error)
+                                                                : fs::weakly_canonical(Snapshot, error)
+                                                                      == fs::weakly_canonical(Database, error);
+    if (sameFile)
+        throw EDemoInput("the snapshot " + Snapshot.string() + " is the database; give the picture another path");
+    if (exists && !testing::IsSnapshotFile(Utf8ToAnsi(Snapshot.string())))
+        throw EDemoInput("the snapshot " + Snapshot.string()
+                         + " exists and is not a picture of this demo; it is left as it is");
+}
+
 TDemoSession::TDemoSession(TInventoryForm& Form, std::filesystem::path Database, std::ostream& Out)
     : FForm(Form)
     , FDatabase(std::move(Database))
@@ -44,6 +63,7 @@ bool TDemoSession::Run(const std::filesystem::path& Snapshot)
 {
     FSeenDialogs = ShownDialogs().size();
     OpenAndMove();
+    CheckTheRecordToEdit();
     TypeNewValues();
     TypeDiscountAboveBound();
     PostRefusedByDatabase();
@@ -64,16 +84,29 @@ void TDemoSession::OpenAndMove()
 {
     Step("Open the inventory");
     PrintShownRecord();
-    Expect(FForm.GetProducts()->GetRecordCount() >= 3, "the table holds at least three products");
 
     Step("Click Next twice");
     testing::Click(*FForm.GetNavigator()->GetButton(TDemoNavigator::nbNext));
     testing::Click(*FForm.GetNavigator()->GetButton(TDemoNavigator::nbNext));
     PrintShownRecord();
-    Expect(FForm.GetProducts()->GetRecNo() == 3, "the third record is shown");
-    FRecordId = FForm.GetProducts()->FieldByName("id")->GetAsInteger();
+}
+
+void TDemoSession::CheckTheRecordToEdit()
+{
+    TDataSet* products = FForm.GetProducts();
+    const int32_t count = products->GetRecordCount();
+    if (count < 3)
+        throw EDemoInput("the products table holds " + std::to_string(count)
+                         + " product(s); the visit edits the third one, so it changes nothing here");
+    TField* id = products->FieldByName("id");
+    if (products->GetRecNo() != 3 || id->GetIsNull())
+        throw EDemoInput("the third product has no id; the visit changes nothing here");
+    FRecordId = id->GetAsVariant().AsInt64();
     FBefore = PrintStoredRecord();
-    Expect(FBefore.has_value(), "the record is in the database file");
+    if (!FBefore)
+        throw EDemoInput("product " + std::to_string(FRecordId)
+                         + " is not in the database file; the visit changes nothing here");
+    FOut << "  ok: the visit edits product " << FRecordId << ", the third of " << count << '\n';
 }
 
 void TDemoSession::TypeNewValues()
@@ -174,9 +207,26 @@ void TDemoSession::TakeSnapshot(const std::filesystem::path& Snapshot)
 {
     Step("Take a picture of the form");
     testing::Focus(*FForm.GetNameEdit());
-    testing::Snapshot(&FForm, Utf8ToAnsi(Snapshot.string()));
+    // Written beside its place and renamed into it: a rename replaces a
+    // link rather than writing through it, and nobody sees half a picture.
+    CheckSnapshotPath(Snapshot, FDatabase);
+    const std::filesystem::path folder = Snapshot.has_parent_path() ? Snapshot.parent_path() : ".";
+    std::string pattern = (folder / ".snapshot-XXXXXX").string();
+    const int fd = mkstemp(pattern.data());
+    if (fd < 0)
+        throw EDemoInput("cannot create a file in " + folder.string());
+    close(fd);
+    const std::filesystem::path scratch = pattern;
+    try {
+        testing::Snapshot(&FForm, Utf8ToAnsi(scratch.string()));
+        std::filesystem::rename(scratch, Snapshot);
+    } catch (...) {
+        std::error_code error;
+        std::filesystem::remove(scratch, error);
+        throw;
+    }
     FOut << "  snapshot: " << Snapshot.string() << '\n';
-    Expect(std::filesystem::file_size(Snapshot) > 0, "the picture is written");
+    Expect(testing::IsSnapshotFile(Utf8ToAnsi(Snapshot.string())), "the picture is written");
 }
 
 // ---------------------------------------------------------------- helpers

@@ -14,16 +14,26 @@
 
 namespace moxlyr::demo {
 
+// Refuses with EDemoInput a snapshot path that names the database (the same
+// file under any name: a symbolic or a hard link too) and an existing file
+// that is not a picture of the demo's own, so a run overwrites nothing but
+// its earlier picture.
+void CheckSnapshotPath(const std::filesystem::path& Snapshot, const std::filesystem::path& Database);
+
 class TDemoSession {
 public:
     TDemoSession(TInventoryForm& Form, std::filesystem::path Database, std::ostream& Out);
 
     // Runs every step and writes the snapshot; true when each step did what
-    // it should.
+    // it should. A table that is not the inventory the visit edits raises
+    // EDemoInput before anything is written.
     bool Run(const std::filesystem::path& Snapshot);
 
 private:
     void OpenAndMove();
+    // The visit edits the third product: refuse a table without one before
+    // the first keystroke changes anything.
+    void CheckTheRecordToEdit();
     void TypeNewValues();
     void TypeDiscountAboveBound();
     void PostRefusedByDatabase();

@@ -23,7 +23,8 @@ const char* const Usage =
     "picture of the form.\n"
     "\n"
     "  --db PATH        the database (default $XDG_DATA_HOME/moxlyr/inventory.sqlite)\n"
-    "  --snapshot PATH  the PNG picture (default inventory-form.png beside the database)\n"
+    "  --snapshot PATH  the PNG picture (default inventory-form.png beside the database);\n"
+    "                   an existing file is replaced only if it is an earlier picture\n"
     "  --help           this text\n";
 
 struct TDemoOptions {
@@ -60,6 +61,7 @@ TDemoOptions ParseOptions(int argc, char** argv)
 
 int RunDemo(const TDemoOptions& Options)
 {
+    CheckSnapshotPath(Options.Snapshot, Options.Database);
     if (EnsureInventoryDatabase(Options.Database))
         std::cout << "Created the inventory database " << Options.Database.string() << '\n';
     else

@@ -1,284 +1,145 @@
 #include "StatsCommand.h"
 
-#include "StatsSource.h"
+#include "Output.h"
+#include "Report.h"
+#include "RowSource.h"
+#include "StatsError.h"
+#include "StatsOptions.h"
+#include "StatsTable.h"
 
-#include "apps/common/ReportColumns.h"
-#include "db/MoxLyrDbDescStats.h"
-#include "db/MoxLyrDbHypAnal.h"
-#include "db/MoxLyrDbLinReg.h"
 #include "vcl/rtl/SysUtils.h"
 
 #include <algorithm>
-#include <charconv>
-#include <functional>
 
 namespace moxlyr::stats {
 
 namespace {
 
-const char* const Usage =
-    "usage: moxlyr-stats DB TABLE FIELD [options]\n"
-    "       moxlyr-stats DB TABLE --regress XFIELD YFIELD [options]\n"
-    "\n"
-    "Prints statistics of the numeric FIELD over the rows of TABLE in the SQLite\n"
-    "database file DB; rows where a named field is null are left out.\n"
-    "\n"
-    "  (no test option)        the descriptive statistics of FIELD\n"
-    "  --regress XFIELD YFIELD the least-squares line Y = a + b * X\n"
-    "  --mean-test VALUE       Student's t test of FIELD's mean against VALUE\n"
-    "  --var-test VALUE        chi-square test of FIELD's variance against VALUE\n"
-    "  --alternative less|greater|not-equal\n"
-    "                          the alternative hypothesis (default not-equal)\n"
-    "  --confidence PERCENT    confidence level of the tests (default 95)\n"
-    "  --decimals N            decimals of the figures (0 to 18, default 4)\n"
-    "  --help                  this text\n";
+using TKind = TReportRequest::TKind;
 
-long double ParseNumber(const std::string& Option, const std::string& Text)
+// The columns a run reads, each once, and the reports over them: the
+// descriptive statistics of each field, the regression, then each field's
+// tests.
+struct TPlan {
+    std::vector<size_t> Columns;  // of the source
+    std::vector<TReportRequest> Requests;
+};
+
+TPlan PlanReports(const TRowSource& Source, const TStatsOptions& Options)
 {
-    long double value = 0;
-    const char* end = Text.data() + Text.size();
-    const auto [ptr, ec] = std::from_chars(Text.data(), end, value);
-    if (Text.empty() || ec != std::errc() || ptr != end)
-        throw EStatsInput(Option + " needs a number, not '" + Text + "'");
-    return value;
-}
-
-// A level the quantile routines can use: strictly between 0 and 100.
-long double ParseConfidence(const std::string& Text)
-{
-    const long double value = ParseNumber("--confidence", Text);
-    if (!(value > 0 && value < 100))
-        throw EStatsInput("--confidence needs a percentage between 0 and 100, not '" + Text + "'");
-    return value;
-}
-
-// The variance test divides by the hypothesised variance.
-long double ParseVariance(const std::string& Text)
-{
-    const long double value = ParseNumber("--var-test", Text);
-    if (!(value > 0))
-        throw EStatsInput("--var-test needs a variance above 0, not '" + Text + "'");
-    return value;
-}
-
-TMoxAltHypType ParseAlternative(const std::string& Text)
-{
-    if (Text == "less")
-        return ahtLess;
-    if (Text == "greater")
-        return ahtGreater;
-    if (Text == "not-equal")
-        return ahtNotEqual;
-    throw EStatsInput("--alternative needs less, greater or not-equal, not '" + Text + "'");
-}
-
-int ParseDecimals(const std::string& Text)
-{
-    int value = 0;
-    const char* end = Text.data() + Text.size();
-    const auto [ptr, ec] = std::from_chars(Text.data(), end, value);
-    if (Text.empty() || ec != std::errc() || ptr != end || value < 0 || value > 18)
-        throw EStatsInput("--decimals needs a whole number from 0 to 18, not '" + Text + "'");
-    return value;
-}
-
-// Walks the arguments; an option's value is the next argument or follows
-// "=" in the same one.
-class TArgReader {
-public:
-    explicit TArgReader(const std::vector<std::string>& Args) : FArgs(Args) {}
-
-    bool AtEnd() const { return FIndex >= FArgs.size(); }
-    std::string Next() { return FArgs[FIndex++]; }
-    std::string ValueOf(const std::string& Option, std::string& Inline)
-    {
-        if (!Inline.empty()) {
-            std::string value = Inline;
-            Inline.clear();
-            return value;
+    TPlan plan;
+    // The slot of a field in the columns read, and its spelling.
+    auto slotOf = [&](const std::string& Name) {
+        const size_t column = FindColumn(Source, Name);
+        const auto found = std::find(plan.Columns.begin(), plan.Columns.end(), column);
+        if (found != plan.Columns.end())
+            return static_cast<size_t>(found - plan.Columns.begin());
+        plan.Columns.push_back(column);
+        return plan.Columns.size() - 1;
+    };
+    auto request = [&](TKind Kind, const std::vector<std::string>& Names) {
+        TReportRequest r{Kind, {}, {}};
+        for (const std::string& name : Names) {
+            r.Slots.push_back(slotOf(name));
+            r.Fields.push_back(Source.GetColumnNames()[plan.Columns[r.Slots.back()]]);
         }
-        if (AtEnd())
-            throw EStatsInput(Option + " needs a value");
-        return Next();
+        plan.Requests.push_back(std::move(r));
+    };
+    if (!Options.HasTests())
+        for (const std::string& field : Options.Fields)
+            request(TKind::Descriptive, {field});
+    if (Options.HasRegression())
+        request(TKind::Regression, {Options.RegressX, Options.RegressY});
+    for (const std::string& field : Options.Fields) {
+        if (Options.MeanTest)
+            request(TKind::MeanTest, {field});
+        if (Options.VarTest)
+            request(TKind::VarianceTest, {field});
     }
-
-private:
-    const std::vector<std::string>& FArgs;
-    size_t FIndex = 0;
-};
-
-void CheckComplete(const TStatsOptions& Options, const std::vector<std::string>& Positional)
-{
-    if (Positional.size() > 3)
-        throw EStatsInput("unexpected argument '" + Positional[3] + "'");
-    if (Positional.size() < 2)
-        throw EStatsInput(Positional.empty() ? "no database file given" : "no table given");
-    if (Options.Field.empty() && Options.RegressX.empty())
-        throw EStatsInput("no field given");
-    if (Options.Field.empty() && (Options.MeanTest || Options.VarTest))
-        throw EStatsInput("the tests need a FIELD");
+    return plan;
 }
 
-// ---------------------------------------------------------------- reports
-
-// One report: its heading, the fields it reads, and how the component makes
-// its lines from the open rows.
-struct TReport {
-    std::string Title;
-    std::vector<std::string> Fields;
-    std::function<vcl::TStringList*(const TStatsSource& Source)> Build;
-};
-
-std::vector<TReport> SelectReports(const TStatsOptions& Options)
+std::string FieldList(const std::vector<std::string>& Fields)
 {
-    std::vector<TReport> reports;
-    const uint8_t decimals = static_cast<uint8_t>(Options.Decimals);
-    const bool tests = Options.MeanTest || Options.VarTest;
-    if (!Options.Field.empty() && !tests)
-        reports.push_back({"Descriptive statistics of " + Options.Field, {Options.Field},
-                           [decimals](const TStatsSource& Source) {
-                               vcl::Owned<TMoxDBDescStats> stats(new TMoxDBDescStats(nullptr));
-                               stats->SetDecimalPlaces(decimals);
-                               stats->SetDataSource(Source.GetDataSource());
-                               stats->SetDataField(Source.GetFieldName(0));
-                               stats->RefreshStats();
-                               return stats->DescStats();
-                           }});
-    if (!Options.RegressX.empty())
-        reports.push_back({"Linear regression of " + Options.RegressY + " on " + Options.RegressX,
-                           {Options.RegressX, Options.RegressY},
-                           [decimals](const TStatsSource& Source) {
-                               vcl::Owned<TMoxDbLinReg> regression(new TMoxDbLinReg(nullptr));
-                               regression->SetDecimalPlaces(decimals);
-                               regression->SetDataSource(Source.GetDataSource());
-                               regression->SetXDataField(Source.GetFieldName(0));
-                               regression->SetYDataField(Source.GetFieldName(1));
-                               regression->RefreshStats();
-                               return regression->AnalysisDetails();
-                           }});
-    if (Options.MeanTest)
-        reports.push_back({"Test of the mean of " + Options.Field, {Options.Field},
-                           [&Options, decimals](const TStatsSource& Source) {
-                               vcl::Owned<TMoxDBHypMean> test(new TMoxDBHypMean(nullptr));
-                               test->SetDecimalPlaces(decimals);
-                               test->SetAltHypType(Options.Alternative);
-                               test->SetMeanPop(*Options.MeanTest);
-                               test->SetConfidence(Options.Confidence);
-                               test->SetDataSource(Source.GetDataSource());
-                               test->SetDataField(Source.GetFieldName(0));
-                               test->RefreshStats();
-                               return test->AnalysisDetails();
-                           }});
-    if (Options.VarTest)
-        reports.push_back({"Test of the variance of " + Options.Field, {Options.Field},
-                           [&Options, decimals](const TStatsSource& Source) {
-                               vcl::Owned<TMoxDBHypVar> test(new TMoxDBHypVar(nullptr));
-                               test->SetDecimalPlaces(decimals);
-                               test->SetAltHypType(Options.Alternative);
-                               test->SetVarPop(*Options.VarTest);
-                               test->SetConfidence(Options.Confidence);
-                               test->SetDataSource(Source.GetDataSource());
-                               test->SetDataField(Source.GetFieldName(0));
-                               test->RefreshStats();
-                               return test->AnalysisDetails();
-                           }});
-    return reports;
+    std::string list;
+    for (const std::string& field : Fields)
+        list += (list.empty() ? "" : " and ") + field;
+    return list;
 }
 
-void PrintReport(std::ostream& Out, std::ostream& Err, const TStatsOptions& Options, const TReport& Report)
+void WriteReports(const TStatsOptions& Options, std::ostream& Out, TProgressLine& Progress)
 {
-    TProgressLine progress(Err);
-    TStatsSource source(Options.Database, Options.Table, Report.Fields, progress);
-    source.TrackProgress(Report.Title);
-    vcl::Owned<vcl::TStringList> lines(Report.Build(source));
-    progress.Finish();
+    const std::unique_ptr<TRowSource> source = OpenRowSource(Options);
+    if (Options.Where) {
+        try {
+            source->SetCondition(*Options.Where);
+        } catch (const EStatsInput& e) {
+            throw EStatsInput(std::string("--where: ") + e.what());
+        }
+    }
+    const TPlan plan = PlanReports(*source, Options);
+    std::optional<size_t> groupColumn;
+    if (Options.GroupBy)
+        groupColumn = FindColumn(*source, *Options.GroupBy);
 
-    Out << Report.Title << " in " << Options.Table << " (" << source.GetRowCount() << " rows";
-    if (source.GetSkippedRows() > 0)
-        Out << "; " << source.GetSkippedRows() << " with nulls left out";
-    Out << ")\n";
-    for (const vcl::String& line : apps::AlignReportColumns(*lines))
-        Out << vcl::AnsiToUtf8(line) << '\n';
+    const TStatsTable table(*source, plan.Columns, groupColumn, Options.SkipBad, Progress);
+    if (table.GetRowCount() == 0)
+        throw EStatsInput(Options.Where ? "no row of " + source->Describe() + " meets the --where condition"
+                                        : source->Describe() + " is empty");
+    // Without groups every report needs rows of its own; checked before
+    // anything is written.
+    if (!groupColumn)
+        for (const TReportRequest& request : plan.Requests)
+            if (table.Select(table.GetGroups().front(), request.Slots).Columns.front().empty())
+                throw EStatsInput(source->Describe() + " has no row where " + FieldList(request.Fields)
+                                  + (request.Fields.size() > 1 ? " both hold" : " holds") + " a number");
+
+    TRunInfo run;
+    run.Input = Options.Input;
+    run.SourceName = source->GetName();
+    if (Options.InputKind == TInputKind::Sqlite)
+        run.Table = source->GetName();
+    run.Where = Options.Where;
+    if (groupColumn)
+        run.GroupBy = source->GetColumnNames()[*groupColumn];
+    const std::unique_ptr<TReportWriter> writer =
+        MakeReportWriter(Options.Format, Out, run, TNumberStyle{Options.Decimals, Options.Digits});
+    for (const TReportRequest& request : plan.Requests)
+        for (const TGroup& group : table.GetGroups()) {
+            TReport report = BuildReport(request, table.Select(group, request.Slots), Options, Progress);
+            report.Group = group.Key ? &*group.Key : nullptr;
+            writer->Write(report);
+        }
+    writer->Finish();
 }
 
 }  // namespace
 
-TStatsOptions ParseOptions(const std::vector<std::string>& Args)
-{
-    TStatsOptions options;
-    std::vector<std::string> positional;
-    TArgReader reader(Args);
-    while (!reader.AtEnd()) {
-        std::string arg = reader.Next();
-        if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
-            positional.push_back(arg);
-            continue;
-        }
-        std::string inlineValue;
-        if (const size_t eq = arg.find('='); eq != std::string::npos) {
-            inlineValue = arg.substr(eq + 1);
-            arg.resize(eq);
-        }
-        if (arg == "--help")
-            options.Help = true;
-        else if (arg == "--regress") {
-            if (!inlineValue.empty())
-                throw EStatsInput("--regress takes two fields: --regress XFIELD YFIELD");
-            options.RegressX = reader.ValueOf(arg, inlineValue);
-            options.RegressY = reader.ValueOf(arg, inlineValue);
-        } else if (arg == "--mean-test")
-            options.MeanTest = ParseNumber(arg, reader.ValueOf(arg, inlineValue));
-        else if (arg == "--var-test")
-            options.VarTest = ParseVariance(reader.ValueOf(arg, inlineValue));
-        else if (arg == "--alternative")
-            options.Alternative = ParseAlternative(reader.ValueOf(arg, inlineValue));
-        else if (arg == "--confidence")
-            options.Confidence = ParseConfidence(reader.ValueOf(arg, inlineValue));
-        else if (arg == "--decimals")
-            options.Decimals = ParseDecimals(reader.ValueOf(arg, inlineValue));
-        else
-            throw EStatsInput("unknown option " + arg);
-        if (!inlineValue.empty())
-            throw EStatsInput(arg + " takes no value");
-    }
-    if (options.Help)
-        return options;
-    if (positional.size() > 0)
-        options.Database = positional[0];
-    if (positional.size() > 1)
-        options.Table = positional[1];
-    if (positional.size() > 2)
-        options.Field = positional[2];
-    CheckComplete(options, positional);
-    return options;
-}
-
-int Run(int argc, char** argv, std::ostream& Out, std::ostream& Err)
+int Run(int argc, char** argv, std::ostream& Out, std::ostream& Err, bool ErrIsTerminal)
 {
     TStatsOptions options;
     try {
         options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const vcl::Exception& e) {
+    } catch (const EStatsInput& e) {
         Err << "moxlyr-stats: " << e.what() << " (moxlyr-stats --help shows the usage)\n";
         return 2;
     }
-    try {
-        if (options.Help) {
-            Out << Usage;
-            return 0;
-        }
-        bool first = true;
-        for (const TReport& report : SelectReports(options)) {
-            if (!first)
-                Out << '\n';
-            first = false;
-            PrintReport(Out, Err, options, report);
-        }
+    if (options.Help) {
+        Out << StatsUsage;
         return 0;
-    } catch (const vcl::Exception& e) {
-        Err << "moxlyr-stats: " << e.what() << '\n';
-        return 2;
     }
+    TProgressLine progress(Err, ErrIsTerminal);
+    try {
+        WriteReports(options, Out, progress);
+        return 0;
+    } catch (const EStatsInput& e) {
+        progress.Finish();
+        Err << "moxlyr-stats: " << e.what() << '\n';
+    } catch (const vcl::Exception& e) {
+        progress.Finish();
+        Err << "moxlyr-stats: " << e.what() << '\n';
+    }
+    return 2;
 }
 
 }  // namespace moxlyr::stats

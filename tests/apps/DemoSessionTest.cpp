@@ -42,9 +42,10 @@ private:
 
 class DemoSessionTest : public ::testing::Test {
 protected:
-    TProgramResult Demo(const std::filesystem::path& Database)
+    TProgramResult Demo(const std::filesystem::path& Database) { return Demo(Database, FSnapshot); }
+    TProgramResult Demo(const std::filesystem::path& Database, const std::filesystem::path& Snapshot)
     {
-        return RunProgram(DemoProgram, {"--db", Database.string(), "--snapshot", FSnapshot.string()},
+        return RunProgram(DemoProgram, {"--db", Database.string(), "--snapshot", Snapshot.string()},
                           FScratch.GetPath());
     }
 
@@ -103,6 +104,61 @@ TEST_F(DemoSessionTest, UnusableDatabaseIsRefusedAndLeftAlone)
         EXPECT_EQ(result.ExitStatus, 2);
         EXPECT_EQ(result.Err.find("moxlyr-demo: "), 0u) << result.Err;
         EXPECT_EQ(ReadFile(path), before);
+    }
+}
+
+TEST_F(DemoSessionTest, SnapshotNeverOverwritesTheDatabaseOrAForeignFile)
+{
+    ASSERT_EQ(Demo(FDatabase).ExitStatus, 0);
+    const std::filesystem::path dir = FScratch.GetPath();
+    std::filesystem::create_symlink(FDatabase, dir / "symlink.png");
+    std::filesystem::create_hard_link(FDatabase, dir / "hardlink.png");
+    std::ofstream(dir / "notes.txt") << "my notes\n";
+    std::ofstream(dir / "other.png") << "\x89PNG\r\n\x1a\n not one of ours";
+    const std::string database = ReadFile(FDatabase);
+    for (const std::filesystem::path& snapshot :
+         {FDatabase, dir / "shop" / ".." / "shop" / "inventory.sqlite", dir / "symlink.png", dir / "hardlink.png",
+          dir / "notes.txt", dir / "other.png"}) {
+        SCOPED_TRACE(snapshot.string());
+        const std::string before = ReadFile(snapshot);
+        const TProgramResult result = Demo(FDatabase, snapshot);
+        EXPECT_EQ(result.ExitStatus, 2) << result.Out;
+        EXPECT_EQ(result.Err.find("moxlyr-demo: the snapshot "), 0u) << result.Err;
+        EXPECT_EQ(ReadFile(snapshot), before);
+        EXPECT_EQ(ReadFile(FDatabase), database);
+    }
+
+    // A database that does not exist yet is not made when the picture
+    // would take its place.
+    const std::filesystem::path fresh = dir / "fresh.sqlite";
+    EXPECT_EQ(Demo(fresh, fresh).ExitStatus, 2);
+    EXPECT_FALSE(std::filesystem::exists(fresh));
+}
+
+TEST_F(DemoSessionTest, TableThatIsNotTheInventoryIsLeftUntouched)
+{
+    ASSERT_EQ(Demo(FDatabase).ExitStatus, 0);
+    const std::filesystem::path original = FScratch.GetPath() / "original.sqlite";
+    std::filesystem::copy_file(FDatabase, original);
+    struct Case {
+        const char* Name;
+        const char* Sql;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {"two products", "DELETE FROM products WHERE id > 2;", "holds 2 product(s)"},
+        {"no products", "DELETE FROM products;", "holds 0 product(s)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::filesystem::copy_file(original, FDatabase, std::filesystem::copy_options::overwrite_existing);
+        TDatabase(FDatabase).Exec(c.Sql);
+        const std::string before = ReadFile(FDatabase);
+        const TProgramResult result = Demo(FDatabase);
+        EXPECT_EQ(result.ExitStatus, 2) << result.Out;
+        EXPECT_EQ(result.Err.find("moxlyr-demo: the products table "), 0u) << result.Err;
+        EXPECT_NE(result.Err.find(c.Message), std::string::npos) << result.Err;
+        EXPECT_EQ(ReadFile(FDatabase), before);
     }
 }
 

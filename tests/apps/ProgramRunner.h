@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -34,13 +35,15 @@ inline std::string ReadFile(const std::filesystem::path& Path)
     return text.str();
 }
 
+// Standard input is the file Stdin when one is given, else empty.
 inline TProgramResult RunProgram(const std::filesystem::path& Program, const std::vector<std::string>& Args,
-                                 const std::filesystem::path& ScratchDir)
+                                 const std::filesystem::path& ScratchDir, const std::filesystem::path& Stdin = {})
 {
     const std::filesystem::path out = ScratchDir / "stdout.txt";
     const std::filesystem::path err = ScratchDir / "stderr.txt";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, Stdin.empty() ? "/dev/null" : Stdin.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
 
@@ -64,6 +67,51 @@ inline TProgramResult RunProgram(const std::filesystem::path& Program, const std
     result.ExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.Out = ReadFile(out);
     result.Err = ReadFile(err);
+    return result;
+}
+
+// The same with standard error on a terminal (a pseudo-terminal whose other
+// end the test reads while the program runs, so that it never blocks).
+inline TProgramResult RunProgramOnTerminal(const std::filesystem::path& Program, const std::vector<std::string>& Args,
+                                           const std::filesystem::path& ScratchDir)
+{
+    TProgramResult result;
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+        ADD_FAILURE() << "no pseudo-terminal";
+        return result;
+    }
+    const std::string terminal = ptsname(master);
+    const std::filesystem::path out = ScratchDir / "stdout.txt";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, terminal.c_str(), O_RDWR | O_NOCTTY, 0);
+    posix_spawn_file_actions_addclose(&actions, master);
+    std::vector<char*> argv;
+    const std::string program = Program.string();
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& arg : Args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        close(master);
+        ADD_FAILURE() << "cannot start " << program;
+        return result;
+    }
+    // Reading ends with EIO once the program has exited and closed its end.
+    char buffer[4096];
+    for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;)
+        result.Err.append(buffer, static_cast<size_t>(n));
+    close(master);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    result.ExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.Out = ReadFile(out);
     return result;
 }
 

@@ -158,6 +158,37 @@ TEST_F(MoxLyrDbDescStatsTest, FewOrEqualValuesStateTheMissingFiguresInWords)
     }
 }
 
+TEST_F(MoxLyrDbDescStatsTest, LaterRefreshWithFewerValuesResetsTheFiguresItCannotForm)
+{
+    // Every figure is set by eight values; each later refresh has too few
+    // for some of them, which must read 0 rather than keep the old figure.
+    Refresh({1, 2, 2, 3, 5, 8, 13, 21});
+    ASSERT_NE(stats->GetKurtosis(), 0);
+    ASSERT_NE(stats->GetSkew(), 0);
+    ASSERT_TRUE(stats->GetHasMode());
+
+    Refresh({1, 2, 6});
+    EXPECT_EQ(stats->GetKurtosis(), 0);
+    EXPECT_NE(stats->GetSkew(), 0);
+    EXPECT_FALSE(stats->GetHasMode());
+    EXPECT_EQ(stats->GetMode(), 0);
+
+    Refresh({3});
+    EXPECT_EQ(stats->GetSkew(), 0);
+    EXPECT_EQ(stats->GetVariance(), 0);
+    EXPECT_EQ(stats->GetStdDev(), 0);
+
+    Refresh({});
+    const Extended figures[] = {stats->GetSum(),     stats->GetSumSq(),    stats->GetMean(),
+                                stats->GetMedian(),  stats->GetMode(),     stats->GetStdDev(),
+                                stats->GetVariance(), stats->GetMinimum(), stats->GetMaximum(),
+                                stats->GetKurtosis(), stats->GetSkew(),    stats->GetQuartile1(),
+                                stats->GetQuartile3(), stats->GetIQR()};
+    for (Extended figure : figures)
+        EXPECT_EQ(figure, 0);
+    EXPECT_FALSE(stats->GetHasMode());
+}
+
 TEST_F(MoxLyrDbDescStatsTest, OneValueReportsEveryLine)
 {
     Refresh({3});

@@ -129,7 +129,7 @@ TEST_F(MoxLyrDbHypAnalTest, AlternativesSplitThePValueAndTheRegion)
     const Case cases[] = {
         {ahtLess, "< ", "t < -2.1318", "Chi^2 < 0.7107"},
         {ahtGreater, "> ", "t > 2.1318", "Chi^2 > 9.4877"},
-        {ahtNotEqual, "<> ", "abs (t) > 2.7764", "Chi^2 > 11.1433 and Chi^2 < 0.4844"},
+        {ahtNotEqual, "<> ", "abs (t) > 2.7764", "Chi^2 > 11.1433 or Chi^2 < 0.4844"},
     };
     Extended meanP[3] = {}, varP[3] = {};
     for (const Case& c : cases) {
@@ -178,10 +178,57 @@ TEST_F(MoxLyrDbHypAnalTest, VarianceTestOfFourSixEight)
         Line(rsAlternateHypothesis, "S^2 <> 4.0000"),
         Line(rsTestStatistic, "2.0000"),
         Line(rsPValue, "0.7358"),
-        Line(rsRejectionRegion, "Chi^2 > 7.3778 and Chi^2 < 0.0506"),
+        Line(rsRejectionRegion, "Chi^2 > 7.3778 or Chi^2 < 0.0506"),
         rsNotRejected,
         rsNotRejectReason,
     }));
+}
+
+TEST_F(MoxLyrDbHypAnalTest, VarianceBelowTheHypothesisRejectsTheLowerAndTwoSidedTests)
+{
+    // Sample variance 0.00625 against 10: χ² = 4·0.00625/10 = 0.0025, far
+    // below the lower bounds 0.7107 (one-sided) and 0.4844 (two-sided).
+    Refresh({4, 4.1, 3.9, 4.05, 3.95});
+    var->SetVarPop(10);
+    struct Case {
+        TMoxAltHypType Type;
+        bool Rejected;
+    };
+    for (const Case& c : {Case{ahtLess, true}, Case{ahtGreater, false}, Case{ahtNotEqual, true}}) {
+        SCOPED_TRACE(c.Type);
+        var->SetAltHypType(c.Type);
+        var->UpdateStats();
+        EXPECT_NEAR(var->GetTestStatistic(), 0.0025L, 1e-15L);
+        EXPECT_EQ(var->GetRejected(), c.Rejected);
+        EXPECT_EQ(LinesOf(var->AnalysisDetails()).back(), c.Rejected ? rsRejectReason : rsNotRejectReason);
+    }
+    var->SetAltHypType(ahtLess);
+    var->UpdateStats();
+    EXPECT_LT(var->GetPValue(), 1e-6L);
+}
+
+TEST_F(MoxLyrDbHypAnalTest, LaterRefreshWithOneValueResetsEveryFigure)
+{
+    Refresh({4, 6, 8, 9, 12});
+    mean->SetMeanPop(4);
+    var->SetVarPop(2);
+    mean->UpdateStats();
+    var->UpdateStats();
+    ASSERT_TRUE(mean->GetRejected());
+    ASSERT_TRUE(var->GetRejected());
+    Refresh({5});
+    const Extended meanFigures[] = {mean->GetMean(), mean->GetStdDev(), mean->GetTestStatistic(),
+                                    mean->GetPValue(), mean->GetCriticalValue(), mean->GetConfIntervalLow(),
+                                    mean->GetConfIntervalHigh()};
+    for (Extended figure : meanFigures)
+        EXPECT_EQ(figure, 0);
+    const Extended varFigures[] = {var->GetVariance(), var->GetTestStatistic(), var->GetPValue(),
+                                   var->GetCriticalValue(), var->GetCriticalValue2(), var->GetConfIntervalLow(),
+                                   var->GetConfIntervalHigh()};
+    for (Extended figure : varFigures)
+        EXPECT_EQ(figure, 0);
+    EXPECT_FALSE(mean->GetRejected());
+    EXPECT_FALSE(var->GetRejected());
 }
 
 TEST_F(MoxLyrDbHypAnalTest, StatisticOnTheBoundDoesNotReject)

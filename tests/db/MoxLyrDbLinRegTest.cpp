@@ -125,6 +125,18 @@ TEST_F(MoxLyrDbLinRegTest, OneRecordGivesZerosOnEveryLine)
     }));
 }
 
+TEST_F(MoxLyrDbLinRegTest, LaterRefreshWithOneRecordResetsEveryFigure)
+{
+    Refresh({{1, 3}, {2, 5}, {3, 7.5}});
+    ASSERT_NE(reg->GetSSE(), 0);
+    Refresh({{4, 9}});
+    const Extended figures[] = {reg->GetIntercept(), reg->GetSlope(),   reg->GetSSE(),    reg->GetCoeffDet(),
+                                reg->GetCoeffCor(),  reg->GetMeanX(),   reg->GetStdDevX(), reg->GetMeanY(),
+                                reg->GetStdDevY(),   reg->GetCovariance()};
+    for (Extended figure : figures)
+        EXPECT_EQ(figure, 0);
+}
+
 TEST_F(MoxLyrDbLinRegTest, UndefinedFiguresAreNamedInTheReport)
 {
     struct Case {

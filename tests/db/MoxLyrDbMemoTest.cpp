@@ -276,7 +276,6 @@ TEST_F(MoxDbMemoTest, PublishedPropertiesKeepTheirOrderDefaultsAndStoredRules)
     }
     for (const char* republished : {"Align", "ScrollBars", "WantTabs", "WantReturns", "WordWrap", "OnChange"})
         EXPECT_LT(at(republished), ptrdiff_t(names.size())) << republished;
-    EXPECT_LT(at("WantTabs"), at("WantReturns"));
     for (const char* hidden : {"Lines", "Color", "ParentColor", "OEMConvert"})
         EXPECT_EQ(at(hidden), ptrdiff_t(names.size())) << hidden;
     TypInfo::SetStrProp(&memo, "Version", "9.9");

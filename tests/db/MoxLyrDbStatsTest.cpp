@@ -5,6 +5,7 @@
 
 #include "sibling/Moxlyr_rs_math.h"
 
+#include "../sibling/OffsetData.h"
 #include "../vcl/data/DataSetFixtures.h"
 
 #include <gtest/gtest.h>
@@ -245,6 +246,10 @@ TEST_F(MoxLyrDbStatsTest, DatasetErrorsPropagateAfterThePositionIsRestored)
 TEST_F(MoxLyrDbStatsTest, ZeroStdDevIsRefusedBeforeTheDatasetIsWalked)
 {
     ExpectError<EMathError>([&] { GetSampleKurtosis(Load({}), "X", 0, 0, false); }, rsStdDev);
+    // Before the dataset is looked at at all: a closed one or none.
+    ds->Close();
+    ExpectError<EMathError>([&] { GetPopulationSkew(source, "X", 0, 0, false); }, rsStdDev);
+    ExpectError<EMathError>([&] { GetSampleSkew(nullptr, "X", 0, 0, false); }, rsStdDev);
     TDataSource* s = Load({1, 2, 3, 4});
     ds->SetRecNo(2);
     for (const auto& run : {GetSampleSkew, GetPopulationSkew, GetSampleKurtosis, GetPopulationKurtosis}) {
@@ -287,6 +292,26 @@ TEST_F(MoxLyrDbStatsTest, VarianceKeepsItsDigitsUnderALargeOffset)
     PopulationStdDevAndMean(s, "X", sd, mean, false);
     EXPECT_NEAR(sd, std::sqrt(42.0 / 16 / 8), 1e-15);
     EXPECT_EQ(mean, 1e9 + 0.875);
+}
+
+TEST_F(MoxLyrDbStatsTest, VarianceIsCorrectlyRoundedOnManyValuesSharingAnOffset)
+{
+    // A running mean kept at 1e12 rounds at the offset's magnitude and left
+    // 8 or 9 digits of these variances.
+    for (const double offset : {1e9, 1e12}) {
+        SCOPED_TRACE(offset);
+        const statstest::TOffsetData data = statstest::MakeOffsetData(offset, 200'000, 3);
+        TDataSource* s = Load(data.Values);
+        const long double exact = data.SampleVariance;
+        const long double n = data.Values.size();
+        const double tolerance = 2.5e-16;
+        EXPECT_NEAR(SampleVariance(s, "X", false), exact, tolerance * exact);
+        EXPECT_NEAR(PopulationVariance(s, "X", false), exact * (n - 1) / n, tolerance * exact);
+        double sd = 0, mean = 0;
+        SampleStdDevAndMean(s, "X", sd, mean, false);
+        EXPECT_NEAR(sd, std::sqrt(exact), tolerance * std::sqrt(exact));
+        EXPECT_NEAR(mean, data.Mean, 1e-16 * data.Mean);
+    }
 }
 
 TEST_F(MoxLyrDbStatsTest, GeometricMeanOfLongProductsStaysRepresentable)

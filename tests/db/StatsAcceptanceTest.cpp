@@ -484,7 +484,7 @@ TEST_F(StatsAcceptanceTest, VarianceTestOfFourSixEight)
     EXPECT_EQ(lines[6], rsAlternateHypothesis + "\tS^2 <> " + Float2EStr(4, 4));
     EXPECT_EQ(lines[7], Line(rsTestStatistic, 2));
     EXPECT_EQ(lines[8], Line(rsPValue, var->GetPValue()));
-    EXPECT_EQ(lines[9], rsRejectionRegion + "\tChi^2 > " + Float2EStr(var->GetCriticalValue(), 4) + " and Chi^2 < "
+    EXPECT_EQ(lines[9], rsRejectionRegion + "\tChi^2 > " + Float2EStr(var->GetCriticalValue(), 4) + " or Chi^2 < "
                              + Float2EStr(var->GetCriticalValue2(), 4));
     var->SetAltHypType(ahtGreater);
     var->RefreshStats();

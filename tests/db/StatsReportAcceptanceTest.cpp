@@ -867,7 +867,7 @@ TEST_F(StatsReportAcceptanceTest, VarianceTestReportLineByLine)
         Line(rsTestStatistic, 2),
         Line(rsPValue, 2 * std::exp(-1.0)),
         Line(rsRejectionRegion,
-             "Chi^2 > " + Num(TwoDfChiUpper(0.025)) + " and Chi^2 < " + Num(TwoDfChiUpper(0.975))),
+             "Chi^2 > " + Num(TwoDfChiUpper(0.025)) + " or Chi^2 < " + Num(TwoDfChiUpper(0.975))),
         rsNotRejected,
         rsNotRejectReason,
     };

@@ -118,6 +118,9 @@ TEST(MoxFractionTest, FloatBecomesSimplestFractionWithinTheDecimals)
         {"Tenth", 0.1L, 9, F(false, 0, 1, 10)},
         {"NoDecimalsRounds", 2.6L, 0, F(false, 3, 0, 1)},
         {"Zero", 0, 9, F(false, 0, 0, 1)},
+        {"BeyondNinePointTwoE18", 9.21e18L, 6, F(false, 9210000000000000000, 0, 1)},
+        {"LargestInt64", 0x1p63L - 1, 6, F(false, INT64_MAX, 0, 1)},
+        {"HalfBelowTwoToTheSixtyThird", -(0x1p63L - 0.5L), 6, F(true, INT64_MAX, 1, 2)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -125,6 +128,13 @@ TEST(MoxFractionTest, FloatBecomesSimplestFractionWithinTheDecimals)
     }
     EXPECT_THROW(Float2MixedFraction(NAN, 4), vcl::EInvalidOp);
     EXPECT_THROW(Float2MixedFraction(1e30L, 4), vcl::EIntOverflow);
+    EXPECT_THROW(Float2MixedFraction(-0x1p63L, 4), vcl::EIntOverflow);
+    // Every whole number the parser takes comes back from its float.
+    for (const char* text : {"9210000000000000000", "9223372036854775807", "-9223372036854775000 1/2"}) {
+        SCOPED_TRACE(text);
+        const TMoxMixedFraction f = Str2MixedFraction(text);
+        EXPECT_TRUE(SameFraction(Float2MixedFraction(Fraction2Float(f), 6), f));
+    }
 }
 
 TEST(MoxFractionTest, ApproximationStaysWithinTolerance)

@@ -3,6 +3,8 @@
 #include "sibling/Moxlyr_rs_math.h"
 #include "vcl/rtl/SysUtils.h"
 
+#include "OffsetData.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -161,6 +163,31 @@ TEST(MoxStatsTest, VarianceKeepsPrecisionWithLargeOffsets)
         EXPECT_GE(Lre(std::sqrt(SumSqDiffVector(v, mean) / (v.size() - 1)),
                       certified.at("sample_sd")),
                   c.MinLre);
+    }
+}
+
+TEST(MoxStatsTest, OnePassVarianceIsExactToTheLastDigitOnOffsetData)
+{
+    struct Case {
+        const char* Name;
+        double Offset;
+        int Count;
+        bool OutlyingFirst;
+    };
+    const Case cases[] = {
+        {"HundredThousandNearE12", 1e12, 100'000, false},
+        {"MillionNearE12", 1e12, 1'000'000, false},
+        {"MillionNearE9", 1e9, 1'000'000, false},
+        {"OutlyingFirstValue", 1e12, 100'000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const statstest::TOffsetData data = statstest::MakeOffsetData(c.Offset, c.Count, 7, c.OutlyingFirst);
+        Extended variance, mean;
+        SampleVarianceAndMean(Vector2FloatVector(data.Values), variance, mean);
+        // In extended precision: EXPECT_NEAR would compare doubles.
+        EXPECT_LE(std::fabs(variance - data.SampleVariance) / data.SampleVariance, 1e-16L) << c.Name;
+        EXPECT_LE(std::fabs(mean - data.Mean) / data.Mean, 1e-19L) << c.Name;
     }
 }
 

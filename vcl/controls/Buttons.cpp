@@ -336,6 +336,16 @@ void TSpeedButton::CMMouseLeave(TMessage& Message)
     }
 }
 
+void TSpeedButton::CMCancelMode(TMessage& Message)
+{
+    TGraphicControl::CMCancelMode(Message);
+    if (!FDragging)
+        return;
+    FDragging = false;
+    FState = FDown ? bsExclusive : bsUp;
+    Invalidate();
+}
+
 void TSpeedButton::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y)
 {
     TGraphicControl::MouseDown(Button, Shift, X, Y);

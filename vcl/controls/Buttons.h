@@ -87,6 +87,9 @@ protected:
     void CMTextChanged(TMessage& Message) override;
     void CMMouseEnter(TMessage& Message) override;
     void CMMouseLeave(TMessage& Message) override;
+    // Losing the mouse mode mid-press shows the button up again, without a
+    // click (notes S.11).
+    void CMCancelMode(TMessage& Message) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) override;
     void MouseMove(TShiftState Shift, int32_t X, int32_t Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) override;

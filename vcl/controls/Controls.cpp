@@ -78,6 +78,7 @@ const std::unordered_map<UINT, ControlMessageTable::Handler>& ControlMessageTabl
         {CM_PARENTBIDIMODECHANGED, &TControl::CMParentBiDiModeChanged},
         {CM_CTL3DCHANGED, &TControl::CMCtl3DChanged},
         {CM_PARENTCTL3DCHANGED, &TControl::CMParentCtl3DChanged},
+        {CM_CANCELMODE, &TControl::CMCancelMode},
         {WM_CONTEXTMENU, &TControl::WMContextMenu},
         {WM_NCPAINT, &TControl::WMNCPaint},
         {WM_PAINT, &TControl::WMPaint},
@@ -122,6 +123,7 @@ const std::unordered_map<UINT, ControlMessageTable::Handler>& ControlMessageTabl
         {WM_NEXTDLGCTL, &TControl::WMNextDlgCtl},
         {WM_ACTIVATE, &TControl::WMActivate},
         {WM_CLOSE, &TControl::WMClose},
+        {WM_CANCELMODE, &TControl::WMCancelMode},
         {CN_KEYDOWN, &TControl::CNKeyDown},
         {CN_KEYUP, &TControl::CNKeyUp},
         {CN_CHAR, &TControl::CNChar},
@@ -824,7 +826,9 @@ bool TControl::GetMouseCapture()
 {
     if (auto* self = dynamic_cast<TWinControl*>(this))
         return self->HandleAllocated() && GetCapture() == self->FHandle;
-    return CaptureControl == this;
+    // A windowless control holds the capture only while its parent's window
+    // does, as the VCL's GetCaptureControl checks.
+    return CaptureControl == this && FParent && FParent->HandleAllocated() && GetCapture() == FParent->FHandle;
 }
 
 void TControl::SetMouseCapture(bool Value)
@@ -976,6 +980,7 @@ void TControl::CMShowHintChanged(TMessage& Message) { DefaultHandler(Message); }
 void TControl::CMBiDiModeChanged(TMessage& Message) { DefaultHandler(Message); }
 void TControl::CMCtl3DChanged(TMessage& Message) { DefaultHandler(Message); }
 void TControl::CMParentCtl3DChanged(TMessage& Message) { DefaultHandler(Message); }
+void TControl::CMCancelMode(TMessage& Message) { DefaultHandler(Message); }
 
 void TControl::CMParentShowHintChanged(TMessage&)
 {
@@ -1069,6 +1074,7 @@ void TControl::WMTimer(TMessage& Message) { DefaultHandler(Message); }
 void TControl::WMNextDlgCtl(TMessage& Message) { DefaultHandler(Message); }
 void TControl::WMActivate(TMessage& Message) { DefaultHandler(Message); }
 void TControl::WMClose(TMessage& Message) { DefaultHandler(Message); }
+void TControl::WMCancelMode(TMessage& Message) { DefaultHandler(Message); }
 void TControl::CNKeyDown(TMessage& Message) { DefaultHandler(Message); }
 void TControl::CNKeyUp(TMessage& Message) { DefaultHandler(Message); }
 void TControl::CNChar(TMessage& Message) { DefaultHandler(Message); }
@@ -1754,6 +1760,19 @@ void TWinControl::WMNCDestroy(TMessage& Message)
     RemoveProp(FHandle, kControlProp);
     FHandle = nullptr;
     FShowing = false;
+}
+
+void TWinControl::WMCancelMode(TMessage& Message)
+{
+    // A windowless child tracking a press through this window's capture
+    // loses it with the capture (the VCL leaves a speed button pressed here;
+    // the stand-in releases it, notes S.11).
+    if (CaptureControl && CaptureControl->FParent == this) {
+        TControl* tracking = CaptureControl;
+        CaptureControl = nullptr;
+        tracking->Perform(CM_CANCELMODE);
+    }
+    DefaultHandler(Message);
 }
 
 void TWinControl::UpdateShowing()

@@ -410,6 +410,9 @@ protected:
     virtual void CMParentBiDiModeChanged(TMessage& Message);
     virtual void CMCtl3DChanged(TMessage& Message);
     virtual void CMParentCtl3DChanged(TMessage& Message);
+    // The mouse mode ends (a press elsewhere, a dialog opening): a control
+    // that tracks a press forgets it.
+    virtual void CMCancelMode(TMessage& Message);
     virtual void WMContextMenu(TMessage& Message);
     virtual void WMNCPaint(TMessage& Message);
     virtual void WMPaint(TMessage& Message);
@@ -448,6 +451,7 @@ protected:
     virtual void WMNextDlgCtl(TMessage& Message);
     virtual void WMActivate(TMessage& Message);
     virtual void WMClose(TMessage& Message);
+    virtual void WMCancelMode(TMessage& Message);
     virtual void CNKeyDown(TMessage& Message);
     virtual void CNKeyUp(TMessage& Message);
     virtual void CNChar(TMessage& Message);
@@ -700,6 +704,9 @@ protected:
     void WMMeasureItem(TMessage& Message) override;
     void WMCtlColor(TMessage& Message) override;
     void WMNCDestroy(TMessage& Message) override;
+    // Also ends the tracking of a windowless child that holds the capture
+    // through this window.
+    void WMCancelMode(TMessage& Message) override;
     void CNKeyDown(TMessage& Message) override;
     void CNChar(TMessage& Message) override;
     void CNSysKeyDown(TMessage& Message) override;

@@ -2,6 +2,8 @@
 
 #include "vcl/controls/Forms.h"
 
+#include <algorithm>
+#include <string>
 #include <unordered_map>
 
 namespace vcl {
@@ -193,6 +195,202 @@ void TPanel::RegisterProperties(TypInfo::ClassBuilder<TPanel>& c)
     c.Property("OnMouseUp", &TPanel::GetOnMouseUp, &TPanel::SetOnMouseUp);
 }
 
+// ---------------------------------------------------------------- TCustomRadioGroup
+
+TGroupButton::TGroupButton(TCustomRadioGroup* Group)
+    : TRadioButton(Group), FGroup(Group)
+{
+    SetVisible(false);
+    SetEnabled(Group->GetEnabled());
+    SetParentShowHint(false);
+    SetOnClick(TNotifyEvent(Group, &TCustomRadioGroup::ButtonClick));
+}
+
+void TGroupButton::CNCommand(TMessage& Message)
+{
+    // The group may refuse the choice (a read-only group, a dataset that
+    // cannot go into edit mode): the click changes nothing.
+    if (HIWORD(Message.WParam) == BN_CLICKED && !FGroup->CanModify())
+        return;
+    inherited::CNCommand(Message);
+}
+
+void TGroupButton::KeyPress(char& Key)
+{
+    FGroup->KeyPress(Key);
+    if ((Key == '\b' || Key == ' ') && !FGroup->CanModify())
+        Key = '\0';
+    if (Key)
+        inherited::KeyPress(Key);
+}
+
+void TGroupButton::KeyDown(Word& Key, TShiftState Shift)
+{
+    inherited::KeyDown(Key, Shift);
+    if (Key)
+        FGroup->KeyDown(Key, Shift);
+}
+
+TCustomRadioGroup::TCustomRadioGroup(TComponent* AOwner)
+    : TCustomGroupBox(AOwner), FItems(new TStringList)
+{
+    SetControlStyle(TControlStyle{csSetCaption, csDoubleClicks});
+    FItems->SetOnChange(TNotifyEvent(this, &TCustomRadioGroup::ItemsChanged));
+}
+
+TCustomRadioGroup::~TCustomRadioGroup()
+{
+    FItems->SetOnChange(TNotifyEvent());
+    FItems->Free();
+}
+
+TRadioButton* TCustomRadioGroup::GetButtons(int32_t Index) const
+{
+    if (Index < 0 || Index >= GetButtonCount())
+        throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
+    return FButtons[size_t(Index)];
+}
+
+void TCustomRadioGroup::SetColumns(int32_t Value)
+{
+    Value = std::clamp(Value, 1, MaxColumns);
+    if (Value == FColumns)
+        return;
+    FColumns = Value;
+    ArrangeButtons();
+    Invalidate();
+}
+
+void TCustomRadioGroup::SetItemIndex(int32_t Value)
+{
+    // While the form is read, Items may still follow: Loaded checks the button.
+    if (GetComponentState().Contains(csLoading)) {
+        FItemIndex = Value;
+        return;
+    }
+    Value = std::clamp(Value, -1, GetButtonCount() - 1);
+    if (Value == FItemIndex)
+        return;
+    if (FItemIndex >= 0 && FItemIndex < GetButtonCount())
+        FButtons[size_t(FItemIndex)]->SetChecked(false);
+    FItemIndex = Value;
+    // The new button's click runs ButtonClick, which fires OnClick.
+    if (FItemIndex >= 0)
+        FButtons[size_t(FItemIndex)]->SetChecked(true);
+}
+
+void TCustomRadioGroup::SetItems(TStrings* Value) { FItems->Assign(Value); }
+
+void TCustomRadioGroup::ItemsChanged(TObject*)
+{
+    if (!GetComponentState().Contains(csLoading))
+        UpdateButtons();
+}
+
+void TCustomRadioGroup::ButtonClick(TObject* Sender)
+{
+    if (FUpdating)
+        return;
+    const auto it = std::find(FButtons.begin(), FButtons.end(), Sender);
+    if (it == FButtons.end())
+        return;
+    FItemIndex = int32_t(it - FButtons.begin());
+    Click();
+}
+
+void TCustomRadioGroup::UpdateButtons()
+{
+    struct Updating {
+        bool& Flag;
+        explicit Updating(bool& f) : Flag(f) { Flag = true; }
+        ~Updating() { Flag = false; }
+    } updating(FUpdating);
+    const int32_t count = FItems->GetCount();
+    while (GetButtonCount() < count) {
+        auto* button = new TGroupButton(this);
+        FButtons.push_back(button);
+        button->SetParent(this);
+    }
+    while (GetButtonCount() > count) {
+        TGroupButton* button = FButtons.back();
+        FButtons.pop_back();
+        button->Free();
+    }
+    for (int32_t i = 0; i < count; ++i)
+        FButtons[size_t(i)]->SetCaption((*FItems)[i]);
+    FItemIndex = std::min(FItemIndex, count - 1);
+    for (int32_t i = 0; i < count; ++i)
+        FButtons[size_t(i)]->SetChecked(i == FItemIndex);
+    ArrangeButtons();
+}
+
+void TCustomRadioGroup::ArrangeButtons()
+{
+    ArrangeInColumns(std::vector<TWinControl*>(FButtons.begin(), FButtons.end()), FColumns);
+    for (TGroupButton* button : FButtons)
+        button->SetVisible(true);
+}
+
+void TCustomRadioGroup::Loaded()
+{
+    TCustomGroupBox::Loaded();
+    UpdateButtons();
+}
+
+void TCustomRadioGroup::Resize()
+{
+    ArrangeButtons();
+    TCustomGroupBox::Resize();
+}
+
+void TCustomRadioGroup::CMEnabledChanged(TMessage& Message)
+{
+    TCustomGroupBox::CMEnabledChanged(Message);
+    for (TGroupButton* button : FButtons)
+        button->SetEnabled(GetEnabled());
+}
+
+void TCustomRadioGroup::CMFontChanged(TMessage& Message)
+{
+    TCustomGroupBox::CMFontChanged(Message);
+    ArrangeButtons();
+}
+
+void TCustomRadioGroup::UpdateFocus()
+{
+    TCustomForm* form = GetParentForm(this);
+    if (!form || FItemIndex < 0)
+        return;
+    TWinControl* active = form->GetActiveControl();
+    TGroupButton* checked = FButtons[size_t(FItemIndex)];
+    if (active && active != checked && ContainsControl(active) && checked->CanFocus())
+        checked->SetFocus();
+}
+
+void TCustomRadioGroup::RegisterProperties(TypInfo::ClassBuilder<TCustomRadioGroup>&) {}
+
+void TRadioGroup::RegisterProperties(TypInfo::ClassBuilder<TRadioGroup>& c)
+{
+    c.Property("Align", &TRadioGroup::GetAlign, &TRadioGroup::SetAlign, alNone);
+    c.Property("Anchors", &TRadioGroup::GetAnchors, &TRadioGroup::SetAnchors, TAnchors{akLeft, akTop});
+    c.Property("Caption", &TRadioGroup::GetText, &TRadioGroup::SetText).TypeName("TCaption");
+    c.Property("Color", &TRadioGroup::GetColor, &TRadioGroup::SetColor).Stored(&TRadioGroup::IsColorStored);
+    c.Property("Columns", &TRadioGroup::GetColumns, &TRadioGroup::SetColumns, DefaultColumns);
+    c.Property("Enabled", &TRadioGroup::GetEnabled, &TRadioGroup::SetEnabled, true);
+    c.Property("Font", &TRadioGroup::GetFont, &TRadioGroup::SetFont).Stored(&TRadioGroup::IsFontStored);
+    c.Property("ItemIndex", &TRadioGroup::GetItemIndex, &TRadioGroup::SetItemIndex, DefaultItemIndex);
+    c.Property("Items", &TRadioGroup::GetItems, &TRadioGroup::SetItems);
+    c.Property("ParentColor", &TRadioGroup::GetParentColor, &TRadioGroup::SetParentColor, true);
+    c.Property("ParentFont", &TRadioGroup::GetParentFont, &TRadioGroup::SetParentFont, true);
+    c.Property("PopupMenu", &TRadioGroup::GetPopupMenu, &TRadioGroup::SetPopupMenu);
+    c.Property("TabOrder", &TRadioGroup::GetTabOrder, &TRadioGroup::SetTabOrder);
+    c.Property("TabStop", &TRadioGroup::GetTabStop, &TRadioGroup::SetTabStop, false);
+    c.Property("Visible", &TRadioGroup::GetVisible, &TRadioGroup::SetVisible, true);
+    c.Property("OnClick", &TRadioGroup::GetOnClick, &TRadioGroup::SetOnClick);
+    c.Property("OnEnter", &TRadioGroup::GetOnEnter, &TRadioGroup::SetOnEnter);
+    c.Property("OnExit", &TRadioGroup::GetOnExit, &TRadioGroup::SetOnExit);
+}
+
 // ---------------------------------------------------------------- TTimer
 
 namespace {
@@ -290,6 +488,7 @@ namespace {
 // The form reader creates these classes by name.
 [[maybe_unused]] const bool kClassesRegistered = [] {
     RegisterClass<TPanel>();
+    RegisterClass<TRadioGroup>();
     RegisterClass<TTimer>();
     return true;
 }();

@@ -5,6 +5,8 @@
 #include "vcl/controls/Controls.h"
 #include "vcl/controls/StdCtrls.h"
 
+#include <vector>
+
 namespace vcl {
 
 enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
@@ -86,6 +88,93 @@ private:
     // A colour or font taken from the parent is not written, as in the VCL.
     bool IsColorStored() const { return !GetParentColor(); }
     bool IsFontStored() const { return !GetParentFont(); }
+};
+
+class TCustomRadioGroup;
+
+// One button of a radio group: it asks its group whether the choice may
+// change before a click checks it, and passes its keys to the group.
+class TGroupButton : public TRadioButton {
+public:
+    using inherited = TRadioButton;
+    explicit TGroupButton(TCustomRadioGroup* Group);
+
+protected:
+    ~TGroupButton() override = default;
+    void CNCommand(TMessage& Message) override;
+    void KeyPress(char& Key) override;
+    void KeyDown(Word& Key, TShiftState Shift) override;
+
+private:
+    TCustomRadioGroup* FGroup;
+};
+
+// A group box of radio buttons, one per line of Items; ItemIndex is the
+// checked one (-1 none). Writing ItemIndex by program fires OnClick, as a
+// user's choice does (notes L.3).
+class TCustomRadioGroup : public TCustomGroupBox {
+public:
+    using inherited = TCustomGroupBox;
+
+    static constexpr int32_t DefaultColumns = 1;
+    static constexpr int32_t DefaultItemIndex = -1;
+    static constexpr int32_t MaxColumns = 16;
+
+    explicit TCustomRadioGroup(TComponent* AOwner);
+
+    // 1 to 16.
+    int32_t GetColumns() const { return FColumns; }
+    void SetColumns(int32_t Value);
+    int32_t GetItemIndex() const { return FItemIndex; }
+    // Clamped to -1 .. Items.Count - 1; while the form is read only stored.
+    virtual void SetItemIndex(int32_t Value);
+    TStrings* GetItems() const { return FItems; }
+    virtual void SetItems(TStrings* Value);
+
+    int32_t GetButtonCount() const { return int32_t(FButtons.size()); }
+    TRadioButton* GetButtons(int32_t Index) const;
+
+    static void RegisterProperties(TypInfo::ClassBuilder<TCustomRadioGroup>& c);
+
+protected:
+    ~TCustomRadioGroup() override;
+
+    // Whether a user may change the choice now; a refusal swallows the click
+    // or key.
+    virtual bool CanModify() { return true; }
+    void Loaded() override;
+    void Resize() override;
+    void CMEnabledChanged(TMessage& Message) override;
+    void CMFontChanged(TMessage& Message) override;
+    // Moves the focus to the checked button (the first without one) when a
+    // button of the group has it.
+    void UpdateFocus();
+
+private:
+    friend class TGroupButton;
+
+    void ItemsChanged(TObject* Sender);
+    void ButtonClick(TObject* Sender);
+    // Makes one button per item, with the item's caption, and checks the one
+    // at ItemIndex without a click.
+    void UpdateButtons();
+    void ArrangeButtons();
+
+    TStringList* FItems;
+    std::vector<TGroupButton*> FButtons;
+    int32_t FColumns = DefaultColumns;
+    int32_t FItemIndex = DefaultItemIndex;
+    bool FUpdating = false;
+};
+
+class TRadioGroup : public TCustomRadioGroup {
+public:
+    using inherited = TCustomRadioGroup;
+    explicit TRadioGroup(TComponent* AOwner) : TCustomRadioGroup(AOwner) {}
+    static void RegisterProperties(TypInfo::ClassBuilder<TRadioGroup>& c);
+
+protected:
+    ~TRadioGroup() override = default;
 };
 
 // Fires OnTimer every Interval milliseconds of the platform clock while it

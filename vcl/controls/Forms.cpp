@@ -366,6 +366,11 @@ TModalResult TCustomForm::ShowModal()
     if (!handler)
         throw EInvalidOperation("No modal handler for form '" + GetName()
                                 + "': a headless ShowModal needs one to act on the form");
+    // Whatever tracks the mouse stops before the modal form takes over.
+    if (HWND capture = GetCapture()) {
+        SendMessage(capture, WM_CANCELMODE);
+        ReleaseCapture();
+    }
     const HWND previous = GetActiveWindow();
     FModal = true;
     FModalResult = mrNone;
@@ -490,6 +495,68 @@ TCustomForm* TScreen::GetForms(int32_t Index) const
     return FForms[size_t(Index)];
 }
 
+// ---------------------------------------------------------------- TPopupForm
+
+namespace {
+
+// The pop-ups showing now, the last shown last.
+std::vector<TPopupForm*>& OpenPopups()
+{
+    static std::vector<TPopupForm*> popups;
+    return popups;
+}
+
+}  // namespace
+
+TPopupForm::TPopupForm(TComponent* AOwner)
+    : TForm(AOwner)
+{
+}
+
+TPopupForm::~TPopupForm() = default;
+
+void TPopupForm::BeforeDestruction()
+{
+    std::erase(OpenPopups(), this);
+    TForm::BeforeDestruction();
+}
+
+TPopupForm* TPopupForm::TopPopup() { return OpenPopups().empty() ? nullptr : OpenPopups().back(); }
+
+void TPopupForm::PlaceAt(int32_t X, int32_t Y)
+{
+    // Kept on the work area, as the native drop-down list is (notes R.4.4).
+    const TRect work = Screen->GetWorkAreaRect();
+    X = std::max(work.Left, std::min(X, work.Right - FWidth));
+    Y = std::max(work.Top, std::min(Y, work.Bottom - FHeight));
+    SetBounds(X, Y, FWidth, FHeight);
+}
+
+void TPopupForm::CancelPopup()
+{
+    // A result already given (the user accepted) stands.
+    if (!GetModal())
+        Close();
+    else if (GetModalResult() == mrNone)
+        SetModalResult(mrCancel);
+}
+
+void TPopupForm::CMShowingChanged(TMessage& Message)
+{
+    std::erase(OpenPopups(), this);
+    if (GetShowing())
+        OpenPopups().push_back(this);
+    TForm::CMShowingChanged(Message);
+}
+
+void TPopupForm::Deactivate()
+{
+    TForm::Deactivate();
+    // Activating another window closes the pop-up (notes R.6.2, S.13).
+    if (GetShowing() && !GetComponentState().Contains(csDestroying))
+        CancelPopup();
+}
+
 // ---------------------------------------------------------------- TApplication
 
 TApplication::TApplication(TComponent* AOwner)
@@ -522,7 +589,7 @@ bool TApplication::ProcessMessage()
         bool handled = false;
         if (FOnMessage)
             FOnMessage(msg, handled);
-        if (!handled && !IsKeyMsg(msg)) {
+        if (!handled && !IsPopupMsg(msg) && !IsKeyMsg(msg)) {
             TranslateMessage(&msg);
             DispatchMessage(&msg);
         }
@@ -550,6 +617,49 @@ bool TApplication::IsKeyMsg(MSG& Msg)
     return wnd && SendMessage(wnd, CN_BASE + Msg.message, Msg.wParam, Msg.lParam) != 0;
 }
 
+bool TApplication::IsPopupMsg(const MSG& Msg)
+{
+    const bool key = Msg.message >= WM_KEYFIRST && Msg.message <= WM_KEYLAST;
+    bool press = false;
+    switch (Msg.message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+        press = true;
+        break;
+    default:
+        break;
+    }
+    if (!key && !press)
+        return false;
+    TPopupForm* popup = TPopupForm::TopPopup();
+    if (!popup || !popup->HandleAllocated())
+        return false;
+    const HWND own = popup->GetHandle();
+    const bool onPopup = Msg.hwnd == own || IsChild(own, Msg.hwnd);
+    // A modal pop-up whose result is set is closing: a real modal loop would
+    // have hidden it before the next input arrived.
+    if (popup->GetModal() && popup->GetModalResult() != mrNone)
+        return onPopup;
+    if (!press)
+        return false;
+    if (onPopup) {
+        // The window holding the capture gets presses from anywhere: only a
+        // point on the pop-up itself counts as inside.
+        POINT p{int16_t(LOWORD(uintptr_t(Msg.lParam))), int16_t(HIWORD(uintptr_t(Msg.lParam)))};
+        vcl::ClientToScreen(Msg.hwnd, &p);
+        RECT bounds;
+        GetWindowRect(own, &bounds);
+        if (PtInRect(&bounds, p))
+            return false;
+    }
+    popup->CancelPopup();
+    return true;
+}
+
 TControl* TApplication::ControlAtCursor()
 {
     POINT p;
@@ -568,19 +678,20 @@ TControl* TApplication::ControlAtCursor()
 void TApplication::Idle()
 {
     TControl* target = ControlAtCursor();
-    if (target == FMouseControl)
-        return;
-    try {
-        if (TControl* leaving = FMouseControl) {
-            FMouseControl = nullptr;
-            leaving->Perform(CM_MOUSELEAVE);
+    if (target != FMouseControl) {
+        try {
+            if (TControl* leaving = FMouseControl) {
+                FMouseControl = nullptr;
+                leaving->Perform(CM_MOUSELEAVE);
+            }
+            FMouseControl = target;
+            if (target)
+                target->Perform(CM_MOUSEENTER);
+        } catch (...) {
+            HandleException(this);
         }
-        FMouseControl = target;
-        if (target)
-            target->Perform(CM_MOUSEENTER);
-    } catch (...) {
-        HandleException(this);
     }
+    WaitMessage();
 }
 
 void TApplication::Terminate() { PostQuitMessage(0); }

@@ -155,6 +155,32 @@ protected:
     ~TForm() override = default;
 };
 
+// A form that drops down from a control, as the VCL's custom pop-ups do:
+// placed at a screen point and kept on the work area, and closed with
+// mrCancel (Close when it is not modal) by a mouse press outside it or by
+// losing the activation, so that a click elsewhere never reaches the
+// application while it is open.
+class TPopupForm : public TForm {
+public:
+    using inherited = TForm;
+    explicit TPopupForm(TComponent* AOwner);
+
+    // Puts the top-left corner at the screen point, moved as little as
+    // needed to keep the whole form on the screen's work area.
+    void PlaceAt(int32_t X, int32_t Y);
+    // Closes the pop-up as a press outside it does.
+    void CancelPopup();
+
+    // The pop-up shown last that is still showing, or nullptr.
+    static TPopupForm* TopPopup();
+
+protected:
+    ~TPopupForm() override;
+    void BeforeDestruction() override;
+    void CMShowingChanged(TMessage& Message) override;
+    void Deactivate() override;
+};
+
 // ---------------------------------------------------------------- TScreen
 
 class TScreen : public TComponent {
@@ -168,6 +194,9 @@ public:
     void SetWidth(int32_t Value);
     int32_t GetHeight() const;
     void SetHeight(int32_t Value);
+    // The part of the screen that windows may use; headless there is no
+    // task bar, so it is the whole screen.
+    TRect GetWorkAreaRect() const { return Rect(0, 0, GetWidth(), GetHeight()); }
     TCustomForm* GetActiveForm() const { return FActiveForm; }
     TWinControl* GetActiveControl() const { return FActiveControl; }
     int32_t GetFormCount() const { return int32_t(FForms.size()); }
@@ -223,7 +252,7 @@ public:
     // is waiting.
     void HandleMessage();
     // The idle work: CM_MOUSELEAVE/CM_MOUSEENTER for the control under the
-    // mouse.
+    // mouse, then WaitMessage (which returns at once headless).
     void Idle();
     void Terminate();
 
@@ -254,6 +283,9 @@ private:
     friend class TCustomForm;
 
     bool IsKeyMsg(MSG& Msg);
+    // A press outside the open pop-up closes it and goes no further; input
+    // for a modal pop-up that is closing is dropped.
+    bool IsPopupMsg(const MSG& Msg);
     void Report(std::exception_ptr Current, const Exception& E);
     TControl* ControlAtCursor();
     TModalHandler TakeModalHandler();

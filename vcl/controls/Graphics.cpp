@@ -1029,21 +1029,26 @@ uint32_t Channel(uint32_t value, uint32_t mask)
 }
 
 // Expands RLE4 or RLE8 data into one palette index per pixel, bottom-up.
+// The position never leaves the picture: the part of a run past the end of
+// its row is dropped, as GDI clips it, and a delta stops at the edge.
 std::vector<uint8_t> DecodeRle(const Bytes& b, size_t at, int32_t w, int32_t h, bool four)
 {
     std::vector<uint8_t> idx(size_t(w) * size_t(h), 0);
     int32_t x = 0, y = 0;
-    auto put = [&](uint8_t v) {
-        if (x < w && y < h)
-            idx[size_t(y) * size_t(w) + size_t(x)] = v;
-        ++x;
+    // The n pixels of a run, the i-th given by pixel(i), clipped to the row.
+    auto run = [&](int n, auto pixel) {
+        const int shown = std::min(n, w - x);
+        uint8_t* row = idx.data() + size_t(y) * size_t(w);
+        for (int i = 0; i < shown; ++i)
+            row[x + i] = pixel(i);
+        x += shown;
     };
+    auto nibble = [four](uint8_t v, int i) { return four ? uint8_t((i & 1) ? v & 0x0F : v >> 4) : v; };
     for (;;) {
         const uint8_t count = b.U8(at), value = b.U8(at + 1);
         at += 2;
         if (count > 0) {
-            for (int i = 0; i < count; ++i)
-                put(four ? uint8_t((i & 1) ? value & 0x0F : value >> 4) : value);
+            run(count, [&](int i) { return nibble(value, i); });
             continue;
         }
         if (value == 0) {  // end of line
@@ -1052,16 +1057,14 @@ std::vector<uint8_t> DecodeRle(const Bytes& b, size_t at, int32_t w, int32_t h, 
         } else if (value == 1) {  // end of bitmap
             break;
         } else if (value == 2) {  // delta
-            x += b.U8(at);
-            y += b.U8(at + 1);
+            x = std::min(w, x + b.U8(at));
+            y = std::min(h, y + b.U8(at + 1));
             at += 2;
         } else {  // absolute run, padded to a 16-bit boundary
-            const int n = value;
-            const size_t bytes = four ? size_t(n + 1) / 2 : size_t(n);
-            for (int i = 0; i < n; ++i) {
-                const uint8_t v = four ? b.U8(at + size_t(i) / 2) : b.U8(at + size_t(i));
-                put(four ? uint8_t((i & 1) ? v & 0x0F : v >> 4) : v);
-            }
+            const size_t bytes = four ? size_t(value + 1) / 2 : size_t(value);
+            if (bytes > b.Size - at)
+                InvalidBitmap();  // the run's bytes are not all in the file
+            run(value, [&](int i) { return nibble(b.U8(at + size_t(four ? i / 2 : i)), i); });
             at += (bytes + 1) & ~size_t(1);
         }
         if (y >= h)
@@ -1098,12 +1101,23 @@ BmpImage DecodeBmp(const Bytes& b)
     }
     const bool topDown = h < 0;
     const int64_t absH = topDown ? -int64_t(h) : int64_t(h);
-    if (w <= 0 || absH <= 0 || w > 32768 || absH > 32768 || int64_t(w) * absH > (int64_t(1) << 26) || planes != 1)
+    if (w <= 0 || absH <= 0 || w > TBitmap::MaxFileSide || absH > TBitmap::MaxFileSide
+        || int64_t(w) * absH > TBitmap::MaxFilePixels || planes != 1)
         InvalidBitmap();
     const bool rle = compression == BI_RLE8 || compression == BI_RLE4;
     if ((bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) ||
         (compression == BI_RLE8 && bpp != 8) || (compression == BI_RLE4 && bpp != 4) ||
         (compression == BI_BITFIELDS && bpp != 16 && bpp != 32) || compression > BI_BITFIELDS || (rle && topDown))
+        InvalidBitmap();
+    // Refuse a size the file cannot back before anything is allocated: the
+    // rows of an uncompressed image must all be there, and compressed data
+    // may stand for only so many pixels per byte.
+    if (offBits > b.Size)
+        InvalidBitmap();
+    const size_t dataBytes = b.Size - offBits;
+    const size_t stride = ((size_t(w) * bpp + 31) / 32) * 4;
+    if (rle ? int64_t(w) * absH > int64_t(dataBytes) * TBitmap::MaxRlePixelsPerByte
+            : stride * size_t(absH) > dataBytes)
         InvalidBitmap();
 
     BmpImage img;
@@ -1146,9 +1160,6 @@ BmpImage DecodeBmp(const Bytes& b)
                 img.Pixels[size_t(absH - 1 - y) * size_t(w) + size_t(x)] = fromPalette(idx[size_t(y) * size_t(w) + size_t(x)]);
         return img;
     }
-    const size_t stride = ((size_t(w) * bpp + 31) / 32) * 4;
-    if (offBits > b.Size || stride * size_t(absH) > b.Size - offBits)
-        InvalidBitmap();
     for (int64_t row = 0; row < absH; ++row) {
         const uint8_t* src = b.Data + offBits + size_t(row) * stride;
         const size_t y = topDown ? size_t(row) : size_t(absH - 1 - row);

@@ -456,8 +456,18 @@ public:
     TTransparentMode GetTransparentMode() const { return FTransparentMode; }
     void SetTransparentMode(TTransparentMode value);
 
-    // Windows BMP; a bad file raises EInvalidGraphic "Bitmap image is not
-    // valid" and leaves the bitmap as it was.
+    // What LoadFromStream takes: sides up to 32768 pixels and 2^24 pixels
+    // in all (4096 x 4096, 64 MB held); an RLE file at most 1024 pixels per
+    // byte of its compressed data, several times what an encoder that
+    // writes each row's runs needs, so a small file cannot claim a huge
+    // picture.
+    static constexpr int32_t MaxFileSide = 32768;
+    static constexpr int64_t MaxFilePixels = int64_t(1) << 24;
+    static constexpr int64_t MaxRlePixelsPerByte = 1024;
+
+    // Windows BMP; a bad file, or one beyond the limits above, raises
+    // EInvalidGraphic "Bitmap image is not valid" before the picture is
+    // allocated and leaves the bitmap as it was.
     void LoadFromStream(TStream* stream) override;
     void SaveToStream(TStream* stream) override;
 

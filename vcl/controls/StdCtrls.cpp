@@ -990,6 +990,41 @@ TCustomGroupBox::TCustomGroupBox(TComponent* AOwner)
 
 void TCustomGroupBox::RegisterProperties(TypInfo::ClassBuilder<TCustomGroupBox>&) {}
 
+void TCustomGroupBox::AdjustClientRect(TRect& Rect)
+{
+    // Measured off screen: the box may have no window yet.
+    const MemoryDC measure;
+    const LOGFONT description = GetFont()->GetLogFont();
+    const GdiObject font(CreateFontIndirect(&description));
+    const SelectedObject selected(measure.Get(), font.Get());
+    TSize caption{};
+    GetTextExtentPoint32(measure.Get(), "0", 1, &caption);
+    const int32_t inset = GetCtl3D() ? 2 : 1;
+    Rect = {Rect.Left + inset, Rect.Top + caption.cy + inset, Rect.Right - inset, Rect.Bottom - inset};
+}
+
+void TCustomGroupBox::AlignControls(TControl* AControl, TRect& Rect)
+{
+    AdjustClientRect(Rect);
+    inherited::AlignControls(AControl, Rect);
+}
+
+void TCustomGroupBox::ArrangeInColumns(const std::vector<TWinControl*>& Buttons, int32_t Columns)
+{
+    if (Buttons.empty())
+        return;
+    Columns = std::max(Columns, 1);
+    TRect area = GetClientRect();
+    AdjustClientRect(area);
+    const int32_t count = int32_t(Buttons.size());
+    const int32_t rows = (count + Columns - 1) / Columns;
+    const int32_t width = (GetWidth() - 10) / Columns;
+    const int32_t height = std::max(area.Height(), 0) / rows;
+    const int32_t top = area.Top + (std::max(area.Height(), 0) % rows) / 2;
+    for (int32_t i = 0; i < count; ++i)
+        Buttons[size_t(i)]->SetBounds(8 + (i / rows) * width, top + (i % rows) * height, width, height);
+}
+
 void TCustomGroupBox::Paint()
 {
     TCanvas* canvas = GetCanvas();
@@ -1759,22 +1794,7 @@ void TCustomListBox::Clear() { FItems->Clear(); }
 
 void TEdit::RegisterProperties(TypInfo::ClassBuilder<TEdit>& c) { published::CustomEdit(c); }
 
-void TMemo::RegisterProperties(TypInfo::ClassBuilder<TMemo>& c)
-{
-    published::WinControl(c, true, true);
-    c.Property("Alignment", &TMemo::GetAlignment, &TMemo::SetAlignment, DefaultAlignment);
-    c.Property("BorderStyle", &TMemo::GetBorderStyle, &TMemo::SetBorderStyle, DefaultBorderStyle).TypeName("TBorderStyle");
-    c.Property("HideSelection", &TMemo::GetHideSelection, &TMemo::SetHideSelection, DefaultHideSelection);
-    c.Property("Lines", &TMemo::GetLines, &TMemo::SetLines);
-    c.Property("MaxLength", &TMemo::GetMaxLength, &TMemo::SetMaxLength, DefaultMaxLength);
-    c.Property("OEMConvert", &TMemo::GetOEMConvert, &TMemo::SetOEMConvert, false);
-    c.Property("ReadOnly", &TMemo::GetReadOnly, &TMemo::SetReadOnly, DefaultReadOnly);
-    c.Property("ScrollBars", &TMemo::GetScrollBars, &TMemo::SetScrollBars, DefaultScrollBars);
-    c.Property("WantReturns", &TMemo::GetWantReturns, &TMemo::SetWantReturns, DefaultWantReturns);
-    c.Property("WantTabs", &TMemo::GetWantTabs, &TMemo::SetWantTabs, DefaultWantTabs);
-    c.Property("WordWrap", &TMemo::GetWordWrap, &TMemo::SetWordWrap, DefaultWordWrap);
-    c.Property("OnChange", &TMemo::GetOnChange, &TMemo::SetOnChange);
-}
+void TMemo::RegisterProperties(TypInfo::ClassBuilder<TMemo>& c) { published::CustomMemo(c); }
 
 void TLabel::RegisterProperties(TypInfo::ClassBuilder<TLabel>& c)
 {

@@ -297,6 +297,14 @@ public:
 
 protected:
     ~TCustomGroupBox() override = default;
+    // The area inside the frame and below the caption, where the children
+    // go (notes R.2).
+    virtual void AdjustClientRect(TRect& Rect);
+    void AlignControls(TControl* AControl, TRect& Rect) override;
+    // Places buttons in Columns columns inside the client area: filled
+    // column by column, each column an equal share of the width less the
+    // frame, each row an equal share of the height (notes L.3 rule 3).
+    void ArrangeInColumns(const std::vector<TWinControl*>& Buttons, int32_t Columns);
     void Paint() override;
     void CMTextChanged(TMessage& Message) override;
     void CMDialogChar(TMessage& Message) override;

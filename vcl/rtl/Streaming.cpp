@@ -58,8 +58,15 @@ String FloatText(F value)
 {
     if (!std::isfinite(value))
         throw EWriteError("Invalid floating point value");
+    if (value == 0 && std::signbit(value))
+        return "-0.0";  // "-0" would read back as the integer 0
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value);
+    auto res = std::to_chars(buf, buf + sizeof buf, value);
+    // A whole number beyond 64 bits would read back as an integer literal
+    // that no integer holds: give it an exponent instead.
+    if (std::fabs(value) >= 0x1p63L && std::find(buf, res.ptr, '.') == res.ptr
+        && std::find(buf, res.ptr, 'e') == res.ptr)
+        res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
     String text(buf, res.ptr);
     const size_t e = text.find('e');
     if (e == String::npos)
@@ -457,10 +464,12 @@ private:
                 ++FPos;
             uint64_t value = 0;
             const auto res = std::from_chars(FText.data() + digits, FText.data() + FPos, value, 16);
-            if (digits == FPos || res.ec != std::errc())
-                Fail("Invalid integer value", FLine);
+            // A hex literal is a 64-bit pattern ($FFFFFFFFFFFFFFFF is -1);
+            // a negated one must be a magnitude an Int64 holds.
+            if (digits == FPos || res.ec != std::errc() || (negative && value > uint64_t(1) << 63))
+                Fail("Invalid integer value " + FText.substr(start, FPos - start), FLine);
             FToken.Kind = Token::Integer;
-            FToken.Int = negative ? -static_cast<int64_t>(value) : static_cast<int64_t>(value);
+            FToken.Int = static_cast<int64_t>(negative ? 0 - value : value);
             return;
         }
         bool isFloat = false;
@@ -486,6 +495,14 @@ private:
         }
         if (FPos < FText.size() && IsIdentChar(FText[FPos]))
             Fail("Invalid number " + text + FText[FPos], FLine);
+        int64_t integer = 0;
+        if (!isFloat) {
+            const auto res = std::from_chars(text.data(), text.data() + text.size(), integer);
+            if (res.ptr != text.data() + text.size())
+                Fail("Invalid integer value " + text, FLine);
+            // Beyond 64 bits a whole number can still be a float's value.
+            isFloat = res.ec == std::errc::result_out_of_range;
+        }
         if (isFloat) {
             long double value = 0;
             const auto res = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -496,12 +513,8 @@ private:
             FToken.Suffix = suffix;
             FToken.Text = text;
         } else {
-            int64_t value = 0;
-            const auto res = std::from_chars(text.data(), text.data() + text.size(), value);
-            if (res.ec != std::errc() || res.ptr != text.data() + text.size())
-                Fail("Invalid integer value " + text, FLine);
             FToken.Kind = Token::Integer;
-            FToken.Int = value;
+            FToken.Int = integer;
         }
     }
 
@@ -525,6 +538,22 @@ public:
     }
 
 private:
+    // Counts one level of nesting for as long as it lives.
+    class Nesting {
+    public:
+        Nesting(Parser& parser, int line) : FParser(parser)
+        {
+            if (++FParser.FDepth > MaxFormTextNesting)
+                Fail("Nesting deeper than " + std::to_string(MaxFormTextNesting) + " levels", line);
+        }
+        ~Nesting() { --FParser.FDepth; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+
+    private:
+        Parser& FParser;
+    };
+
     const Token& Tok() const { return FLex.Current(); }
 
     bool IsKeyword(const char* word) const { return Tok().Kind == Token::Ident && SameText(Tok().Text, word); }
@@ -549,6 +578,7 @@ private:
 
     ObjectNode ParseObject()
     {
+        const Nesting level(*this, Tok().Line);
         ObjectNode node;
         node.Line = Tok().Line;
         if (!IsKeyword("object") && !IsKeyword("inherited") && !IsKeyword("inline"))
@@ -653,6 +683,7 @@ private:
                 return v;
             }
             if (IsSymbol('(')) {
+                const Nesting level(*this, Tok().Line);
                 v.Kind = Value::List_;
                 FLex.Next();
                 while (!IsSymbol(')')) {
@@ -672,6 +703,7 @@ private:
     }
 
     Lexer FLex;
+    int FDepth = 0;
 };
 
 // Raises EClassNotFound for the first unknown class before anything is made.
@@ -749,12 +781,27 @@ private:
         instance->SetReading(true);
         for (const PropNode& prop : node.Props)
             ReadProperty(instance, prop);
+        FEnclosing.push_back(instance);
         for (const ObjectNode& childNode : node.Children) {
             TComponent* child = childNode.Inherited ? ExistingChild(childNode) : NewChild(childNode);
-            child->SetParentComponent(instance);
+            PlaceChild(child);
             ReadObject(child, childNode);
         }
+        FEnclosing.pop_back();
         instance->SetReading(false);
+    }
+
+    // A child goes to the component it is nested in. One that will not have
+    // that parent (a control written inside a timer or a menu item) goes to
+    // the nearest enclosing component that takes it, which is where the
+    // writer will nest it, so a second round trip changes nothing.
+    void PlaceChild(TComponent* child)
+    {
+        for (auto it = FEnclosing.rbegin(); it != FEnclosing.rend(); ++it) {
+            child->SetParentComponent(*it);
+            if (!child->HasParent() || child->GetParentComponent() == *it)
+                return;
+        }
     }
 
     TComponent* NewChild(const ObjectNode& node)
@@ -885,7 +932,7 @@ private:
                 text += (text.empty() ? "" : ",") + e;
             return SetSetProp(object, prop, text);
         }
-        case tkFloat: return SetFloatProp(object, prop, FloatValue(v, prop));
+        case tkFloat: return SetFloatProp(object, prop, FloatValue(v, prop, type.FloatType));
         case tkString:
         case tkLString:
         case tkWString:
@@ -909,15 +956,52 @@ private:
         }
     }
 
-    static long double FloatValue(const Value& v, PPropInfo prop)
+    [[noreturn]] static void OutOfRange(const Value& v, PPropInfo prop)
     {
-        if (v.Kind == Value::Integer_)
-            return static_cast<long double>(v.Int);
-        if (v.Kind != Value::Float_)
+        const String text = v.Kind == Value::Integer_ ? String(std::to_string(v.Int))
+                                                      : v.Text + (v.Suffix ? String(1, v.Suffix) : String());
+        Fail("Value " + text + " is out of range for " + prop->GetName(), v.Line);
+    }
+
+    // A value with the suffix c is a Currency's count of ten-thousandths.
+    static Currency CurrencyValue(const Value& v, PPropInfo prop)
+    {
+        const long double scaled = std::round(v.Float);
+        if (!(scaled >= -0x1p63L && scaled < 0x1p63L))
+            OutOfRange(v, prop);
+        return Currency::FromScaled(static_cast<int64_t>(scaled));
+    }
+
+    static bool Fits(long double value, TFloatType type)
+    {
+        switch (type) {
+        case ftSingle: return std::isfinite(static_cast<float>(value));
+        case ftDouble: return std::isfinite(static_cast<double>(value));
+        case ftComp: return std::fabs(value) < 0x1p63L;
+        case ftCurr:
+            try {
+                (void)Currency(value);
+                return true;
+            } catch (const EInvalidOp&) {
+                return false;
+            }
+        case ftExtended: break;
+        }
+        return true;
+    }
+
+    // The file's number as the property's float type holds it; a number
+    // that type cannot hold is refused, not stored as infinity.
+    static long double FloatValue(const Value& v, PPropInfo prop, TFloatType type)
+    {
+        if (v.Kind != Value::Integer_ && v.Kind != Value::Float_)
             Unfit(v, prop);
         if (v.Suffix == 'c')
-            return Currency::FromScaled(static_cast<int64_t>(std::llround(v.Float))).ToExtended();
-        return v.Float;
+            return CurrencyValue(v, prop).ToExtended();
+        const long double value = v.Kind == Value::Integer_ ? static_cast<long double>(v.Int) : v.Float;
+        if (!Fits(value, type))
+            OutOfRange(v, prop);
+        return value;
     }
 
     static Variant VariantValue(const Value& v, PPropInfo prop)
@@ -930,10 +1014,10 @@ private:
             return Variant(static_cast<Int64>(v.Int));
         case Value::Float_:
             if (v.Suffix == 'c')
-                return Variant(Currency::FromScaled(static_cast<int64_t>(std::llround(v.Float))));
+                return Variant(CurrencyValue(v, prop));
             if (v.Suffix == 'd')
-                return VarFromDateTime(static_cast<double>(v.Float));
-            return Variant(static_cast<double>(v.Float));
+                return VarFromDateTime(static_cast<double>(FloatValue(v, prop, ftDouble)));
+            return Variant(static_cast<double>(FloatValue(v, prop, ftDouble)));
         case Value::Ident_:
             if (SameText(v.Text, "True") || SameText(v.Text, "False"))
                 return Variant(SameText(v.Text, "True"));
@@ -977,6 +1061,7 @@ private:
     std::vector<TComponent*> FCreated;
     std::vector<TComponent*> FLoaded;
     std::vector<Reference> FReferences;
+    std::vector<TComponent*> FEnclosing;  // the components the current one is nested in, innermost last
 };
 
 TComponent* ReadComponentText(const String& Text, TComponent* Owner)

@@ -28,6 +28,13 @@ namespace vcl {
 // component while it is written.
 String WriteComponentText(TComponent* Root);
 
+// How deep a form text may nest: object blocks (`object`, `inherited`,
+// `inline`) and the parentheses of list values count together, so a text
+// of any size is read with a bounded stack. Deeper texts raise EReadError
+// "Nesting deeper than 256 levels on line <n>". Sets hold names only, and
+// binary data and collections are refused, so they never nest.
+constexpr int MaxFormTextNesting = 256;
+
 // Creates the component the text describes (its class from the header,
 // registered with RegisterClass), owned by Owner, with all the components
 // nested in it owned by it. Properties are applied in file order, each

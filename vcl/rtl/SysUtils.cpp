@@ -123,6 +123,7 @@ String ShortDayNames[7];
 String LongDayNames[7];
 Word TwoDigitYearCenturyWindow = 50;
 char ListSeparator = ',';
+Byte FirstDayOfWeek = 6;
 TSysLocale SysLocale;
 
 namespace {
@@ -145,6 +146,7 @@ struct LocaleTable {
     const char* ShortDays[7];
     const char* LongDays[7];
     char List;
+    Byte FirstDay;
 };
 
 #define VCL_EN_MONTHS                                                                              \
@@ -156,16 +158,16 @@ struct LocaleTable {
 
 const LocaleTable kLocales[] = {
     {"en-US", '.', ',', "$", 0, 0, 2, '/', ':', "M/d/yyyy", "dddd, MMMM dd, yyyy", "h:mm AMPM",
-     "h:mm:ss AMPM", "AM", "PM", VCL_EN_MONTHS, ','},
+     "h:mm:ss AMPM", "AM", "PM", VCL_EN_MONTHS, ',', 6},
     {"en-GB", '.', ',', "\xA3", 0, 1, 2, '/', ':', "dd/MM/yyyy", "dd MMMM yyyy", "hh:mm", "hh:mm:ss",
-     "AM", "PM", VCL_EN_MONTHS, ','},
+     "AM", "PM", VCL_EN_MONTHS, ',', 0},
     {"de-DE", ',', '.', "\x80", 3, 8, 2, '.', ':', "dd.MM.yyyy", "dddd, d. MMMM yyyy", "hh:mm",
      "hh:mm:ss", "", "",
      {"Jan", "Feb", "Mrz", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"},
      {"Januar", "Februar", "M\xE4rz", "April", "Mai", "Juni", "Juli", "August", "September",
       "Oktober", "November", "Dezember"},
      {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"},
-     {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"}, ';'},
+     {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"}, ';', 0},
     {"fr-FR", ',', '\xA0', "\x80", 3, 8, 2, '/', ':', "dd/MM/yyyy", "dddd d MMMM yyyy", "hh:mm",
      "hh:mm:ss", "", "",
      {"janv.", "f\xE9vr.", "mars", "avr.", "mai", "juin", "juil.", "ao\xFBt", "sept.", "oct.",
@@ -173,7 +175,7 @@ const LocaleTable kLocales[] = {
      {"janvier", "f\xE9vrier", "mars", "avril", "mai", "juin", "juillet", "ao\xFBt", "septembre",
       "octobre", "novembre", "d\xE9" "cembre"},
      {"dim.", "lun.", "mar.", "mer.", "jeu.", "ven.", "sam."},
-     {"dimanche", "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi"}, ';'},
+     {"dimanche", "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi"}, ';', 0},
 };
 
 #undef VCL_EN_MONTHS
@@ -203,6 +205,7 @@ void ApplyLocale(const LocaleTable& t)
         LongDayNames[i] = t.LongDays[i];
     }
     ListSeparator = t.List;
+    FirstDayOfWeek = t.FirstDay;
 }
 
 // The settings start as United States English before any other static
@@ -233,6 +236,7 @@ struct LocaleGuard::Saved {
     std::array<String, 7> ShortDays, LongDays;
     Word Window = TwoDigitYearCenturyWindow;
     char List = ListSeparator;
+    Byte FirstDay = FirstDayOfWeek;
     TSysLocale Locale = SysLocale;
 
     Saved()
@@ -265,6 +269,7 @@ struct LocaleGuard::Saved {
         std::copy(LongDays.begin(), LongDays.end(), std::begin(LongDayNames));
         TwoDigitYearCenturyWindow = Window;
         ListSeparator = List;
+        FirstDayOfWeek = FirstDay;
         SysLocale = Locale;
     }
 };

@@ -104,6 +104,9 @@ extern String ShortDayNames[7];
 extern String LongDayNames[7];
 extern Word TwoDigitYearCenturyWindow;
 extern char ListSeparator;
+// The first day of a calendar week as Win32's LOCALE_IFIRSTDAYOFWEEK gives
+// it: 0 Monday .. 6 Sunday.
+extern Byte FirstDayOfWeek;
 
 struct TSysLocale {
     bool FarEast = false;

@@ -6,43 +6,12 @@ namespace vcl::testing {
 
 namespace {
 
-constexpr LPARAM kAltBit = LPARAM(1) << 29;
-constexpr LPARAM kPreviousBit = LPARAM(1) << 30;
-constexpr LPARAM kReleaseBit = LPARAM(1) << 31;
-
-void SetKey(Word key, bool down)
-{
-    BYTE state[256];
-    GetKeyboardState(state);
-    state[key & 0xFF] = down ? BYTE(state[key & 0xFF] | 0x80) : BYTE(state[key & 0xFF] & ~0x80);
-    SetKeyboardState(state);
-}
-
 bool IsDown(Word key) { return GetKeyState(key) < 0; }
 
-// Keys go to the focused window; with none, to the active window, as
-// Windows does.
-HWND KeyTarget()
+// One key transition as the keyboard driver delivers it, then the loop runs it.
+void Transition(Word key, bool down, BYTE packetChar = 0)
 {
-    HWND focus = GetFocus();
-    return focus ? focus : GetActiveWindow();
-}
-
-// One key transition: the keyboard state changes, then the message is posted
-// and the loop runs it. Alt without Ctrl makes it a system key.
-void Transition(Word key, bool down, LPARAM scanSlot = 0)
-{
-    const bool alt = IsDown(VK_MENU) || (key == VK_MENU && down);
-    SetKey(key, down);
-    const bool system = alt && !IsDown(VK_CONTROL);
-    LPARAM data = 1 | (scanSlot << 16);
-    if (alt)
-        data |= kAltBit;
-    if (!down)
-        data |= kPreviousBit | kReleaseBit;
-    const UINT msg = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
-    if (HWND target = KeyTarget())
-        PostMessage(target, msg, key, data);
+    SendKeyInput(key, down, packetChar);
     Application->ProcessMessages();
 }
 
@@ -66,42 +35,13 @@ void ReleaseModifiers(TShiftState shift)
             Transition(it->Key, false);
 }
 
-WPARAM MouseKeys()
-{
-    WPARAM keys = 0;
-    if (IsDown(VK_LBUTTON))
-        keys |= MK_LBUTTON;
-    if (IsDown(VK_RBUTTON))
-        keys |= MK_RBUTTON;
-    if (IsDown(VK_SHIFT))
-        keys |= MK_SHIFT;
-    if (IsDown(VK_CONTROL))
-        keys |= MK_CONTROL;
-    return keys;
-}
-
-// Posts a mouse message at the cursor to the window that gets it: the
-// capture, or the window under the point.
+// A mouse message at the cursor, to the capture or the window under it.
 void MouseMessage(UINT msg)
 {
     POINT p;
     GetCursorPos(&p);
-    HWND target = GetCapture();
-    if (!target)
-        target = WindowFromPoint(p);
-    if (!target)
+    if (!SendMouseInput(msg, p))
         return;
-    // A press on a window's scroll bar is a non-client message, which the
-    // default procedure turns into WM_VSCROLL/WM_HSCROLL.
-    const LRESULT hit = GetCapture() ? HTCLIENT
-                                     : SendMessage(target, WM_NCHITTEST, 0, MAKELPARAM(uint16_t(int16_t(p.X)), uint16_t(int16_t(p.Y))));
-    if ((hit == HTVSCROLL || hit == HTHSCROLL) && msg >= WM_LBUTTONDOWN && msg <= WM_LBUTTONDBLCLK) {
-        PostMessage(target, msg - WM_LBUTTONDOWN + WM_NCLBUTTONDOWN, WPARAM(hit),
-                    MAKELPARAM(uint16_t(int16_t(p.X)), uint16_t(int16_t(p.Y))));
-    } else {
-        ScreenToClient(target, &p);
-        PostMessage(target, msg, MouseKeys(), MAKELPARAM(uint16_t(int16_t(p.X)), uint16_t(int16_t(p.Y))));
-    }
     // The loop runs dry, and its idle step tells the controls the mouse
     // entered or left.
     Application->ProcessMessages();
@@ -121,16 +61,8 @@ TPoint Centre(TControl& control)
     return TPoint{r.Width() / 2, r.Height() / 2};
 }
 
-bool WantsDoubleClicks(HWND hwnd)
-{
-    WNDCLASS info;
-    return hwnd && GetClassInfo(nullptr, GetClassName(hwnd).c_str(), &info)
-           && (info.style & CS_DBLCLKS);
-}
-
 void Button(bool down, Word key = VK_LBUTTON)
 {
-    SetKey(key, down);
     if (key == VK_RBUTTON)
         MouseMessage(down ? WM_RBUTTONDOWN : WM_RBUTTONUP);
     else
@@ -152,9 +84,9 @@ void Type(const String& Text)
         if (scan == -1) {
             // No key types it: it arrives as VK_PACKET with the character in
             // the scan-code slot, and TranslateMessage makes the WM_CHAR.
-            const LPARAM slot = static_cast<unsigned char>(c);
-            Transition(VK_PACKET, true, slot);
-            Transition(VK_PACKET, false, slot);
+            const auto packet = static_cast<BYTE>(c);
+            Transition(VK_PACKET, true, packet);
+            Transition(VK_PACKET, false, packet);
             continue;
         }
         TShiftState shift;
@@ -204,11 +136,7 @@ void DblClick(TControl& Control)
     Button(true);
     Button(false);
     // The second press is a WM_LBUTTONDBLCLK only for classes that ask for it.
-    POINT p;
-    GetCursorPos(&p);
-    HWND target = GetCapture() ? GetCapture() : WindowFromPoint(p);
-    SetKey(VK_LBUTTON, true);
-    MouseMessage(WantsDoubleClicks(target) ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN);
+    MouseMessage(WM_LBUTTONDBLCLK);
     Button(false);
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace vcl::testing {
@@ -21,6 +22,16 @@ struct FileCloser {
 [[noreturn]] void CannotCreate(const String& fileName)
 {
     throw EFCreateError("Cannot create file " + fileName);
+}
+
+// Every picture names its writer in a tEXt chunk before the image data, so
+// that a program can tell its own pictures from other files.
+char kSoftwareKey[] = "Software";
+char kSoftwareText[] = "Moxlyr snapshot";
+
+uint32_t BigEndian32(const unsigned char* p)
+{
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
 }
 
 }  // namespace
@@ -51,6 +62,11 @@ void WritePng(const TSurfaceView& surface, const TRect& area, const String& file
     png_init_io(png, file.get());
     png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
+    png_text software{};
+    software.compression = PNG_TEXT_COMPRESSION_NONE;
+    software.key = kSoftwareKey;
+    software.text = kSoftwareText;
+    png_set_text(png, info, &software, 1);
     png_write_info(png, info);
     for (int32_t y = r.Top; y < r.Bottom; ++y) {
         const uint32_t* src = surface.Pixels + size_t(y) * size_t(surface.Width);
@@ -65,6 +81,31 @@ void WritePng(const TSurfaceView& surface, const TRect& area, const String& file
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
+}
+
+bool IsSnapshotFile(const String& fileName)
+{
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(AnsiToUtf8(fileName).c_str(), "rb"));
+    if (!file)
+        return false;
+    unsigned char signature[8];
+    if (std::fread(signature, 1, 8, file.get()) != 8 || png_sig_cmp(signature, 0, 8) != 0)
+        return false;
+    // The chunks before the image data: length, type, data, CRC each.
+    const std::string wanted = std::string(kSoftwareKey) + '\0' + kSoftwareText;
+    unsigned char head[8];
+    while (std::fread(head, 1, 8, file.get()) == 8) {
+        const uint32_t length = BigEndian32(head);
+        const std::string type(reinterpret_cast<const char*>(head + 4), 4);
+        if (type == "IDAT" || type == "IEND" || length > (1u << 20))
+            return false;
+        std::string data(length, '\0');
+        if (std::fread(data.data(), 1, length, file.get()) != length || std::fseek(file.get(), 4, SEEK_CUR) != 0)
+            return false;
+        if (type == "tEXt" && data == wanted)
+            return true;
+    }
+    return false;
 }
 
 void Snapshot(HWND window, const String& fileName)

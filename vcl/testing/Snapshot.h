@@ -16,7 +16,12 @@ void Snapshot(HWND window, const String& fileName);
 // The same for a control's window (created when it has none yet).
 void Snapshot(TWinControl* control, const String& fileName);
 
-// Writes a rectangle of a surface as PNG, without painting.
+// Writes a rectangle of a surface as PNG, without painting. The picture
+// names its writer ("Software" = "Moxlyr snapshot") in a text chunk.
 void WritePng(const TSurfaceView& surface, const TRect& area, const String& fileName);
+
+// True when the file is a PNG picture written by WritePng (or Snapshot), so
+// a program can overwrite its own earlier picture and nothing else.
+bool IsSnapshotFile(const String& fileName);
 
 }  // namespace vcl::testing

@@ -303,6 +303,12 @@ LRESULT ButtonWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_SETFOCUS:
         FFocused = true;
         Repaint(FHwnd);
+        // A radio button that gains the focus unchecked, other than by a
+        // press on it (which holds the capture), reports a click: that is
+        // how the arrow keys select in a group.
+        if ((Type() == BS_RADIOBUTTON || Type() == BS_AUTORADIOBUTTON) && FCheck == BST_UNCHECKED
+            && GetCapture() != FHwnd)
+            Clicked();
         return 0;
     case WM_KILLFOCUS:
         FFocused = false;

@@ -2,11 +2,13 @@
 
 #include "vcl/win32/ScrollBarGeometry.h"
 #include "vcl/win32/WinGdi.h"
+#include "vcl/win32/display/Display.h"
 
 #include <algorithm>
 #include <cctype>
 #include <deque>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -77,14 +79,8 @@ struct Manager {
     HWND Capture = nullptr;
     POINT Cursor;
     BYTE Keys[256] = {};
-    DWORD Clock = 0;
     std::vector<Timer> Timers;
     UINT_PTR NextThreadTimerId = 1;
-    String Clipboard;
-    bool ClipboardHasText = false;
-    int Beeps = 0;
-    int ScreenWidth = 1024;
-    int ScreenHeight = 768;
     headless::MessageBoxHandler BoxHandler = nullptr;
     std::vector<void (*)(HWND)> DestroyListeners;
 
@@ -96,7 +92,6 @@ struct Manager {
         desktop->Proc = DefWindowProc;
         Desktop = desktop->Handle;
         Windows.emplace(Desktop, std::move(desktop));
-        UpdateDesktopRect();
     }
 
     HWND NewHandle()
@@ -107,17 +102,20 @@ struct Manager {
         return h;
     }
 
-    void UpdateDesktopRect()
-    {
-        Window* d = Find(Desktop);
-        d->Rect = Rect(0, 0, ScreenWidth, ScreenHeight);
-        d->Client = d->Rect;
-    }
-
     Window* Find(HWND h)
     {
         auto it = Windows.find(h);
-        return it == Windows.end() ? nullptr : it->second.get();
+        if (it == Windows.end())
+            return nullptr;
+        Window* w = it->second.get();
+        // The desktop is as large as the display's screen, which may change
+        // under the program.
+        if (h == Desktop) {
+            const TSize screen = display::Current().ScreenSize();
+            w->Rect = Rect(0, 0, screen.cx, screen.cy);
+            w->Client = w->Rect;
+        }
+        return w;
     }
 };
 
@@ -130,6 +128,16 @@ Manager& M()
 Window* Find(HWND h) { return h ? M().Find(h) : nullptr; }
 
 bool IsDesktop(HWND h) { return h == M().Desktop; }
+
+bool IsTopLevel(const Window* w) { return w && !(w->Style & WS_CHILD) && !IsDesktop(w->Handle); }
+
+// The display mirrors the top-level windows: each change of one that it may
+// show (visibility, place, size, caption, enabled state) is told to it.
+void TellDisplay(HWND h)
+{
+    if (IsTopLevel(Find(h)))
+        display::Current().WindowChanged(h);
+}
 
 // The screen position of a window's top-left corner and of its client area.
 POINT WindowOrigin(const Window* w);
@@ -311,25 +319,13 @@ void SendDestroyAndRelease(HWND h)
     for (auto& [handle, other] : m.Windows)
         if (other->Owner == h)
             other->Owner = nullptr;
+    const bool topLevel = IsTopLevel(w);
     Unlink(w);
     m.Windows.erase(h);
+    if (topLevel)
+        display::Current().WindowDestroyed(h);
     for (auto listener : m.DestroyListeners)
         listener(h);
-}
-
-int DefaultBoxAnswer(UINT type)
-{
-    switch (type & MB_TYPEMASK) {
-    case MB_ABORTRETRYIGNORE:
-        return IDABORT;
-    case MB_YESNOCANCEL:
-    case MB_YESNO:
-        return IDYES;
-    case MB_RETRYCANCEL:
-        return IDRETRY;
-    default:
-        return IDOK;
-    }
 }
 
 bool KeyDown(const BYTE state[256], int vk) { return (state[vk & 0xFF] & 0x80) != 0; }
@@ -595,6 +591,7 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName
     // A top-level window created visible is shown and activated at once.
     if (IsWindow(h) && (style & WS_VISIBLE) && !(style & WS_CHILD)) {
         SendMessage(h, WM_SHOWWINDOW, TRUE, 0);
+        TellDisplay(h);
         SetActiveWindow(h);
     }
     return IsWindow(h) ? h : nullptr;
@@ -651,6 +648,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     }
     case WM_SETTEXT:
         w->Text = lParam ? reinterpret_cast<const char*>(lParam) : "";
+        TellDisplay(hwnd);
         return TRUE;
     case WM_GETTEXT: {
         if (wParam == 0 || !lParam)
@@ -672,6 +670,11 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         // Win32: an activated window takes the focus unless it is minimised.
         if (LOWORD(wParam) != WA_INACTIVE && !(w->Style & WS_MINIMIZE))
             SetFocus(hwnd);
+        return 0;
+    case WM_CANCELMODE:
+        // Win32: the default handling releases the capture the window holds.
+        if (M().Capture == hwnd)
+            ReleaseCapture();
         return 0;
     case WM_NCHITTEST: {
         const POINT p{int16_t(LOWORD(uintptr_t(lParam))), int16_t(HIWORD(uintptr_t(lParam)))};
@@ -792,6 +795,7 @@ LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value)
         if (!w)
             return old;
         (index == GWL_STYLE ? w->Style : w->ExStyle) = ss.styleNew;
+        TellDisplay(hwnd);
         SendMessage(hwnd, WM_STYLECHANGED, WPARAM(index), reinterpret_cast<LPARAM>(&ss));
         break;
     }
@@ -878,7 +882,7 @@ BOOL PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     message.message = msg;
     message.wParam = wParam;
     message.lParam = lParam;
-    message.time = m.Clock;
+    message.time = GetTickCount();
     message.pt = m.Cursor;
     m.Queue.push_back(message);
     return TRUE;
@@ -896,20 +900,31 @@ BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remov
             return true;
         return message >= filterMin && message <= filterMax;
     };
-    for (auto it = m.Queue.begin(); it != m.Queue.end(); ++it) {
-        if (!accepts(it->hwnd, it->message))
-            continue;
-        *msg = *it;
-        if (removeFlags & PM_REMOVE)
-            m.Queue.erase(it);
+    const auto takeQueued = [&] {
+        for (auto it = m.Queue.begin(); it != m.Queue.end(); ++it) {
+            if (!accepts(it->hwnd, it->message))
+                continue;
+            *msg = *it;
+            if (removeFlags & PM_REMOVE)
+                m.Queue.erase(it);
+            return true;
+        }
+        return false;
+    };
+    // Native input comes after what the program posted itself, and one
+    // event at a time, so that the keyboard state a handler reads is the
+    // one of the message it handles.
+    if (takeQueued() || (display::Current().TakeInput() && takeQueued()))
         return TRUE;
-    }
-    if (removeFlags & PM_REMOVE)
+    if (removeFlags & PM_REMOVE) {
         PaintPendingWindows();
+        PresentWindows();
+    }
     // Timers come last, one WM_TIMER per due timer: missed periods coalesce.
+    const DWORD now = GetTickCount();
     Timer* due = nullptr;
     for (Timer& t : m.Timers)
-        if (t.Due <= m.Clock && accepts(t.Wnd, WM_TIMER) && (!due || t.Due < due->Due))
+        if (t.Due <= now && accepts(t.Wnd, WM_TIMER) && (!due || t.Due < due->Due))
             due = &t;
     if (!due)
         return FALSE;
@@ -917,10 +932,37 @@ BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remov
     msg->message = WM_TIMER;
     msg->wParam = due->Id;
     msg->lParam = reinterpret_cast<LPARAM>(due->Proc);
-    msg->time = m.Clock;
+    msg->time = now;
     msg->pt = m.Cursor;
     if (removeFlags & PM_REMOVE)
-        due->Due = m.Clock + due->Interval;
+        due->Due = now + due->Interval;
+    return TRUE;
+}
+
+BOOL WaitMessage()
+{
+    // Headless no input ever arrives and the clock moves only when a test
+    // moves it: waiting would hang, and what is pending stays for the next
+    // PeekMessage.
+    if (!display::IsLive())
+        return TRUE;
+    Manager& m = M();
+    if (!m.Queue.empty())
+        return TRUE;
+    // What the idle work invalidated is painted and on the screen before
+    // the program sleeps.
+    PaintPendingWindows();
+    PresentWindows();
+    if (!m.Queue.empty())
+        return TRUE;
+    DWORD timeout = INFINITE;
+    DWORD due = 0;
+    if (headless::NextTimerDue(&due)) {
+        const DWORD now = GetTickCount();
+        timeout = due > now ? due - now : 0;
+    }
+    if (timeout > 0)
+        display::Current().WaitForInput(timeout);
     return TRUE;
 }
 
@@ -1165,6 +1207,7 @@ BOOL EnableWindow(HWND hwnd, BOOL enable)
     } else {
         w->Style &= ~WS_DISABLED;
     }
+    TellDisplay(hwnd);
     SendMessage(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
     return wasDisabled ? TRUE : FALSE;
 }
@@ -1230,6 +1273,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
         if (!(w = Find(hwnd)))
             return TRUE;
     }
+    TellDisplay(hwnd);
     if (!(flags & SWP_NOACTIVATE) && !(w->Style & WS_CHILD) && (w->Style & WS_VISIBLE))
         SetActiveWindow(hwnd);
     SendMessage(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
@@ -1359,6 +1403,7 @@ HWND SetActiveWindow(HWND hwnd)
             return previous;  // the handler activated another window
     }
     m.Active = hwnd;
+    display::Current().ActiveWindowChanged(hwnd);
     if (m.Focus && RootOf(m.Focus) != hwnd) {
         const HWND losing = m.Focus;
         m.Focus = nullptr;
@@ -1389,6 +1434,7 @@ HWND SetCapture(HWND hwnd)
     if (hwnd && !IsWindow(hwnd))
         return previous;
     m.Capture = hwnd;
+    display::Current().CaptureChanged(hwnd);
     if (previous && previous != hwnd)
         SendMessage(previous, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(hwnd));
     return previous;
@@ -1399,8 +1445,10 @@ BOOL ReleaseCapture()
     Manager& m = M();
     const HWND previous = m.Capture;
     m.Capture = nullptr;
-    if (previous)
+    if (previous) {
+        display::Current().CaptureChanged(nullptr);
         SendMessage(previous, WM_CAPTURECHANGED, 0, 0);
+    }
     return TRUE;
 }
 
@@ -1511,9 +1559,106 @@ SHORT VkKeyScan(char ch)
     return -1;
 }
 
+// ---------------------------------------------------------------- input
+
+namespace {
+
+constexpr LPARAM kAltBit = LPARAM(1) << 29;
+constexpr LPARAM kPreviousBit = LPARAM(1) << 30;
+constexpr LPARAM kReleaseBit = LPARAM(1) << 31;
+
+void SetKeyDown(int vk, bool down)
+{
+    BYTE& key = M().Keys[vk & 0xFF];
+    key = down ? BYTE(key | 0x80) : BYTE(key & ~0x80);
+}
+
+WPARAM MouseKeys()
+{
+    const BYTE* keys = M().Keys;
+    WPARAM flags = 0;
+    if (KeyDown(keys, VK_LBUTTON))
+        flags |= MK_LBUTTON;
+    if (KeyDown(keys, VK_RBUTTON))
+        flags |= MK_RBUTTON;
+    if (KeyDown(keys, VK_MBUTTON))
+        flags |= MK_MBUTTON;
+    if (KeyDown(keys, VK_SHIFT))
+        flags |= MK_SHIFT;
+    if (KeyDown(keys, VK_CONTROL))
+        flags |= MK_CONTROL;
+    return flags;
+}
+
+bool WantsDoubleClicks(HWND hwnd)
+{
+    Window* w = Find(hwnd);
+    return w && w->Class && (w->Class->Info.style & CS_DBLCLKS);
+}
+
+// The button a mouse message presses (true) or releases (false).
+std::optional<std::pair<int, bool>> ButtonOf(UINT msg)
+{
+    switch (msg) {
+    case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: return std::pair{VK_LBUTTON, true};
+    case WM_LBUTTONUP: return std::pair{VK_LBUTTON, false};
+    case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK: return std::pair{VK_RBUTTON, true};
+    case WM_RBUTTONUP: return std::pair{VK_RBUTTON, false};
+    case WM_MBUTTONDOWN: case WM_MBUTTONDBLCLK: return std::pair{VK_MBUTTON, true};
+    case WM_MBUTTONUP: return std::pair{VK_MBUTTON, false};
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void SendKeyInput(WORD vk, bool down, BYTE packetChar)
+{
+    Manager& m = M();
+    const bool alt = KeyDown(m.Keys, VK_MENU) || (vk == VK_MENU && down);
+    SetKeyDown(vk, down);
+    // Alt without Ctrl makes a system key; Ctrl+Alt is how AltGr arrives.
+    const bool system = alt && !KeyDown(m.Keys, VK_CONTROL);
+    LPARAM data = 1 | (LPARAM(packetChar) << 16);
+    if (alt)
+        data |= kAltBit;
+    if (!down)
+        data |= kPreviousBit | kReleaseBit;
+    const UINT msg = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
+    // Keys go to the focused window; with none, to the active window.
+    if (HWND target = m.Focus ? m.Focus : m.Active)
+        PostMessage(target, msg, vk, data);
+}
+
+bool SendMouseInput(UINT msg, POINT screenPoint)
+{
+    Manager& m = M();
+    if (const auto button = ButtonOf(msg))
+        SetKeyDown(button->first, button->second);
+    m.Cursor = screenPoint;
+    const HWND target = m.Capture ? m.Capture : WindowFromPoint(screenPoint);
+    if (!target)
+        return false;
+    // A second press is a double click only for classes that ask for it.
+    if ((msg == WM_LBUTTONDBLCLK || msg == WM_RBUTTONDBLCLK || msg == WM_MBUTTONDBLCLK)
+        && !WantsDoubleClicks(target))
+        msg -= WM_LBUTTONDBLCLK - WM_LBUTTONDOWN;
+    // A press on a window's scroll bar is a non-client message, which the
+    // default procedure turns into WM_VSCROLL/WM_HSCROLL.
+    if (!m.Capture && msg >= WM_LBUTTONDOWN && msg <= WM_LBUTTONDBLCLK) {
+        const LRESULT hit = SendMessage(target, WM_NCHITTEST, 0, PackPoint(screenPoint.X, screenPoint.Y));
+        if (hit == HTVSCROLL || hit == HTHSCROLL)
+            return PostMessage(target, msg - WM_LBUTTONDOWN + WM_NCLBUTTONDOWN, WPARAM(hit),
+                               PackPoint(screenPoint.X, screenPoint.Y)) != FALSE;
+    }
+    POINT p = screenPoint;
+    ScreenToClient(target, &p);
+    return PostMessage(target, msg, MouseKeys(), PackPoint(p.X, p.Y)) != FALSE;
+}
+
 // ---------------------------------------------------------------- timers
 
-DWORD GetTickCount() { return M().Clock; }
+DWORD GetTickCount() { return display::Current().Clock(); }
 
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc)
 {
@@ -1526,11 +1671,11 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc)
     for (Timer& t : m.Timers)
         if (t.Wnd == hwnd && t.Id == id) {
             t.Interval = interval;
-            t.Due = m.Clock + interval;
+            t.Due = GetTickCount() + interval;
             t.Proc = proc;
             return hwnd ? 1 : id;
         }
-    m.Timers.push_back(Timer{hwnd, id, interval, m.Clock + interval, proc});
+    m.Timers.push_back(Timer{hwnd, id, interval, GetTickCount() + interval, proc});
     return hwnd ? 1 : id;
 }
 
@@ -1545,28 +1690,26 @@ BOOL KillTimer(HWND hwnd, UINT_PTR id)
 
 BOOL EmptyClipboard()
 {
-    M().Clipboard.clear();
-    M().ClipboardHasText = false;
+    display::Current().EmptyClipboard();
     return TRUE;
 }
 
 BOOL IsClipboardFormatAvailable(UINT format)
 {
-    return format == CF_TEXT && M().ClipboardHasText ? TRUE : FALSE;
+    return format == CF_TEXT && display::Current().HasClipboardText() ? TRUE : FALSE;
 }
 
 BOOL SetClipboardText(const String& text)
 {
-    M().Clipboard = text;
-    M().ClipboardHasText = true;
+    display::Current().SetClipboardText(text);
     return TRUE;
 }
 
-String GetClipboardText() { return M().Clipboard; }
+String GetClipboardText() { return display::Current().ClipboardText(); }
 
-BOOL MessageBeep(UINT)
+BOOL MessageBeep(UINT type)
 {
-    ++M().Beeps;
+    display::Current().Beep(type);
     return TRUE;
 }
 
@@ -1574,22 +1717,22 @@ int MessageBox(HWND owner, const String& text, const String& caption, UINT type)
 {
     if (auto handler = M().BoxHandler)
         return handler(owner, text, caption, type);
-    return DefaultBoxAnswer(type);
+    return display::Current().MessageBox(owner, text, caption, type);
 }
 
 int GetSystemMetrics(int index)
 {
-    const Manager& m = M();
+    const TSize screen = display::Current().ScreenSize();
     switch (index) {
     case SM_CXSCREEN:
     case SM_CXFULLSCREEN:
     case SM_CXMAXIMIZED:
-        return m.ScreenWidth;
+        return screen.cx;
     case SM_CYSCREEN:
     case SM_CYMAXIMIZED:
-        return m.ScreenHeight;
+        return screen.cy;
     case SM_CYFULLSCREEN:
-        return m.ScreenHeight - 19;
+        return screen.cy - 19;
     case SM_CXVSCROLL:
     case SM_CYHSCROLL:
     case SM_CYVSCROLL:
@@ -1774,16 +1917,6 @@ BOOL EqualRect(const RECT* a, const RECT* b) { return a && b && *a == *b ? TRUE 
 
 namespace headless {
 
-void SetScreenSize(int width, int height)
-{
-    Manager& m = M();
-    m.ScreenWidth = width;
-    m.ScreenHeight = height;
-    m.UpdateDesktopRect();
-}
-
-void SetClock(DWORD now) { M().Clock = now; }
-
 bool NextTimerDue(DWORD* due)
 {
     const auto& timers = M().Timers;
@@ -1796,9 +1929,6 @@ bool NextTimerDue(DWORD* due)
         *due = first;
     return true;
 }
-
-int BeepCount() { return M().Beeps; }
-void ResetBeepCount() { M().Beeps = 0; }
 
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler)
 {

@@ -1013,6 +1013,10 @@ void PostQuitMessage(int exitCode);
 // would be, unless PM_NOREMOVE), then WM_TIMER comes for a due timer. A null
 // hwnd filter accepts every window.
 BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeFlags);
+// Returns once a message is waiting: posted, native input, a due timer or
+// (live) a window to paint; headless it returns at once, since nothing
+// could arrive.
+BOOL WaitMessage();
 // Posts WM_CHAR (to the same window) for a WM_KEYDOWN whose key produces a
 // character under the current keyboard state; returns whether it did.
 BOOL TranslateMessage(const MSG* msg);
@@ -1082,10 +1086,29 @@ int ToAscii(UINT vk, UINT scanCode, const BYTE keyState[256], WORD* out, UINT fl
 // high byte 1 for Shift and 2 for Ctrl; -1 when no key gives it.
 SHORT VkKeyScan(char ch);
 
+// ---------------------------------------------------------------- input
+
+// Input as the keyboard and mouse drivers hand it to the system (what
+// SendInput does): the key's state changes in the keyboard state, then the
+// message is posted to the window that gets it. Keys go to the focused
+// window (the active one when none has the focus), as WM_KEYDOWN/WM_KEYUP,
+// or WM_SYSKEYDOWN/WM_SYSKEYUP while Alt is down without Ctrl; VK_PACKET
+// carries packetChar, the character typed without a key, in the scan-code
+// slot. The test driver and the live display both type through here.
+void SendKeyInput(WORD vk, bool down, BYTE packetChar = 0);
+// A mouse message at a screen point: the cursor moves there, the button's
+// state changes, and the message goes to the capture or else the window
+// under the point, in its client coordinates. WM_xBUTTONDBLCLK stays a
+// double click only for a class with CS_DBLCLKS. Returns whether a window
+// got it.
+bool SendMouseInput(UINT msg, POINT screenPoint);
+
 // ---------------------------------------------------------------- timers and clock
 
-// Milliseconds of the platform clock, which only moves when a test advances it.
+// Milliseconds of the display's clock: headless it only moves when a test
+// advances it; live it is real time.
 DWORD GetTickCount();
+constexpr DWORD INFINITE = 0xFFFFFFFF;
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc = nullptr);
 BOOL KillTimer(HWND hwnd, UINT_PTR id);
 
@@ -1139,9 +1162,10 @@ BOOL EqualRect(const RECT* a, const RECT* b);
 
 // ---------------------------------------------------------------- the headless machine
 
-// What a real desktop supplies from outside the program: the screen size, the
-// clock, the beeper, the answer to a message box. Tests and the input driver
-// reach them here.
+// What tests and the input driver set and read of the headless machine: the
+// headless display's screen, clock and beeper (display/headless.cpp), and
+// the window manager's timers, box answers and window count. The display
+// itself is behind display/Display.h.
 namespace headless {
 
 void SetScreenSize(int width, int height);

@@ -31,6 +31,17 @@ void Surface::Resize(int32_t width, int32_t height, uint32_t fill)
     Pixels = std::move(next);
     Width = width;
     Height = height;
+    Damage = Region::FromRect({0, 0, width, height});
+}
+
+void Surface::AddDamage(const Region& area)
+{
+    // Scattered drawing collapses into its bounding box, as update regions
+    // do: sending a little more is cheap, an ever longer list is not.
+    constexpr size_t kMaxDamageRects = 32;
+    Damage.Unite(area);
+    if (Damage.Rects.size() > kMaxDamageRects)
+        Damage = Region::FromRect(Damage.Bounds());
 }
 
 bool IntersectRects(TRect& out, const TRect& a, const TRect& b)
@@ -338,6 +349,10 @@ void FreeDc(HDC handle)
     Dc* dc = LookupDc(handle);
     if (!dc)
         return;
+    // Whatever a window DC drew lies within its visible area (for a paint
+    // DC, the update region): that much of the surface goes to the screen.
+    if (dc->Kind != DcKind::Memory && !dc->Dead && dc->WindowTarget)
+        dc->WindowTarget->AddDamage(dc->BaseClip);
     HoldState(dc->S, -1);
     for (DcState& s : dc->Saved)
         HoldState(s, -1);

@@ -538,6 +538,10 @@ void PaintWindowTree(HWND hwnd);
 // Paints every window that has a pending update, as the message loop does
 // when its queue is empty. Returns whether anything was painted.
 bool PaintPendingWindows();
+// Hands the display each top-level window's pixels that changed since the
+// last call: what paint handlers and other window DCs drew, or the whole
+// window when its surface was made or resized.
+void PresentWindows();
 
 // The default handling of the paint messages, for DefWindowProc:
 // WM_NCPAINT draws the frame its styles imply (caption, borders, client

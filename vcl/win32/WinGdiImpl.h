@@ -10,16 +10,6 @@
 
 namespace vcl::gdi {
 
-// A pixel buffer; pixels are 0xAARRGGBB, always opaque.
-struct Surface {
-    int32_t Width = 0;
-    int32_t Height = 0;
-    std::vector<uint32_t> Pixels;
-
-    void Resize(int32_t width, int32_t height, uint32_t fill);
-    uint32_t* Row(int32_t y) { return Pixels.data() + size_t(y) * size_t(Width); }
-};
-
 constexpr uint32_t PixelFromColor(COLORREF c)
 {
     return 0xFF000000u | (uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) | GetBValue(c);
@@ -46,6 +36,19 @@ struct Region {
 };
 
 bool IntersectRects(TRect& out, const TRect& a, const TRect& b);
+
+// A pixel buffer; pixels are 0xAARRGGBB, always opaque. Damage collects the
+// areas window DCs may have drawn on, for the display.
+struct Surface {
+    int32_t Width = 0;
+    int32_t Height = 0;
+    std::vector<uint32_t> Pixels;
+    Region Damage;
+
+    void Resize(int32_t width, int32_t height, uint32_t fill);
+    uint32_t* Row(int32_t y) { return Pixels.data() + size_t(y) * size_t(Width); }
+    void AddDamage(const Region& area);
+};
 
 // ---------------------------------------------------------------- objects
 

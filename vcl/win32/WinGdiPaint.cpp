@@ -5,6 +5,7 @@
 #include "vcl/win32/WinGdi.h"
 #include "vcl/win32/ScrollBarGeometry.h"
 #include "vcl/win32/WinGdiImpl.h"
+#include "vcl/win32/display/Display.h"
 
 #include <algorithm>
 #include <cstring>
@@ -454,6 +455,17 @@ BOOL RedrawWindow(HWND hwnd, const TRect* rect, HRGN region, UINT flags)
 void PaintWindowTree(HWND hwnd)
 {
     RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+void PresentWindows()
+{
+    for (auto& [hwnd, surface] : Tables().Surfaces) {
+        if (surface->Damage.Empty())
+            continue;
+        const std::vector<TRect> damage = std::move(surface->Damage.Rects);
+        surface->Damage = {};
+        display::Current().Present(hwnd, {surface->Width, surface->Height, surface->Pixels.data()}, damage);
+    }
 }
 
 bool PaintPendingWindows()

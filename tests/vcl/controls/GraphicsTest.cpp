@@ -2,10 +2,37 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 #include <vector>
 
 using namespace vcl;
+
+// The largest single allocation while a test watches, so a test can show
+// that a file is refused before its picture is allocated.
+namespace {
+std::atomic<bool> gWatchAllocations{false};
+std::atomic<size_t> gLargestAllocation{0};
+
+void* Allocate(size_t size)
+{
+    if (gWatchAllocations && size > gLargestAllocation)
+        gLargestAllocation = size;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(size_t size) { return Allocate(size); }
+void* operator new[](size_t size) { return Allocate(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+void operator delete[](void* p, size_t) noexcept { std::free(p); }
 
 TEST(GraphicsColors, SystemColoursResolveThroughTheScheme)
 {
@@ -356,6 +383,151 @@ TEST(GraphicsBitmap, ReadsRunLengthEncodedEightBitFiles)
     EXPECT_EQ(bmp->GetPixel(1, 0), RGB(255, 0, 0));
 }
 
+namespace {
+
+// An 8-bit RLE file (a 4-bit one with Four) with the palette black, red,
+// blue and the given compressed data; Height < 0 writes a top-down header.
+std::vector<uint8_t> RleFile(int32_t width, int32_t height, const std::vector<uint8_t>& data, bool four = false)
+{
+    auto put32 = [](std::vector<uint8_t>& out, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            out.push_back(uint8_t(v >> (8 * i)));
+    };
+    std::vector<uint8_t> f = {'B', 'M'};
+    put32(f, uint32_t(14 + 40 + 12 + data.size()));
+    put32(f, 0);
+    put32(f, 14 + 40 + 12);
+    put32(f, 40);
+    put32(f, uint32_t(width));
+    put32(f, uint32_t(height));
+    f.insert(f.end(), {1, 0, uint8_t(four ? 4 : 8), 0});
+    put32(f, four ? 2 : 1);  // BI_RLE4 : BI_RLE8
+    put32(f, uint32_t(data.size()));
+    put32(f, 0);
+    put32(f, 0);
+    put32(f, 3);  // colours used
+    put32(f, 0);
+    f.insert(f.end(), {0, 0, 0, 0, 0, 0, 255, 0, 255, 0, 0, 0});
+    f.insert(f.end(), data.begin(), data.end());
+    return f;
+}
+
+void Load(TBitmap* bmp, const std::vector<uint8_t>& file)
+{
+    Owned<TMemoryStream> s(new TMemoryStream);
+    s->WriteBuffer(file.data(), int32_t(file.size()));
+    s->SetPosition(0);
+    bmp->LoadFromStream(s.get());
+}
+
+// Row after row of runs of 255 pixels and an end of line each, as an
+// encoder that writes every row's runs does.
+std::vector<uint8_t> RowRuns(int32_t width, int32_t height, uint8_t index)
+{
+    std::vector<uint8_t> data;
+    for (int32_t y = 0; y < height; ++y) {
+        for (int32_t left = width; left > 0; left -= 255)
+            data.insert(data.end(), {uint8_t(std::min(left, 255)), index});
+        data.insert(data.end(), {0, 0});
+    }
+    data.insert(data.end(), {0, 1});
+    return data;
+}
+
+}  // namespace
+
+TEST(GraphicsBitmap, RunsAndDeltasPastTheRowEndStayInsideThePicture)
+{
+    const COLORREF black = RGB(0, 0, 0), red = RGB(255, 0, 0), blue = RGB(0, 0, 255);
+    // Each file is 3 x 2; the bottom row is read first.
+    // Enough commands that each moving 255 columns passes 2^31 columns.
+    const auto repeated = [](std::vector<uint8_t> head, std::vector<uint8_t> command, std::vector<uint8_t> tail) {
+        const size_t bytes = size_t((int64_t(1) << 31) / 255 + 2) * command.size();
+        std::vector<uint8_t> body = std::move(command);
+        while (body.size() < bytes) {  // doubling, one block copy a step
+            const size_t n = body.size();
+            body.resize(2 * n);
+            std::memcpy(body.data() + n, body.data(), n);
+        }
+        head.insert(head.end(), body.begin(), body.end());
+        head.insert(head.end(), tail.begin(), tail.end());
+        return head;
+    };
+    const std::vector<uint8_t> longRow = repeated({}, {255, 1}, {0, 0, 3, 2, 0, 1});
+    const std::vector<uint8_t> longDelta = repeated({1, 2}, {0, 2, 255, 0}, {1, 1, 0, 0, 1, 1, 0, 1});
+    struct Case {
+        const char* Name;
+        std::vector<uint8_t> File;
+        std::vector<COLORREF> Bottom, Top;
+    };
+    const Case cases[] = {
+        {"run past the end of the row", RleFile(3, 2, {5, 1, 0, 0, 2, 2, 0, 1}), {red, red, red}, {blue, blue, black}},
+        {"absolute run past the end", RleFile(3, 2, {0, 4, 2, 1, 1, 2, 0, 0, 1, 2, 0, 1}), {blue, red, red},
+         {blue, black, black}},
+        {"delta past both edges", RleFile(3, 2, {1, 2, 0, 2, 200, 0, 1, 1, 0, 2, 9, 9, 1, 1}), {blue, black, black},
+         {black, black, black}},
+        {"RLE4 run past the end", RleFile(3, 2, {7, 0x12, 0, 0, 1, 0x20, 0, 1}, true), {red, blue, red},
+         {blue, black, black}},
+        {"long row of runs", RleFile(3, 2, longRow), {red, red, red}, {blue, blue, blue}},
+        {"long row of deltas", RleFile(3, 2, longDelta), {blue, black, black}, {red, black, black}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Owned<TBitmap> bmp(new TBitmap);
+        Load(bmp.get(), c.File);
+        ASSERT_EQ(bmp->GetWidth(), 3);
+        ASSERT_EQ(bmp->GetHeight(), 2);
+        for (int32_t x = 0; x < 3; ++x) {
+            EXPECT_EQ(bmp->GetPixel(x, 1), c.Bottom[size_t(x)]) << x;
+            EXPECT_EQ(bmp->GetPixel(x, 0), c.Top[size_t(x)]) << x;
+        }
+    }
+}
+
+TEST(GraphicsBitmap, SizesTheFileCannotBackAreRefusedBeforeTheyAreAllocated)
+{
+    auto header = [](int32_t width, int32_t height) {
+        Owned<TBitmap> one(new TBitmap);
+        one->SetSize(1, 1);
+        std::vector<uint8_t> f = StreamBytes(one.get());
+        f.resize(54);  // the headers alone
+        for (int i = 0; i < 4; ++i) {
+            f[size_t(18 + i)] = uint8_t(uint32_t(width) >> (8 * i));
+            f[size_t(22 + i)] = uint8_t(uint32_t(height) >> (8 * i));
+        }
+        return f;
+    };
+    std::vector<uint8_t> kilobyteRle(1000, 0);  // 500 ends of line, then the end of the bitmap
+    kilobyteRle.insert(kilobyteRle.end(), {0, 1});
+    struct Case {
+        const char* Name;
+        std::vector<uint8_t> File;
+    };
+    const Case cases[] = {
+        {"headers declaring 8192 x 8192", header(8192, 8192)},
+        {"headers declaring 4096 x 4096", header(4096, 4096)},
+        {"headers declaring a wide top-down row", header(TBitmap::MaxFileSide, -1)},
+        {"a kilobyte of RLE declaring 4096 x 4096", RleFile(4096, 4096, kilobyteRle)},
+        {"beyond the pixel limit", RleFile(4097, 4096, RowRuns(4097, 4096, 1))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Owned<TBitmap> bmp(new TBitmap);
+        gLargestAllocation = 0;
+        gWatchAllocations = true;
+        EXPECT_THROW(Load(bmp.get(), c.File), EInvalidGraphic);
+        gWatchAllocations = false;
+        EXPECT_LE(gLargestAllocation.load(), c.File.size() + 4096);
+        EXPECT_TRUE(bmp->GetEmpty());
+    }
+
+    // What an encoder writes row by row loads, however well it compresses.
+    Owned<TBitmap> big(new TBitmap);
+    Load(big.get(), RleFile(2048, 1024, RowRuns(2048, 1024, 2)));
+    EXPECT_EQ(big->GetWidth(), 2048);
+    EXPECT_EQ(big->GetPixel(2047, 0), RGB(0, 0, 255));
+}
+
 TEST(GraphicsBitmap, ResizingKeepsThePixelsThatStay)
 {
     Owned<TBitmap> bmp(new TBitmap);
@@ -415,7 +587,7 @@ TEST(GraphicsBitmap, MutatedFilesLoadOrRaiseButNeverMisbehave)
             Owned<TBitmap> target(new TBitmap);
             try {
                 target->LoadFromStream(s.get());
-                EXPECT_LE(int64_t(target->GetWidth()) * target->GetHeight(), int64_t(1) << 26);
+                EXPECT_LE(int64_t(target->GetWidth()) * target->GetHeight(), TBitmap::MaxFilePixels);
             } catch (const EInvalidGraphic&) {
             }
         }

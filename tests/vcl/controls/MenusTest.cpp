@@ -1,7 +1,9 @@
 #include "vcl/controls/Menus.h"
 
 #include "vcl/controls/Controls.h"
+#include "vcl/controls/ExtCtrls.h"
 #include "vcl/controls/Forms.h"
+#include "vcl/controls/StdCtrls.h"
 #include "vcl/rtl/Streaming.h"
 #include "vcl/testing/Fixtures.h"
 #include "vcl/testing/Input.h"
@@ -208,4 +210,48 @@ TEST_F(MenusTest, MenuItemsAndThePopupMenuReferenceRoundTripThroughAFormFile)
     EXPECT_TRUE(item->GetChecked());
     ASSERT_EQ(menu->GetItems()->GetItems(1)->GetCount(), 1);
     EXPECT_EQ(menu->GetItems()->GetItems(1)->GetItems(0)->GetName(), "Paste1");
+}
+
+TEST_F(MenusTest, ControlsWrittenInsideMenuItemsOrTimersLandOnTheNearestControl)
+{
+    // A hand-edited file nests controls in components that cannot parent
+    // them; they go to the nearest enclosing control, and a second round
+    // trip writes what the first one did.
+    RegisterClass<TForm>();
+    const String text =
+        "object Nested: TForm\n"
+        "  object PopupMenu1: TPopupMenu\n"
+        "    object Item1: TMenuItem\n"
+        "      Caption = 'Item'\n"
+        "      object Edit1: TEdit\n"
+        "        Left = 5\n"
+        "      end\n"
+        "    end\n"
+        "  end\n"
+        "  object Timer1: TTimer\n"
+        "    object Panel1: TPanel\n"
+        "      object Edit2: TEdit\n"
+        "      end\n"
+        "    end\n"
+        "  end\n"
+        "end\n";
+    Owned<TComponent> form(ReadComponentText(text, nullptr));
+    auto* edit1 = dynamic_cast<TEdit*>(form->FindComponent("Edit1"));
+    auto* panel = dynamic_cast<TPanel*>(form->FindComponent("Panel1"));
+    auto* edit2 = dynamic_cast<TEdit*>(form->FindComponent("Edit2"));
+    ASSERT_TRUE(edit1 && panel && edit2);
+    EXPECT_EQ(edit1->GetParent(), form.get());
+    EXPECT_EQ(edit1->GetLeft(), 5);
+    EXPECT_EQ(panel->GetParent(), form.get());
+    EXPECT_EQ(edit2->GetParent(), panel);
+    EXPECT_EQ(edit1->GetTabOrder(), 0);
+    EXPECT_EQ(panel->GetTabOrder(), 1);
+    auto* item = dynamic_cast<TMenuItem*>(form->FindComponent("Item1"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetParentComponent(), form->FindComponent("PopupMenu1"));
+
+    const String once = WriteComponentText(form.get());
+    EXPECT_EQ(once.find("TabOrder = -1"), String::npos) << once;
+    Owned<TComponent> again(ReadComponentText(once, nullptr));
+    EXPECT_EQ(WriteComponentText(again.get()), once);
 }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -501,6 +504,28 @@ TEST_F(StreamingTest, MalformedTextRaisesReadErrorWithTheLineAndLeavesNothing)
         {"trailing text", "object Form1: TTestForm\nend\nobject\n", "End of file expected on line 3"},
         {"bad strings list", "object Form1: TTestForm\n  object A: TBox\n    Items.Strings = ('a' 1)\n  end\nend\n",
             "String expected in Items.Strings on line 3"},
+        {"negated hex beyond Int64", "object Form1: TTestForm\n  object A: TBox\n    Serial = -$FFFFFFFFFFFFFFFF\n"
+            "  end\nend\n", "Invalid integer value -$FFFFFFFFFFFFFFFF on line 3"},
+        {"hex beyond 64 bits", "object Form1: TTestForm\n  object A: TBox\n    Serial = $10000000000000000\n"
+            "  end\nend\n", "Invalid integer value $10000000000000000 on line 3"},
+        {"whole number beyond Int64", "object Form1: TTestForm\n  object A: TBox\n    Serial = 9223372036854775808\n"
+            "  end\nend\n", "Invalid property value for Serial on line 3"},
+        {"scaled currency beyond Int64", "object Form1: TTestForm\n  object A: TBox\n    Price = 1E30c\n  end\nend\n",
+            "Value 1E30c is out of range for Price on line 3"},
+        {"currency beyond its range", "object Form1: TTestForm\n  object A: TBox\n    Price = 1E15\n  end\nend\n",
+            "Value 1E15 is out of range for Price on line 3"},
+        {"double beyond its range", "object Form1: TTestForm\n  object A: TBox\n    Ratio = 1E400\n  end\nend\n",
+            "Value 1E400 is out of range for Ratio on line 3"},
+        {"single beyond its range", "object Form1: TTestForm\n  object A: TBox\n    Scale = 1E39s\n  end\nend\n",
+            "Value 1E39s is out of range for Scale on line 3"},
+        {"date beyond a double", "object Form1: TTestForm\n  object A: TBox\n    Stamp = -1E400d\n  end\nend\n",
+            "Value -1E400d is out of range for Stamp on line 3"},
+        {"variant float beyond a double", "object Form1: TTestForm\n  object A: TBox\n    Hint = 1E400\n  end\nend\n",
+            "Value 1E400 is out of range for Hint on line 3"},
+        {"variant currency beyond Int64", "object Form1: TTestForm\n  object A: TBox\n    Hint = -1E19c\n  end\nend\n",
+            "Value -1E19c is out of range for Hint on line 3"},
+        {"float beyond an extended", "object Form1: TTestForm\n  object A: TBox\n    Ratio = 1E5000\n  end\nend\n",
+            "Invalid floating point value 1E5000 on line 3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -508,6 +533,112 @@ TEST_F(StreamingTest, MalformedTextRaisesReadErrorWithTheLineAndLeavesNothing)
         EXPECT_EQ(Application->GetComponentCount(), 0);
         EXPECT_EQ(gLog, Log{});
     }
+}
+
+TEST_F(StreamingTest, ExtremeNumbersRoundTripExactly)
+{
+    // Doubles at and beyond 2^63 print without a fraction; they must not
+    // come back as integer literals that no integer holds.
+    const double doubles[] = {0x1p63, -0x1p64, 1.2345678901234567e19, 1e300, DBL_MAX, -DBL_MAX,
+                              DBL_TRUE_MIN, 0.1, 123456789012345680.0};
+    const float singles[] = {FLT_MAX, 0x1p63f, FLT_TRUE_MIN};
+    const int64_t serials[] = {INT64_MIN, INT64_MAX};
+    for (size_t i = 0; i < std::size(doubles); ++i) {
+        TBox* box = AddPanel(Form.get(), "D" + std::to_string(i), Form.get());
+        box->SetRatio(doubles[i]);
+        box->SetStamp(doubles[i]);
+        box->SetHint(Variant(doubles[i]));
+    }
+    for (size_t i = 0; i < std::size(singles); ++i)
+        AddPanel(Form.get(), "S" + std::to_string(i), Form.get())->SetScale(singles[i]);
+    for (size_t i = 0; i < std::size(serials); ++i)
+        AddPanel(Form.get(), "I" + std::to_string(i), Form.get())->SetSerial(serials[i]);
+    AddPanel(Form.get(), "C", Form.get())->SetPrice(Currency::FromScaled(INT64_MIN));
+    AddPanel(Form.get(), "Z", Form.get())->SetHint(Variant(-0.0));  // a float, not the integer 0
+
+    const String text = WriteComponentText(Form.get());
+    Owned<TComponent> copy(ReadComponentText(text, nullptr));
+    const auto box = [&](const std::string& name) { return static_cast<TBox*>(copy->FindComponent(name)); };
+    const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    for (size_t i = 0; i < std::size(doubles); ++i) {
+        SCOPED_TRACE(doubles[i]);
+        TBox* b = box("D" + std::to_string(i));
+        EXPECT_TRUE(same(b->GetRatio(), doubles[i])) << b->GetRatio();
+        EXPECT_TRUE(same(b->GetStamp(), doubles[i])) << b->GetStamp();
+        EXPECT_TRUE(same(b->GetHint().AsDouble(), doubles[i])) << b->GetHint().AsDouble();
+    }
+    for (size_t i = 0; i < std::size(singles); ++i)
+        EXPECT_EQ(box("S" + std::to_string(i))->GetScale(), singles[i]);
+    for (size_t i = 0; i < std::size(serials); ++i)
+        EXPECT_EQ(box("I" + std::to_string(i))->GetSerial(), serials[i]);
+    EXPECT_EQ(box("C")->GetPrice(), Currency::FromScaled(INT64_MIN));
+    EXPECT_EQ(VarType(box("Z")->GetHint()), varDouble);
+    EXPECT_TRUE(std::signbit(box("Z")->GetHint().AsDouble()));
+    EXPECT_EQ(WriteComponentText(copy.get()), text);
+}
+
+TEST_F(StreamingTest, HexAndBareWholeNumbersReadAtTheEdgesOfSixtyFourBits)
+{
+    Owned<TComponent> copy(ReadComponentText(Lines({
+        "object Form1: TTestForm",
+        "  object A: TBox",
+        "    Serial = -$8000000000000000",
+        "    Ratio = 9223372036854775808",  // as an older writer spelled 2^63
+        "  end",
+        "  object B: TBox",
+        "    Serial = $FFFFFFFFFFFFFFFF",  // a 64-bit pattern
+        "    Ratio = -18446744073709551616",
+        "  end",
+        "end",
+    }), nullptr));
+    auto* a = static_cast<TBox*>(copy->FindComponent("A"));
+    auto* b = static_cast<TBox*>(copy->FindComponent("B"));
+    EXPECT_EQ(a->GetSerial(), INT64_MIN);
+    EXPECT_EQ(a->GetRatio(), 0x1p63);
+    EXPECT_EQ(b->GetSerial(), -1);
+    EXPECT_EQ(b->GetRatio(), -0x1p64);
+}
+
+TEST_F(StreamingTest, NestingBeyondTheLimitIsRefusedBeforeAnythingIsMade)
+{
+    const auto objects = [](const char* keyword, int depth) {
+        String text;
+        for (int i = 0; i < depth; ++i)
+            text += String(keyword) + (i == 0 ? " Form1: TTestForm\n" : " B" + std::to_string(i) + ": TBox\n");
+        for (int i = 0; i < depth; ++i)
+            text += "end\n";
+        return text;
+    };
+    const auto list = [](int depth) {
+        return "object Form1: TTestForm\n  object A: TBox\n    Hint = " + String(size_t(depth), '(')
+               + String(size_t(depth), ')') + "\n  end\nend\n";
+    };
+    const String tooDeep = "Nesting deeper than " + std::to_string(MaxFormTextNesting) + " levels on line ";
+    struct Case {
+        const char* Name;
+        String Text;
+        String Message;
+    };
+    const Case cases[] = {
+        {"objects one level too deep", objects("object", MaxFormTextNesting + 1),
+            tooDeep + std::to_string(MaxFormTextNesting + 1)},
+        {"objects deep enough to overflow the stack", objects("object", 20000), tooDeep + std::to_string(MaxFormTextNesting + 1)},
+        {"inherited children", objects("inherited", 20000), tooDeep + std::to_string(MaxFormTextNesting + 1)},
+        {"lists inside an object", list(MaxFormTextNesting - 1), tooDeep + "3"},
+        {"lists deep enough to overflow the stack", list(40000), tooDeep + "3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ExpectError<EReadError>([&] { ReadComponentText(c.Text, Application.get()); }, c.Message);
+        ExpectError<EReadError>([&] { ReadComponentTextInto(Form.get(), c.Text); }, c.Message);
+        EXPECT_EQ(Application->GetComponentCount(), 0);
+        EXPECT_EQ(Form->GetComponentCount(), 0);
+    }
+
+    // At the limit itself the text reads: the root and 255 nested boxes.
+    Owned<TComponent> deepest(ReadComponentText(objects("object", MaxFormTextNesting), nullptr));
+    EXPECT_EQ(deepest->GetComponentCount(), MaxFormTextNesting - 1);
+    EXPECT_EQ(deepest->FindComponent("B255")->GetParentComponent(), deepest->FindComponent("B254"));
 }
 
 TEST_F(StreamingTest, UnknownClassIsReportedBeforeAnythingIsCreated)

@@ -5,6 +5,9 @@
 #include "vcl/testing/Fixtures.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
 #include <png.h>
 
 #include <cstdio>
@@ -77,6 +80,41 @@ TEST_F(SnapshotTest, WritesTheFormAsItIsPainted)
     ASSERT_EQ(pic.Height, uint32_t(form.GetHeight()));
     const TPoint client = form.ClientToScreen({5, 5});
     EXPECT_EQ(pic.At(uint32_t(client.X - form.GetLeft()), uint32_t(client.Y - form.GetTop())), RGB(255, 0, 0));
+}
+
+TEST_F(SnapshotTest, ItsOwnPicturesAreToldFromOtherFiles)
+{
+    const String dir = String(MOXLYR_BINARY_DIR) + "/";
+    const String ours = dir + "SnapshotTest_Ours.png";
+    Snapshot(&GetForm(), ours);
+    EXPECT_TRUE(IsSnapshotFile(ours));
+
+    // Our own picture with its writer's name changed is someone else's.
+    std::string bytes;
+    {
+        std::ifstream in(ours.c_str(), std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const size_t tag = bytes.find("Moxlyr snapshot");
+    ASSERT_NE(tag, std::string::npos);
+    std::string renamed = bytes;
+    renamed[tag] = 'N';
+    const struct {
+        const char* Name;
+        std::string Bytes;
+    } others[] = {
+        {"text", "not a picture\n"},
+        {"PNG signature alone", bytes.substr(0, 8)},
+        {"another writer's PNG", renamed},
+        {"empty", ""},
+    };
+    for (const auto& other : others) {
+        SCOPED_TRACE(other.Name);
+        const String path = dir + "SnapshotTest_Other.bin";
+        std::ofstream(path.c_str(), std::ios::binary) << other.Bytes;
+        EXPECT_FALSE(IsSnapshotFile(path));
+    }
+    EXPECT_FALSE(IsSnapshotFile(dir + "SnapshotTest_Missing.png"));
 }
 
 TEST_F(SnapshotTest, AFileThatCannotBeCreatedRaises)

@@ -1,4 +1,4 @@
-#include "db/MoxLyrDbColors.h"
+#include "sibling/MoxColors.h"
 
 #include "sibling/MoxSettings.h"
 #include "vcl/win32/WinGdi.h"

@@ -1,4 +1,4 @@
-// The look every data-aware control of the suite shares: the colour set
+// The look every control of the suite shares: the colour set
 // chosen per state (read-write, read-only, focused, disabled, and the flat
 // border's two colours) with its suite defaults, and the flat border painted
 // over a window's 3-D edge. Edits, combos, memos and composites compose

@@ -1,0 +1,96 @@
+#include "vcl/win32/display/Display.h"
+
+#include "vcl/rtl/SysUtils.h"
+#include "vcl/win32/WinApi.h"
+#include "vcl/win32/display/headless.h"
+#include "vcl/win32/display/sdl.h"
+
+#include <cstdlib>
+#include <memory>
+
+namespace vcl::display {
+
+namespace {
+
+// The live display, when one is in use; the headless one otherwise.
+std::unique_ptr<Display>& LiveSlot()
+{
+    static std::unique_ptr<Display> live;
+    return live;
+}
+
+bool AnyTopLevelWindowVisible()
+{
+    for (HWND h = GetWindow(GetDesktopWindow(), GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT))
+        if (IsWindowVisible(h))
+            return true;
+    return false;
+}
+
+bool DisplayNamed()
+{
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+#ifndef MOXLYR_HAVE_SDL
+bool SdlDisplayBuilt() { return false; }
+
+std::unique_ptr<Display> OpenSdlDisplay()
+{
+    throw EOutOfResources("This build has no live display: SDL2 was not found when it was configured");
+}
+#endif
+
+Display& Current()
+{
+    const auto& live = LiveSlot();
+    return live ? *live : Headless();
+}
+
+bool IsLive() { return Current().Kind() != Backend::Headless; }
+
+void Use(Backend backend)
+{
+    if (Current().Kind() == backend)
+        return;
+    if (AnyTopLevelWindowVisible())
+        throw EInvalidOperation("The display cannot change while a window is shown");
+    switch (backend) {
+    case Backend::Headless:
+        LiveSlot().reset();
+        break;
+    case Backend::Sdl:
+        LiveSlot() = OpenSdlDisplay();
+        break;
+    }
+}
+
+Backend UseFromEnvironment()
+{
+    const char* asked = std::getenv("MOXLYR_DISPLAY");
+    const String choice = asked ? asked : "";
+    if (choice == "headless") {
+        Use(Backend::Headless);
+    } else if (choice == "sdl") {
+        Use(Backend::Sdl);
+    } else if (!choice.empty()) {
+        throw EInvalidOperation("MOXLYR_DISPLAY must be headless or sdl, not \"" + choice + "\"");
+    } else if (SdlDisplayBuilt() && DisplayNamed()) {
+        // Live when a display answers; a named but unreachable one (a stale
+        // DISPLAY over ssh, a stopped server) leaves the program headless.
+        try {
+            Use(Backend::Sdl);
+        } catch (const EOutOfResources&) {
+            Use(Backend::Headless);
+        }
+    }
+    return Current().Kind();
+}
+
+}  // namespace vcl::display

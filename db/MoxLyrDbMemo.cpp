@@ -46,7 +46,13 @@ void TMoxMemoCore::DataChange()
     } else {
         FIsNull = field->GetIsNull();
         if (field->GetIsBlob()) {
-            if (FAutoDisplay || (Link().GetEditing() && FMemoLoaded)) {
+            // Entering edit mode reports a data change; reloading the same
+            // contents then would move the caret under the user's first key
+            // (a rich edit streams the whole text in again).
+            const bool unchanged = Link().GetEditing() && FMemoLoaded && FEditStart && *FEditStart == field->GetAsString();
+            if (unchanged) {
+                // The editor already holds the field's contents.
+            } else if (FAutoDisplay || (Link().GetEditing() && FMemoLoaded)) {
                 FMemoLoaded = false;
                 FHooks.LoadMemo();
             } else {
@@ -79,7 +85,20 @@ void TMoxMemoCore::LoadMemo()
     EditingChange();
 }
 
-void TMoxMemoCore::EditingChange() { SetWindowReadOnly(!(Link().GetEditing() && FMemoLoaded)); }
+void TMoxMemoCore::EditingChange()
+{
+    if (!Link().GetEditing())
+        FEditStart.reset();
+    SetWindowReadOnly(!(Link().GetEditing() && FMemoLoaded));
+}
+
+void TMoxMemoCore::StartEdit()
+{
+    TField* field = FBinding.GetField();
+    if (!Link().GetEditing() && field && field->GetIsBlob())
+        FEditStart = field->GetAsString();
+    FHooks.StartEdit();
+}
 
 void TMoxMemoCore::UpdateData()
 {
@@ -185,14 +204,16 @@ void TMoxMemoCore::KeyPressAfter(char& Key)
     case 13:
     case 22:
     case 24:
-        FHooks.StartEdit();
+        StartEdit();
         break;
     case 27:
+        // Esc gives the field's contents back, unchanged or not.
+        FEditStart.reset();
         Link().Reset();
         break;
     default:
         if (key >= 32)
-            FHooks.StartEdit();
+            StartEdit();
         break;
     }
 }
@@ -201,7 +222,7 @@ bool TMoxMemoCore::BeforeClipboard(bool Paste)
 {
     if (GetReadOnlyFlag())
         return false;
-    FHooks.StartEdit();
+    StartEdit();
     if (Paste)
         FIsNull = false;
     return true;
@@ -377,34 +398,7 @@ TMoxDbMemo::TMoxDbMemo(TComponent* AOwner)
 
 TMoxDbMemo::~TMoxDbMemo() = default;
 
-void TMoxDbMemo::RegisterProperties(TypInfo::ClassBuilder<TMoxDbMemo>& c)
-{
-    using T = TMoxDbMemo;
-    c.Property("Flat", &T::GetFlat, &T::SetFlat, DefaultFlat);
-    c.Property("FlatBorder", &T::GetFlatBorder, &T::SetFlatBorder, DefaultFlatBorder);
-    c.Property("AllowKbdNull", &T::GetAllowKbdNull, &T::SetAllowKbdNull, DefaultAllowKbdNull);
-    c.Property("Color_Defaults", &T::GetColor_Defaults, &T::SetColor_Defaults, true).NotStored();
-    c.Property("ColorBorderFocus", &T::GetColorBorderFocus, &T::SetColorBorderFocus, DefaultColorBorderFocus)
-        .Stored(&T::IsColorStored);
-    c.Property("ColorBorderUnfocus", &T::GetColorBorderUnfocus, &T::SetColorBorderUnfocus, DefaultColorBorderUnfocus)
-        .Stored(&T::IsColorStored);
-    c.Property("ColorDisabled", &T::GetColorDisabled, &T::SetColorDisabled, DefaultColorDisabled)
-        .Stored(&T::IsColorStored);
-    c.Property("ColorFocus", &T::GetColorFocus, &T::SetColorFocus, DefaultColorFocus).Stored(&T::IsColorStored);
-    c.Property("ColorRO", &T::GetColorRO, &T::SetColorRO, DefaultColorRO).Stored(&T::IsColorStored);
-    c.Property("ColorRW", &T::GetColorRW, &T::SetColorRW, DefaultColorRW).Stored(&T::IsColorStored);
-    c.Property("DataField", &T::GetDataField, &T::SetDataField);
-    c.Property("DataSource", &T::GetDataSource, &T::SetDataSource);
-    c.Property("ReadOnly", &T::GetReadOnly, &T::SetReadOnly, DefaultReadOnly);
-    c.Version(MoxVersion);
-    c.Property("AutoDisplay", &T::GetAutoDisplay, &T::SetAutoDisplay, DefaultAutoDisplay);
-    c.Property("OnEnter", &T::GetOnEnter, &T::SetOnEnter);
-    c.Property("OnExit", &T::GetOnExit, &T::SetOnExit);
-    c.Property("OnNull", &T::GetOnNull, &T::SetOnNull);
-    c.Property("OnMouseEnter", &T::GetOnMouseEnter, &T::SetOnMouseEnter);
-    c.Property("OnMouseExit", &T::GetOnMouseExit, &T::SetOnMouseExit);
-    published::CustomMemo(c, {"Color", "Lines", "OEMConvert", "ParentColor", "ReadOnly", "OnEnter", "OnExit"});
-}
+void TMoxDbMemo::RegisterProperties(TypInfo::ClassBuilder<TMoxDbMemo>& c) { PublishMemoFamily(c); }
 
 void TMoxDbMemo::SelectNone()
 {
@@ -458,7 +452,7 @@ void TMoxDbMemo::KeyDown(Word& Key, TShiftState Shift)
     const LifetimeWatch alive(this);
     inherited::KeyDown(Key, Shift);
     if (alive && FCore.GetMemoLoaded() && (Key == VK_DELETE || (Key == VK_INSERT && Shift.Contains(ssShift))))
-        FCore.Link().Edit();
+        FCore.StartEdit();
 }
 
 void TMoxDbMemo::KeyPress(char& Key)

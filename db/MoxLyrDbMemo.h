@@ -7,6 +7,7 @@
 #pragma once
 
 #include "db/MoxLyrDbBinding.h"
+#include "db/MoxLyrDbEdit.h"
 #include "sibling/MoxColors.h"
 #include "vcl/controls/PublishedSets.h"
 #include "vcl/controls/StdCtrls.h"
@@ -15,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace moxlyr {
 
@@ -92,6 +94,11 @@ public:
 
     // ---- keys and clipboard; each returns whether the inherited handling
     // should run.
+    // Starts a user edit through the control's hook, noting the field's
+    // contents first, so that the data change that entering edit mode
+    // sends does not reload an unchanged blob over what the user is typing.
+    void StartEdit();
+
     // KeyPress steps 1 to 3, before the inherited KeyPress.
     bool KeyPressBefore(char& Key);
     // Steps 5 and 6, after it.
@@ -148,6 +155,8 @@ private:
     bool FFocused = false;
     bool FMouseOver = false;
     bool FUpdating = false;
+    // The blob's contents when the current edit started.
+    std::optional<vcl::String> FEditStart;
     vcl::TNotifyEvent FOnNull;
     vcl::TNotifyEvent FOnMouseEnter;
     vcl::TNotifyEvent FOnMouseExit;
@@ -220,6 +229,8 @@ public:
     void EndUpdate() { FCore.EndUpdate(); }
     void SelectNone();
     bool IsClear() const { return FCore.IsClear(); }
+    // The colour properties are stored once they stop following the suite.
+    bool IsColorStored() const { return FCore.Colors().IsStored(); }
     bool ExecuteAction(vcl::TBasicAction* Action) override;
     bool UpdateAction(vcl::TBasicAction* Action) override;
     bool UseRightToLeftAlignment() const;
@@ -261,7 +272,6 @@ private:
     void DataChange(vcl::TObject*) { FCore.DataChange(); }
     void EditingChange(vcl::TObject*) { FCore.EditingChange(); }
     void UpdateData(vcl::TObject*) { FCore.UpdateData(); }
-    bool IsColorStored() const { return FCore.Colors().IsStored(); }
     // The text a grid's copy of the control shows for the current record.
     vcl::String ReplicaText() const;
 
@@ -270,5 +280,37 @@ private:
     // and font, made on demand.
     std::unique_ptr<vcl::TPaintControl> FPaintControl;
 };
+
+// What the memo and the rich edit publish: their own properties in the
+// order of their declaration, then what they re-publish of TCustomMemo.
+template <class T>
+void PublishMemoFamily(vcl::TypInfo::ClassBuilder<T>& c)
+{
+    c.Property("Flat", &T::GetFlat, &T::SetFlat, T::DefaultFlat);
+    c.Property("FlatBorder", &T::GetFlatBorder, &T::SetFlatBorder, T::DefaultFlatBorder);
+    c.Property("AllowKbdNull", &T::GetAllowKbdNull, &T::SetAllowKbdNull, T::DefaultAllowKbdNull);
+    c.Property("Color_Defaults", &T::GetColor_Defaults, &T::SetColor_Defaults, true).NotStored();
+    c.Property("ColorBorderFocus", &T::GetColorBorderFocus, &T::SetColorBorderFocus, T::DefaultColorBorderFocus)
+        .Stored(&T::IsColorStored);
+    c.Property("ColorBorderUnfocus", &T::GetColorBorderUnfocus, &T::SetColorBorderUnfocus,
+               T::DefaultColorBorderUnfocus)
+        .Stored(&T::IsColorStored);
+    c.Property("ColorDisabled", &T::GetColorDisabled, &T::SetColorDisabled, T::DefaultColorDisabled)
+        .Stored(&T::IsColorStored);
+    c.Property("ColorFocus", &T::GetColorFocus, &T::SetColorFocus, T::DefaultColorFocus).Stored(&T::IsColorStored);
+    c.Property("ColorRO", &T::GetColorRO, &T::SetColorRO, T::DefaultColorRO).Stored(&T::IsColorStored);
+    c.Property("ColorRW", &T::GetColorRW, &T::SetColorRW, T::DefaultColorRW).Stored(&T::IsColorStored);
+    c.Property("DataField", &T::GetDataField, &T::SetDataField);
+    c.Property("DataSource", &T::GetDataSource, &T::SetDataSource);
+    c.Property("ReadOnly", &T::GetReadOnly, &T::SetReadOnly, T::DefaultReadOnly);
+    c.Version(MoxVersion);
+    c.Property("AutoDisplay", &T::GetAutoDisplay, &T::SetAutoDisplay, T::DefaultAutoDisplay);
+    c.Property("OnEnter", &T::GetOnEnter, &T::SetOnEnter);
+    c.Property("OnExit", &T::GetOnExit, &T::SetOnExit);
+    c.Property("OnNull", &T::GetOnNull, &T::SetOnNull);
+    c.Property("OnMouseEnter", &T::GetOnMouseEnter, &T::SetOnMouseEnter);
+    c.Property("OnMouseExit", &T::GetOnMouseExit, &T::SetOnMouseExit);
+    vcl::published::CustomMemo(c, {"Color", "Lines", "OEMConvert", "ParentColor", "ReadOnly", "OnEnter", "OnExit"});
+}
 
 }  // namespace moxlyr

@@ -366,8 +366,10 @@ LRESULT RichEditWindow::SetCharFormat(WPARAM scope, const CHARFORMAT& cf)
         ApplyCharFormat(f, cf);
         FCharFormat[i] = IndexOf(f);
     }
+    // A format is content: the change is reported as one.
     FModel.SetModified(true);
     FormatsChanged();
+    TextChanged();
     return TRUE;
 }
 
@@ -394,6 +396,7 @@ LRESULT RichEditWindow::SetParaFormat(const PARAFORMAT& pf)
         ApplyParaFormat(FParas[p], pf);
     FModel.SetModified(true);
     FormatsChanged();
+    TextChanged();
     return TRUE;
 }
 
@@ -409,6 +412,7 @@ LRESULT RichEditWindow::GetParaFormat(PARAFORMAT& pf) const
 
 void RichEditWindow::FontChanged()
 {
+    TextWindow::FontChanged();
     // WM_SETFONT sets the default character format.
     LOGFONT lf;
     if (!GetObject(FontOrDefault(FFont), sizeof lf, &lf))

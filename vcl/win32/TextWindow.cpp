@@ -263,6 +263,10 @@ std::optional<LRESULT> TextWindow::HandleCommon(UINT msg, WPARAM wParam, LPARAM 
     }
     case WM_ERASEBKGND:
         return true;  // WM_PAINT fills the background
+    case WM_SIZE:
+        // The rows follow the width, the page the height.
+        UpdateView();
+        return DefWindowProc(FHwnd, msg, wParam, lParam);
     case EM_CHARFROMPOS: {
         const size_t pos = PosFromPoint(XParam(lParam), YParam(lParam));
         return static_cast<LRESULT>(MAKELPARAM(WORD(pos), WORD(RowOf(pos))));

@@ -26,12 +26,17 @@ public:
         int Height = 0;
     };
 
-    // Text or caret changed: the view follows the caret at the next paint.
+    // Text or caret changed: the view follows the caret, and the scroll
+    // bars show it at once (not only at the next paint, which would leave
+    // the frame painted before them stale).
     void Invalidate() override
     {
         FFollowCaret = true;
         EditHost::Invalidate();
+        if (ClientWidth() > 0)
+            UpdateView();
     }
+    void FontChanged() override { Invalidate(); }
 
 protected:
     TextWindow(HWND hwnd, DWORD style)

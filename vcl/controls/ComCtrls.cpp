@@ -1,5 +1,7 @@
 #include "vcl/controls/ComCtrls.h"
 
+#include "vcl/controls/PublishedSets.h"
+
 #include "vcl/rtl/SysUtils.h"
 
 #include <algorithm>
@@ -8,6 +10,11 @@
 namespace vcl {
 
 namespace {
+
+[[maybe_unused]] const bool kRegistered = [] {
+    RegisterClass<TRichEdit>();
+    return true;
+}();
 
 constexpr int PixelsPerInch = 96;
 
@@ -508,6 +515,23 @@ void TCustomRichEdit::SaveLines(TStream* Stream)
     SendMessage(GetHandle(), EM_STREAMOUT, FPlainText ? SF_TEXT : SF_RTF, reinterpret_cast<LPARAM>(&es));
     if (es.dwError != 0)
         throw EOutOfResources("Failed to Save Stream");
+}
+
+// ================================================================ TRichEdit
+
+void TRichEdit::RegisterProperties(TypInfo::ClassBuilder<TRichEdit>& c)
+{
+    // TMemo's set but OEMConvert, and what the rich edit adds.
+    published::CustomMemo(c, {"OEMConvert"});
+    c.Property("HideScrollBars", &TRichEdit::GetHideScrollBars, &TRichEdit::SetHideScrollBars, DefaultHideScrollBars);
+    c.Property("PlainText", &TRichEdit::GetPlainText, &TRichEdit::SetPlainText, DefaultPlainText);
+    c.Property("OnProtectChange", &TRichEdit::GetOnProtectChange, &TRichEdit::SetOnProtectChange)
+        .TypeName("TRichEditProtectChange");
+    c.Property("OnResizeRequest", &TRichEdit::GetOnResizeRequest, &TRichEdit::SetOnResizeRequest)
+        .TypeName("TRichEditResizeEvent");
+    c.Property("OnSaveClipboard", &TRichEdit::GetOnSaveClipboard, &TRichEdit::SetOnSaveClipboard)
+        .TypeName("TRichEditSaveClipboard");
+    c.Property("OnSelectionChange", &TRichEdit::GetOnSelectionChange, &TRichEdit::SetOnSelectionChange);
 }
 
 }  // namespace vcl

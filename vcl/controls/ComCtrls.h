@@ -182,4 +182,15 @@ private:
     TNotifyEvent FOnSelectionChange;
 };
 
+// The published TCustomRichEdit.
+class TRichEdit : public TCustomRichEdit {
+public:
+    using inherited = TCustomRichEdit;
+    explicit TRichEdit(TComponent* AOwner) : TCustomRichEdit(AOwner) {}
+    static void RegisterProperties(TypInfo::ClassBuilder<TRichEdit>& c);
+
+protected:
+    ~TRichEdit() override = default;
+};
+
 }  // namespace vcl

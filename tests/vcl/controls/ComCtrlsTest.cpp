@@ -1,5 +1,6 @@
 #include "vcl/controls/ComCtrls.h"
 
+#include "vcl/rtl/Streaming.h"
 #include "vcl/testing/Fixtures.h"
 #include "vcl/testing/Input.h"
 #include "vcl/testing/Snapshot.h"
@@ -206,6 +207,25 @@ TEST_F(RichEditTest, FormattedTextPaintsInItsFontsAndColours)
     }
     EXPECT_GT(red, 10);
     EXPECT_GT(background, 1000);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RichEditTest, PublishedRichEditStreamsItsProperties)
+{
+    auto* edit = new TRichEdit(&GetForm());
+    edit->SetName("RichEdit1");
+    edit->SetParent(&GetForm());
+    edit->SetPlainText(true);
+    edit->SetHideScrollBars(false);
+    edit->GetLines()->SetText("one\r\ntwo");
+    const String text = WriteComponentText(&GetForm());
+    EXPECT_NE(text.find("PlainText = True"), String::npos) << text;
+    EXPECT_NE(text.find("HideScrollBars = False"), String::npos) << text;
+    EXPECT_EQ(text.find("OEMConvert"), String::npos) << text;
+    EXPECT_NE(text.find("'two'"), String::npos) << text;
 }
 
 }  // namespace

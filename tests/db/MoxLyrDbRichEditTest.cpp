@@ -2,7 +2,9 @@
 // keys that start an edit, and what it publishes beyond the memo.
 #include "db/MoxLyrDbRichEdit.h"
 
+#include "vcl/controls/Forms.h"
 #include "vcl/data/SQLiteDS.h"
+#include "vcl/rtl/Streaming.h"
 #include "vcl/rtl/TypInfo.h"
 #include "vcl/testing/Fixtures.h"
 #include "vcl/testing/Input.h"
@@ -219,8 +221,48 @@ TEST(MoxDbRichEditTest, PublishesTheMemosPropertiesAndItsOwnAndNoReplica)
     for (const char* name : {"Lines", "Color"})
         EXPECT_EQ(info.FindProperty(name), nullptr) << name;
     EXPECT_FALSE(edit->GetControlStyle().Contains(csReplicatable));
+    // A font set before there is a window (as a form file does) waits for it.
+    EXPECT_NO_THROW(edit->GetFont()->SetSize(14));
     EXPECT_TRUE(edit->GetHideScrollBars());
     EXPECT_FALSE(edit->GetPlainText());
+}
+
+TEST(MemoFamilyFormFile, BothRoundTripWithTheirOwnPropertiesAndAFont)
+{
+    Owned<TForm> form(new TForm(nullptr));
+    form->SetName("Form1");
+    auto* source = new TDataSource(form.get());
+    source->SetName("DataSource1");
+    auto* memo = new TMoxDbMemo(form.get());
+    memo->SetName("Memo1");
+    memo->SetParent(form.get());
+    memo->SetAutoDisplay(false);
+    memo->SetFlat(true);
+    memo->SetWordWrap(false);
+    memo->SetDataSource(source);
+    memo->SetDataField("Notes");
+    auto* rich = new TMoxDbRichEdit(form.get());
+    rich->SetName("Rich1");
+    rich->SetParent(form.get());
+    rich->SetPlainText(true);
+    rich->SetHideScrollBars(false);
+    rich->SetColorRW(clYellow);
+    rich->GetFont()->SetName("Courier New");
+
+    const String text = WriteComponentText(form.get());
+    for (const char* line : {"AutoDisplay = False", "Flat = True", "WordWrap = False", "DataField = 'Notes'",
+                             "PlainText = True", "HideScrollBars = False", "ColorRW = clYellow", "'Courier New'"})
+        EXPECT_NE(text.find(line), String::npos) << line << "\n" << text;
+    for (const char* absent : {"Version", "Color_Defaults", "AllowKbdNull", "Lines"})
+        EXPECT_EQ(text.find(absent), String::npos) << absent << "\n" << text;
+    // Read back: the font arrives before the control has a window.
+    Owned<TComponent> copy(ReadComponentText(text, nullptr));
+    auto* memo2 = dynamic_cast<TMoxDbMemo*>(copy->FindComponent("Memo1"));
+    auto* rich2 = dynamic_cast<TMoxDbRichEdit*>(copy->FindComponent("Rich1"));
+    ASSERT_TRUE(memo2 && rich2);
+    EXPECT_FALSE(memo2->GetAutoDisplay());
+    EXPECT_TRUE(rich2->GetPlainText());
+    EXPECT_EQ(WriteComponentText(copy.get()), text);
 }
 
 // The memo and the rich edit side by side with formatted text, as a user

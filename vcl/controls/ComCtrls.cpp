@@ -431,7 +431,10 @@ void TCustomRichEdit::CMColorChanged(TMessage& Message)
 void TCustomRichEdit::CMFontChanged(TMessage& Message)
 {
     inherited::CMFontChanged(Message);
-    FDefAttributes->Assign(GetFont());
+    // Without a window the font reaches the default format when the window
+    // is made (WM_SETFONT).
+    if (HandleAllocated())
+        FDefAttributes->Assign(GetFont());
 }
 
 void TCustomRichEdit::CNNotify(TMessage& Message)

@@ -804,6 +804,16 @@ void TCustomMemo::SetWordWrap(bool Value)
     RecreateWnd();
 }
 
+void TCustomMemo::SetCaretPos(TPoint Value)
+{
+    const HWND h = GetHandle();
+    const LRESULT start = SendMessage(h, EM_LINEINDEX, WPARAM(Value.Y));
+    if (start < 0)
+        return;
+    const LRESULT pos = start + std::min<LRESULT>(Value.X, SendMessage(h, EM_LINELENGTH, WPARAM(start)));
+    SendMessage(h, EM_SETSEL, WPARAM(pos), pos);
+}
+
 TPoint TCustomMemo::GetCaretPos()
 {
     const HWND h = GetHandle();

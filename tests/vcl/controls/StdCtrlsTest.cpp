@@ -330,7 +330,7 @@ TEST_F(StdCtrlsTest, MemoCaretMovesOverLinesAndPages)
 {
     TMemo& memo = MakeLongMemo(GetForm(), 30);
     Focus(memo);
-    memo.SetSelStart(3);
+    memo.SetCaretPos(TPoint{3, 0});
     Press(VK_DOWN);
     EXPECT_EQ(memo.GetCaretPos(), (TPoint{3, 1}));
     Press(VK_END);

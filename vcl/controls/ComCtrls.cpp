@@ -193,41 +193,39 @@ void TTextAttributes::SetStyle(TFontStyles Value)
     Set(f);
 }
 
+namespace {
+
+// The attributes a font and a text format share, copied between any two of
+// them (TFont and TTextAttributes have the same accessors).
+template <class To, class From>
+void CopyFontAttributes(To& Dest, const From& Source)
+{
+    Dest.SetColor(Source.GetColor());
+    Dest.SetName(Source.GetName());
+    Dest.SetCharset(Source.GetCharset());
+    Dest.SetStyle(Source.GetStyle());
+    Dest.SetSize(Source.GetSize());
+    Dest.SetPitch(Source.GetPitch());
+}
+
+}  // namespace
+
 void TTextAttributes::Assign(TPersistent* Source)
 {
-    if (auto* font = dynamic_cast<TFont*>(Source)) {
-        SetColor(font->GetColor());
-        SetName(font->GetName());
-        SetCharset(font->GetCharset());
-        SetStyle(font->GetStyle());
-        SetSize(font->GetSize());
-        SetPitch(font->GetPitch());
-        return;
-    }
-    if (auto* other = dynamic_cast<TTextAttributes*>(Source)) {
-        SetColor(other->GetColor());
-        SetName(other->GetName());
-        SetCharset(other->GetCharset());
-        SetStyle(other->GetStyle());
-        SetSize(other->GetSize());
-        SetPitch(other->GetPitch());
-        return;
-    }
-    inherited::Assign(Source);
+    if (auto* font = dynamic_cast<TFont*>(Source))
+        CopyFontAttributes(*this, *font);
+    else if (auto* other = dynamic_cast<TTextAttributes*>(Source))
+        CopyFontAttributes(*this, *other);
+    else
+        inherited::Assign(Source);
 }
 
 void TTextAttributes::AssignTo(TPersistent* Dest)
 {
-    if (auto* font = dynamic_cast<TFont*>(Dest)) {
-        font->SetColor(GetColor());
-        font->SetName(GetName());
-        font->SetCharset(GetCharset());
-        font->SetStyle(GetStyle());
-        font->SetSize(GetSize());
-        font->SetPitch(GetPitch());
-        return;
-    }
-    inherited::AssignTo(Dest);
+    if (auto* font = dynamic_cast<TFont*>(Dest))
+        CopyFontAttributes(*font, *this);
+    else
+        inherited::AssignTo(Dest);
 }
 
 // ================================================================ TParaAttributes

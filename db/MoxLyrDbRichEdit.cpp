@@ -20,7 +20,7 @@ namespace {
 
 TMoxDbRichEdit::TMoxDbRichEdit(TComponent* AOwner)
     : TCustomRichEdit(AOwner),
-      FCore(*this, {.LoadBlob = [this](TField& Field) { GetLines()->Assign(&Field); },
+      FCore(*this, {.LoadBlob = [this](TField& Field) { LoadBlob(Field); },
                     .IsTooLarge = [](const std::exception& e) { return dynamic_cast<const EOutOfResources*>(&e) != nullptr; },
                     .WriteField = [this](TField& Field) {
                         // A blob takes the lines as they stream (RTF unless
@@ -101,6 +101,22 @@ void TMoxDbRichEdit::KeyDown(Word& Key, TShiftState Shift)
     if (Key == VK_DELETE || Key == VK_BACK || (Key == VK_INSERT && Shift.Contains(ssShift))
         || ((Key == 'V' || Key == 'X') && ctrl))
         FCore.StartEdit();
+}
+
+void TMoxDbRichEdit::LoadBlob(TField& Field)
+{
+    // Storing a cut text would lose the rest of the blob: it stays unloaded.
+    FLoadCut = false;
+    GetLines()->Assign(&Field);
+    if (FLoadCut)
+        throw EOutOfResources("Text exceeds memo capacity");
+}
+
+void TMoxDbRichEdit::CNCommand(TMessage& Message)
+{
+    if (HIWORD(Message.WParam) == EN_MAXTEXT)
+        FLoadCut = true;
+    inherited::CNCommand(Message);
 }
 
 void TMoxDbRichEdit::BeginEditing()

@@ -110,6 +110,8 @@ protected:
     void CMMouseEnter(vcl::TMessage& Message) override;
     void CMMouseLeave(vcl::TMessage& Message) override;
     void CMFontChanged(vcl::TMessage& Message) override;
+    // Notes EN_MAXTEXT while a blob loads: the control cut it.
+    void CNCommand(vcl::TMessage& Message) override;
 
 private:
     void DataChange(vcl::TObject*) { FCore.DataChange(); }
@@ -117,8 +119,12 @@ private:
     void UpdateData(vcl::TObject*) { FCore.UpdateData(); }
     // An edit starts only when the link is not editing already.
     void BeginEditing();
+    // Loads the blob; a blob longer than the control holds raises
+    // EOutOfResources rather than showing (and later storing) a cut text.
+    void LoadBlob(vcl::TField& Field);
 
     TMoxMemoCore FCore;
+    bool FLoadCut = false;
 };
 
 }  // namespace moxlyr

@@ -197,6 +197,20 @@ TEST_F(MoxDbRichEditSQLiteTest, WithoutAutoDisplayThePlaceholderShowsAndPlainTex
     EXPECT_EQ(Stored(), "just text");
 }
 
+TEST_F(MoxDbRichEditSQLiteTest, ABlobLongerThanTheControlHoldsIsNeitherShownCutNorStoredCut)
+{
+    FEdit->SetMaxLength(10);
+    FTable->Close();
+    FTable->Open();
+    EXPECT_EQ(FEdit->GetText(), "(Text exceeds memo capacity)");
+    Focus(*FEdit);
+    Type("x");
+    EXPECT_EQ(FEdit->GetText(), "(Text exceeds memo capacity)");
+    FTable->Edit();
+    FTable->Post();
+    EXPECT_EQ(Stored(), kFormatted);
+}
+
 TEST_F(MoxDbRichEditSQLiteTest, AStringFieldTakesTheTextAsItIs)
 {
     FEdit->SetDataField("title");

@@ -497,10 +497,14 @@ LRESULT RichEditWindow::StreamIn(UINT format, EDITSTREAM& es)
         // Only RTF reads as RTF; the text limit also cuts it.
         TRtfLimits limits;
         limits.MaxText = FModel.GetLimit();
-        if (!ReadRtf(bytes, FDefault, limits, doc)) {
+        bool cut = false;
+        if (!ReadRtf(bytes, FDefault, limits, doc, &cut)) {
             es.dwError = DWORD(-16);  // not RTF: the caller may try text
             return 0;
         }
+        // What was cut is reported as typing over the limit is.
+        if (cut)
+            MaxText();
     } else {
         // Plain text keeps no limit, and takes the format of where it goes.
         const TRichCharFormat f = selection ? InsertionFormat(FModel.GetSelStart()) : FDefault;

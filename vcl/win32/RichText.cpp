@@ -87,6 +87,7 @@ public:
     }
 
     TRichText Read();
+    bool Cut() const { return FCut; }
 
 private:
     // ---- lexing
@@ -121,6 +122,7 @@ private:
     const TRichCharFormat& FDefaults;
     const TRtfLimits& FLimits;
     bool FStop = false;
+    bool FCut = false;
     std::vector<TGroup> FStack;
     bool FIgnorableNext = false;  // the word after \* opens an unknown destination
     int FSkipChars = 0;           // fallback characters still to skip after \u
@@ -555,7 +557,7 @@ void RtfReader::Text(const String& text)
         return;
     FlushSurrogate();
     if (FOut.Text.size() + text.size() > FLimits.MaxText) {
-        FStop = true;
+        FStop = FCut = true;
         return;
     }
     FOut.Append(text, Format());
@@ -567,7 +569,7 @@ void RtfReader::EndParagraph()
         return;
     FlushSurrogate();
     if (FOut.Text.size() + 2 > FLimits.MaxText) {
-        FStop = true;
+        FStop = FCut = true;
         return;
     }
     FOut.Append("\r\n", Format());
@@ -814,14 +816,18 @@ void RtfWriter::Chars(size_t from, size_t to)
 
 }  // namespace
 
-bool ReadRtf(std::string_view rtf, const TRichCharFormat& defaults, const TRtfLimits& limits, TRichText& out)
+bool ReadRtf(std::string_view rtf, const TRichCharFormat& defaults, const TRtfLimits& limits, TRichText& out,
+             bool* cut)
 {
     size_t start = 0;
     while (start < rtf.size() && std::isspace(static_cast<unsigned char>(rtf[start])))
         ++start;
     if (rtf.substr(start, 5) != "{\\rtf")
         return false;
-    out = RtfReader(rtf, defaults, limits).Read();
+    RtfReader reader(rtf, defaults, limits);
+    out = reader.Read();
+    if (cut)
+        *cut = reader.Cut();
     return true;
 }
 

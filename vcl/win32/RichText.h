@@ -71,7 +71,9 @@ struct TRtfLimits {
 // never fails: unknown words are skipped, the parse stops at the depth cap,
 // at a bad \bin or at the text limit, and keeps what it read. Text before
 // any \f uses \deff's font, or `defaults` when the font table lacks it.
-bool ReadRtf(std::string_view rtf, const TRichCharFormat& defaults, const TRtfLimits& limits, TRichText& out);
+// `cut`, when given, tells whether the text stopped at the limit.
+bool ReadRtf(std::string_view rtf, const TRichCharFormat& defaults, const TRtfLimits& limits, TRichText& out,
+             bool* cut = nullptr);
 
 // Writes the subset: the header Rich Edit 2.0 writes, a font table of the
 // faces used, a colour table when a colour other than automatic is used,

@@ -156,7 +156,10 @@ TEST(RtfReaderTest, TextLimitCutsTheDocument)
 {
     TRtfLimits limits;
     limits.MaxText = 5;
-    const TRichText doc = Read("{\\rtf1 abc\\par def}", limits);
+    TRichText doc;
+    bool cut = false;
+    ASSERT_TRUE(ReadRtf("{\\rtf1 abc\\par def}", Defaults(), limits, doc, &cut));
+    EXPECT_TRUE(cut);
     EXPECT_EQ(doc.Text, "abc\r\n");
     EXPECT_EQ(doc.Paragraphs.size(), 2u);
 }

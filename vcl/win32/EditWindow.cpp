@@ -55,11 +55,13 @@ private:
         FModel.SetCase(CaseOfStyle(style));
     }
     void Paint(HDC dc);
-    // A multi-line edit without ES_AUTOHSCROLL wraps its lines at the window
-    // width, breaking after blanks where it can.
-    std::vector<Row> Layout(HDC dc, const String& shown, int width) const;
+    // Lays the shown text out into FCache: a multi-line edit without
+    // ES_AUTOHSCROLL wraps its lines at the window width, breaking after
+    // blanks where it can. Advances are whole pixels and never kerned, so
+    // each character is measured once and a run's width is their sum.
+    void Layout(HDC dc, int width) const;
     // Where a row's text starts, after alignment, before scrolling.
-    int RowLeft(HDC dc, const String& shown, const Row& row, int width) const;
+    int RowLeft(size_t row) const;
     HFONT Font() const { return FontOrDefault(FFont); }
 
     // The rows are laid out again only when the text, the width, the font
@@ -70,49 +72,76 @@ private:
         HFONT Font = nullptr;
         DWORD Style = 0;
         int Widest = 0;
+        String Shown;                // the text as painted
         std::vector<Row> Rows;
+        std::vector<int> RowWidth;   // per row
+        std::vector<int> X;          // per position: its x in its row
     };
     mutable RowCache FCache;
 };
 
-std::vector<EditWindow::Row> EditWindow::Layout(HDC dc, const String& shown, int width) const
+void EditWindow::Layout(HDC dc, int width) const
 {
+    RowCache& c = FCache;
+    const String& shown = c.Shown;
     const bool wrap = Wraps();
     const int room = std::max(1, width - 2 * Margin);
     const int height = LineHeight(dc);
-    std::vector<Row> rows;
-    auto add = [&](size_t start, size_t end) {
-        rows.push_back(Row{start, end, 1 + int(rows.size()) * height, height});
+    int advance[256];
+    std::fill(std::begin(advance), std::end(advance), -1);
+    auto widthOf = [&](size_t pos) {
+        const auto ch = static_cast<unsigned char>(shown[pos]);
+        if (advance[ch] < 0)
+            advance[ch] = TextWidth(dc, shown.data() + pos, 1);
+        return advance[ch];
     };
-    for (size_t line = 0; line < FModel.LineCount(); ++line) {
-        const size_t start = FModel.LineIndex(line);
-        const size_t end = start + FModel.LineLength(line);
-        if (!wrap || TextWidth(dc, shown.data() + start, end - start) <= room) {
-            add(start, end);
-            continue;
+    c.Rows.clear();
+    c.RowWidth.clear();
+    c.X.assign(shown.size() + 1, 0);
+    c.Widest = 0;
+    auto add = [&](size_t start, size_t end) {
+        int x = 0;
+        for (size_t pos = start; pos < end; ++pos) {
+            c.X[pos] = x;
+            x += widthOf(pos);
         }
+        c.X[end] = x;
+        c.Rows.push_back(Row{start, end, 1 + int(c.Rows.size()) * height, height});
+        c.RowWidth.push_back(x);
+        c.Widest = std::max(c.Widest, x);
+    };
+    // The text's own lines: CR LF separated in a multi-line edit.
+    for (size_t start = 0;;) {
+        const size_t brk = FModel.GetMultiLine() ? shown.find("\r\n", start) : String::npos;
+        const size_t end = brk == String::npos ? shown.size() : brk;
         size_t from = start;
-        while (from < end) {
-            // The longest piece that fits, at least one character.
-            size_t to = from + 1;
-            while (to < end && TextWidth(dc, shown.data() + from, to + 1 - from) <= room)
-                ++to;
-            if (to < end) {
-                // Break after the last blank of the piece, when it has one;
-                // the blanks stay at the end of the row.
-                size_t blank = to;
-                while (blank > from && shown[blank - 1] != ' ' && shown[blank - 1] != '\t')
-                    --blank;
-                if (blank > from)
-                    to = blank;
-                while (to < end && (shown[to] == ' ' || shown[to] == '\t'))
-                    ++to;
+        do {
+            size_t to = end;
+            if (wrap) {
+                // The longest piece that fits, at least one character.
+                int x = 0;
+                to = from;
+                while (to < end && (to == from || x + widthOf(to) <= room))
+                    x += widthOf(to++);
+                if (to < end) {
+                    // Break after the last blank of the piece, when it has
+                    // one; the blanks stay at the end of the row.
+                    size_t blank = to;
+                    while (blank > from && shown[blank - 1] != ' ' && shown[blank - 1] != '\t')
+                        --blank;
+                    if (blank > from)
+                        to = blank;
+                    while (to < end && (shown[to] == ' ' || shown[to] == '\t'))
+                        ++to;
+                }
             }
             add(from, to);
             from = to;
-        }
+        } while (from < end);
+        if (brk == String::npos)
+            break;
+        start = brk + 2;
     }
-    return rows;
 }
 
 const std::vector<EditWindow::Row>& EditWindow::Rows() const
@@ -123,12 +152,9 @@ const std::vector<EditWindow::Row>& EditWindow::Rows() const
     if (FCache.Revision != FModel.GetRevision() || FCache.Width != width || FCache.Font != font
         || FCache.Style != style) {
         MeasureDC measure(FHwnd, font);
-        const String shown = FModel.DisplayText();
+        FCache.Shown = FModel.DisplayText();
         FCache.Style = style;
-        FCache.Rows = Layout(measure.DC(), shown, width);
-        FCache.Widest = 0;
-        for (const Row& row : FCache.Rows)
-            FCache.Widest = std::max(FCache.Widest, TextWidth(measure.DC(), shown.data() + row.Start, row.End - row.Start));
+        Layout(measure.DC(), width);
         FCache.Revision = FModel.GetRevision();
         FCache.Width = width;
         FCache.Font = font;
@@ -136,9 +162,10 @@ const std::vector<EditWindow::Row>& EditWindow::Rows() const
     return FCache.Rows;
 }
 
-int EditWindow::RowLeft(HDC dc, const String& shown, const Row& row, int width) const
+int EditWindow::RowLeft(size_t row) const
 {
-    const int textWidth = TextWidth(dc, shown.data() + row.Start, row.End - row.Start);
+    const int textWidth = FCache.RowWidth[row];
+    const int width = ClientWidth();
     const DWORD align = StyleOf(FHwnd) & (ES_CENTER | ES_RIGHT);
     int x = Margin;
     if (align == ES_RIGHT)
@@ -150,11 +177,8 @@ int EditWindow::RowLeft(HDC dc, const String& shown, const Row& row, int width) 
 
 int EditWindow::XOf(size_t row, size_t pos) const
 {
-    MeasureDC measure(FHwnd, Font());
-    const String shown = FModel.DisplayText();
     const Row& r = Rows()[row];
-    return RowLeft(measure.DC(), shown, r, ClientWidth()) - FScrollX
-           + TextWidth(measure.DC(), shown.data() + r.Start, std::min(pos, r.End) - r.Start);
+    return RowLeft(row) - FScrollX + (pos >= r.End ? FCache.RowWidth[row] : FCache.X[pos]);
 }
 
 void EditWindow::Paint(HDC dc)
@@ -168,8 +192,8 @@ void EditWindow::Paint(HDC dc)
     FillRect(dc, &client, brush);
     SelectObject(dc, Font());
     UpdateView();
-    const String shown = FModel.DisplayText();
     const std::vector<Row>& rows = Rows();
+    const String& shown = FCache.Shown;
     // Without the focus the selection shows only with ES_NOHIDESEL.
     const bool showSelection = FFocused || (StyleOf(FHwnd) & ES_NOHIDESEL);
     const size_t selStart = showSelection ? FModel.GetSelStart() : 0;
@@ -181,7 +205,7 @@ void EditWindow::Paint(HDC dc)
         const Row& row = rows[r];
         const size_t m0 = std::clamp(selStart, row.Start, row.End);
         const size_t m1 = std::clamp(selEnd, row.Start, row.End);
-        int x = RowLeft(dc, shown, row, client.Width()) - FScrollX;
+        int x = RowLeft(r) - FScrollX;
         x = DrawRun(dc, x, y, shown, row.Start, m0, false);
         x = DrawRun(dc, x, y, shown, m0, m1, true);
         DrawRun(dc, x, y, shown, m1, row.End, false);

@@ -613,13 +613,37 @@ const std::vector<RichEditWindow::Row>& RichEditWindow::Rows() const
     const HDC dc = measure.DC();
     // Advances are whole pixels and never kerned, so a row's width is the
     // sum of its characters'.
+    // Each format's metrics and each character's advance in it are
+    // measured once per layout.
+    struct Measures {
+        int Height = 0;
+        int Ascent = 0;
+        int Advance[256];
+    };
+    std::map<uint32_t, Measures> measured;
     auto metrics = [&](size_t pos, int& advance, int& height, int& ascent) {
-        SelectObject(dc, FontOf(MarkFormat(pos)));
-        TEXTMETRIC tm;
-        GetTextMetrics(dc, &tm);
-        height = tm.tmHeight;
-        ascent = tm.tmAscent;
-        advance = pos < text.size() && text[pos] != '\t' && text[pos] != '\r' ? TextWidth(dc, text.data() + pos, 1) : 0;
+        const uint32_t index = MarkFormat(pos);
+        auto [it, fresh] = measured.try_emplace(index);
+        Measures& m = it->second;
+        if (fresh) {
+            SelectObject(dc, FontOf(index));
+            TEXTMETRIC tm;
+            GetTextMetrics(dc, &tm);
+            m.Height = tm.tmHeight;
+            m.Ascent = tm.tmAscent;
+            std::fill(std::begin(m.Advance), std::end(m.Advance), -1);
+        }
+        height = m.Height;
+        ascent = m.Ascent;
+        advance = 0;
+        if (pos < text.size() && text[pos] != '\t' && text[pos] != '\r') {
+            const auto ch = static_cast<unsigned char>(text[pos]);
+            if (m.Advance[ch] < 0) {
+                SelectObject(dc, FontOf(index));
+                m.Advance[ch] = TextWidth(dc, text.data() + pos, 1);
+            }
+            advance = m.Advance[ch];
+        }
     };
     std::vector<int> advances(text.size() + 1, 0);
     int top = 1;

@@ -76,9 +76,12 @@ int TCsvReader::ReadQuoted(std::string& Field)
                 return c;
             Fail(FLine, "text after the closing quote of a field");
         }
-        if (AtLineEnd(c))
-            c = '\n';
+        // A line break inside quotes is data, kept as it is written.
         Field += static_cast<char>(c);
+        if (c == '\r' && Peek() == '\n')
+            Field += static_cast<char>(Get());
+        if (c == '\n' || c == '\r')
+            ++FLine;
     }
 }
 

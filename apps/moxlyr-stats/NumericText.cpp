@@ -1,8 +1,8 @@
 #include "NumericText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <algorithm>
 #include <cstdint>
 
 namespace moxlyr::stats {

@@ -1,5 +1,8 @@
 #include "Output.h"
 
+#include "apps/common/ReportColumns.h"
+#include "vcl/rtl/SysUtils.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -61,29 +64,22 @@ private:
     }
 
     // The component's lines with their values in the chosen style, then the
-    // tool's, captions padded to the widest of them all.
+    // tool's, in the two columns every report of the suite's programs has.
     void WriteLines(const TReport& Report)
     {
-        std::vector<std::pair<std::string, std::optional<std::string>>> lines;
-        for (const std::string& line : Report.ComponentLines) {
+        const vcl::Owned<vcl::TStringList> lines(new vcl::TStringList);
+        for (const vcl::String& line : Report.ComponentLines) {
             const size_t tab = line.find('\t');
-            if (tab == std::string::npos) {
-                lines.emplace_back(line, std::nullopt);
-                continue;
-            }
-            const std::string caption = line.substr(0, tab);
-            const auto restyled = Report.Restyled.find(caption);
-            lines.emplace_back(caption,
-                               restyled != Report.Restyled.end() ? restyled->second(FStyle) : line.substr(tab + 1));
+            const auto restyled = tab == vcl::String::npos ? Report.Restyled.end()
+                                                           : Report.Restyled.find(line.substr(0, tab));
+            lines->Add(restyled == Report.Restyled.end()
+                          ? line
+                          : line.substr(0, tab + 1) + vcl::Utf8ToAnsi(restyled->second(FStyle)));
         }
         for (const TTextLine& line : Report.ToolLines)
-            lines.emplace_back(line.Caption, line.Value ? std::optional<std::string>(line.Value(FStyle)) : std::nullopt);
-        size_t width = 0;
-        for (const auto& [caption, value] : lines)
-            if (value)
-                width = std::max(width, Utf8Width(caption));
-        for (const auto& [caption, value] : lines)
-            FOut << (value ? PadTo(caption, width + 2) + *value : caption) << '\n';
+            lines->Add(vcl::Utf8ToAnsi(line.Value ? line.Caption + "\t" + line.Value(FStyle) : line.Caption));
+        for (const vcl::String& line : apps::AlignReportColumns(*lines))
+            FOut << vcl::AnsiToUtf8(line) << '\n';
     }
 
     void WriteTable(const std::vector<std::vector<TTextValue>>& Table)
@@ -285,7 +281,8 @@ std::string JsonGroup(const TGroupKey& Key)
 {
     switch (Key.Class) {
     case TGroupKey::TClass::Null: return "null";
-    case TGroupKey::TClass::Number: return Key.Label;
+    // JSON has no infinity: an infinite group value is named in a string.
+    case TGroupKey::TClass::Number: return std::isfinite(Key.Number) ? Key.Label : JsonString(Key.Label);
     default: return JsonString(Key.Bytes);
     }
 }

@@ -17,8 +17,6 @@ namespace {
 
 using vcl::String;
 
-std::string Utf8(const String& Text) { return vcl::AnsiToUtf8(Text); }
-
 // The operator of each alternative as the reports write it, by ordinal.
 const char* const kAlternativeName[] = {"less", "greater", "not-equal"};
 const char* const kOperatorText[] = {"< ", "> ", "<> "};
@@ -61,20 +59,19 @@ public:
     {
         const vcl::Owned<vcl::TStringList> owned(Lines);
         for (int32_t i = 0; i < Lines->GetCount(); ++i)
-            FReport.ComponentLines.push_back(Utf8((*Lines)[i]));
+            FReport.ComponentLines.push_back((*Lines)[i]);
     }
 
     bool HasLine(const String& Line) const
     {
-        const std::string line = Utf8(Line);
-        return std::find(FReport.ComponentLines.begin(), FReport.ComponentLines.end(), line)
+        return std::find(FReport.ComponentLines.begin(), FReport.ComponentLines.end(), Line)
                != FReport.ComponentLines.end();
     }
     bool HasValue(const String& Caption) const
     {
-        const std::string prefix = Utf8(Caption) + "\t";
+        const String prefix = Caption + "\t";
         return std::any_of(FReport.ComponentLines.begin(), FReport.ComponentLines.end(),
-                           [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
+                           [&](const String& line) { return line.rfind(prefix, 0) == 0; });
     }
 
     void Figure(const std::string& Name, TFigureValue Value) { FReport.Figures.push_back({Name, std::move(Value)}); }
@@ -82,7 +79,7 @@ public:
     {
         Figure(Name, HasValue(Caption) ? std::move(Value) : TFigureValue());
     }
-    void Restyle(const String& Caption, TTextValue Value) { FReport.Restyled[Utf8(Caption)] = std::move(Value); }
+    void Restyle(const String& Caption, TTextValue Value) { FReport.Restyled[Caption] = std::move(Value); }
     // A figure shown as the value of the component's line Caption.
     void Number(const std::string& Name, const String& Caption, long double Value)
     {

@@ -8,6 +8,8 @@
 #include "StatsOptions.h"
 #include "StatsTable.h"
 
+#include "vcl/rtl/System.h"
+
 #include <functional>
 #include <map>
 #include <string>
@@ -46,10 +48,11 @@ struct TReport {
     int64_t NullRows = 0;
     int64_t BadRows = 0;
 
-    // The component's report (UTF-8), caption and value split by a tab,
-    // and for each caption with a value the same value in any style.
-    std::vector<std::string> ComponentLines;
-    std::map<std::string, TTextValue> Restyled;
+    // The component's report as it made it (Windows-1252), caption and
+    // value split by a tab, and for each caption with a value the same
+    // value in any style.
+    std::vector<vcl::String> ComponentLines;
+    std::map<vcl::String, TTextValue> Restyled;
     // The tool's own lines after them, then a table (its first row the
     // headings) and sentences.
     std::vector<TTextLine> ToolLines;

@@ -4,9 +4,7 @@
 #include "StatsError.h"
 #include "Formatting.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <map>
 

@@ -574,6 +574,46 @@ TEST_F(MoxlyrStatsTest, NumbersAreReadByTheirOwnStorageClass)
     }
 }
 
+// Numeric text in a TEXT column is read by the tool's own rule, CSV cells
+// by SQLite's NUMERIC affinity: the two must agree on every text.
+TEST_F(MoxlyrStatsTest, NumericTextIsReadAsSqliteReadsIt)
+{
+    const std::vector<std::string> texts = {
+        "1", "2.5", " 3 ", "1e5", "1e", ".5", "5.", ".", "+.5", "-", "0x10", "1e999", "-1e999", "inf", "nan",
+        "\t7\n", "\v8", "\f9", "1 2", "99999999999999999999", "1e-400", "1,5", " ", "+-1", "1E-2", "00012",
+        "1.5e3.2", "e5", "1ee5", "12abc", "\r4\r", "1\xC2\xA0", "-0", "1e+5", "1.e2"};
+    std::string sql = "CREATE TABLE texts (k TEXT, v TEXT);", csv = "k,v\n";
+    for (size_t i = 0; i < texts.size(); ++i) {
+        std::string hex, quoted = "\"";
+        for (unsigned char c : texts[i]) {
+            char pair[3];
+            std::snprintf(pair, sizeof pair, "%02X", c);
+            hex += pair;
+            quoted += c == '"' ? std::string("\"\"") : std::string(1, static_cast<char>(c));
+        }
+        const std::string key = "k" + std::to_string(100 + i);
+        sql += "INSERT INTO texts VALUES ('" + key + "', CAST(X'" + hex + "' AS TEXT));";
+        csv += key + "," + quoted + "\"\n";
+    }
+    Exec(sql);
+    const std::filesystem::path file = WriteFile("texts.csv", csv);
+    const TProgramResult text =
+        Stats({FDatabase.string(), "texts", "v", "--group-by", "k", "--skip-bad", "--format", "csv"});
+    const TProgramResult cells = Stats({file.string(), "v", "--group-by", "k", "--skip-bad", "--format", "csv"});
+    ASSERT_EQ(text.ExitStatus, 0) << text.Err;
+    ASSERT_EQ(cells.ExitStatus, 0) << cells.Err;
+    const auto fromText = FiguresOf(text.Out), fromCells = FiguresOf(cells.Out);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE("'" + texts[i] + "'");
+        const std::string key = "descriptive/k" + std::to_string(100 + i) + "/v/";
+        EXPECT_EQ(fromText.at(key + "rows_not_numbers"), fromCells.at(key + "rows_not_numbers"));
+        EXPECT_EQ(fromText.at(key + "sum"), fromCells.at(key + "sum"));
+    }
+    // Some are numbers, some are not.
+    EXPECT_EQ(fromText.at("descriptive/k102/v/sum"), "3");
+    EXPECT_EQ(fromText.at("descriptive/k110/v/rows_not_numbers"), "1");
+}
+
 TEST_F(MoxlyrStatsTest, WhereAndGroupByPickAndSplitTheRows)
 {
     Exec("CREATE TABLE readings (site TEXT, depth INTEGER, v REAL);"

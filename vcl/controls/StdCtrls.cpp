@@ -26,22 +26,6 @@ namespace {
 
 const char* const InsertLineError = "Unable to insert a line";
 
-// Whether the caption marks `key` as its accelerator ("&Save" for 's').
-bool IsAccel(WPARAM key, const String& caption)
-{
-    for (size_t i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != '&')
-            continue;
-        if (caption[i + 1] == '&') {
-            ++i;  // "&&" is a literal ampersand
-            continue;
-        }
-        const auto a = static_cast<unsigned char>(caption[i + 1]);
-        const auto b = static_cast<unsigned char>(key);
-        return std::toupper(a) == std::toupper(b);
-    }
-    return false;
-}
 
 LPARAM TextArg(const String& text) { return reinterpret_cast<LPARAM>(text.c_str()); }
 

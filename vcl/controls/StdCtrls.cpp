@@ -1493,11 +1493,23 @@ void TCustomComboBox::SetSorted(bool Value)
     RecreateWnd();
 }
 
-int32_t TCustomComboBox::GetItemIndex() { return static_cast<int32_t>(SendMessage(GetHandle(), CB_GETCURSEL)); }
+bool TCustomComboBox::CanHaveWindow() const { return HandleAllocated() || GetParent() || GetParentWindow(); }
+
+int32_t TCustomComboBox::GetItemIndex()
+{
+    // Without a window, the selection waits with the items for one.
+    if (!CanHaveWindow())
+        return FSaveIndex < FItems->GetCount() ? FSaveIndex : -1;
+    return static_cast<int32_t>(SendMessage(GetHandle(), CB_GETCURSEL));
+}
 
 void TCustomComboBox::SetItemIndex(int32_t Value)
 {
-    if (GetItemIndex() != Value)
+    if (GetItemIndex() == Value)
+        return;
+    if (!CanHaveWindow())
+        FSaveIndex = Value >= 0 && Value < FItems->GetCount() ? Value : -1;
+    else
         SendMessage(GetHandle(), CB_SETCURSEL, static_cast<WPARAM>(Value));
 }
 

@@ -6,48 +6,38 @@
 // driver report.
 #pragma once
 
+#include "fuzz/FuzzRule.h"
 #include "vcl/win32/RichText.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace moxlyr::fuzz {
 
-[[noreturn]] inline void FailRtf(const char* rule, const std::string& input)
-{
-    std::fprintf(stderr, "fuzz rule broken: %s; input (%zu bytes):", rule, input.size());
-    for (unsigned char c : input)
-        std::fprintf(stderr, " %02X", c);
-    std::fputc('\n', stderr);
-    std::abort();
-}
-
 inline void CheckRichText(const vcl::TRichText& doc, size_t maxText, const std::string& input)
 {
     if (doc.Text.size() > maxText)
-        FailRtf("the text stays within the limit", input);
+        Fail("the text stays within the limit", input);
     size_t covered = 0;
     for (size_t i = 0; i < doc.Runs.size(); ++i) {
         if (doc.Runs[i].Length == 0 || (i > 0 && doc.Runs[i].Format == doc.Runs[i - 1].Format))
-            FailRtf("runs are non-empty and differ from their neighbours", input);
+            Fail("runs are non-empty and differ from their neighbours", input);
         covered += doc.Runs[i].Length;
     }
     if (covered != doc.Text.size())
-        FailRtf("runs cover the text", input);
+        Fail("runs cover the text", input);
     size_t breaks = 0;
     for (size_t pos = doc.Text.find("\r\n"); pos != std::string::npos; pos = doc.Text.find("\r\n", pos + 2))
         ++breaks;
     if (doc.Paragraphs.size() != breaks + 1)
-        FailRtf("one paragraph format per paragraph", input);
+        Fail("one paragraph format per paragraph", input);
     for (const vcl::TRichParaFormat& p : doc.Paragraphs)
         if (p.Tabs.size() > size_t(vcl::MAX_TAB_STOPS))
-            FailRtf("at most 32 tab stops", input);
+            Fail("at most 32 tab stops", input);
     for (const vcl::TRichRun& run : doc.Runs)
         if (run.Format.Face.size() >= size_t(vcl::LF_FACESIZE) || run.Format.Height < 10
             || run.Format.Height > 20 * vcl::yHeightCharPtsMost)
-            FailRtf("faces and sizes within Rich Edit's bounds", input);
+            Fail("faces and sizes within Rich Edit's bounds", input);
 }
 
 inline int FuzzReadRtf(const uint8_t* data, size_t size)
@@ -65,7 +55,7 @@ inline int FuzzReadRtf(const uint8_t* data, size_t size)
     CheckRichText(doc, limits.MaxText, input);
     vcl::TRichText again;
     if (!vcl::ReadRtf(vcl::WriteRtf(doc), defaults, limits, again) || !(again == doc))
-        FailRtf("the written document reads back the same", input);
+        Fail("the written document reads back the same", input);
     return 0;
 }
 

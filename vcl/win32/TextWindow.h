@@ -33,7 +33,9 @@ public:
     {
         FFollowCaret = true;
         EditHost::Invalidate();
-        if (ClientWidth() > 0)
+        // Not while the window's state is still being made (WM_NCCREATE):
+        // the bars' style change would reach a window without its state.
+        if (StateOf(FHwnd) == this && ClientWidth() > 0)
             UpdateView();
     }
     void FontChanged() override { Invalidate(); }

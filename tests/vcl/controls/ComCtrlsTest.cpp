@@ -229,3 +229,25 @@ TEST_F(RichEditTest, PublishedRichEditStreamsItsProperties)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RichEditTest, ScrollBarsHideWhileEverythingFitsUnlessHideScrollBarsIsOff)
+{
+    TCustomRichEdit& edit = Make();
+    edit.SetScrollBars(ssVertical);
+    auto hasBar = [&] { return (GetWindowLongPtr(edit.GetHandle(), GWL_STYLE) & WS_VSCROLL) != 0; };
+    edit.SetText("short");
+    EXPECT_FALSE(hasBar());
+    String text;
+    for (int i = 0; i < 30; ++i)
+        text += "line\r\n";
+    edit.SetText(text);
+    EXPECT_TRUE(hasBar());
+    edit.SetText("short again");
+    EXPECT_FALSE(hasBar());
+    edit.SetHideScrollBars(false);
+    EXPECT_TRUE(hasBar());
+}
+
+}  // namespace

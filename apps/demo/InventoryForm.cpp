@@ -1,5 +1,6 @@
 #include "InventoryForm.h"
 
+#include "vcl/controls/Dialogs.h"
 #include "vcl/controls/StdCtrls.h"
 #include "vcl/rtl/SysUtils.h"
 
@@ -35,13 +36,12 @@ T* TInventoryForm::AddEdit(const String& Caption, const String& Field, int32_t W
 
 TInventoryForm::TInventoryForm(TComponent* AOwner)
     : TForm(AOwner)
-    , FProducts(new TSQLiteDataSet(this))
     , FSource(new TDataSource(this))
 {
     SetName("InventoryForm");
     SetCaption("Moxlyr inventory");
     SetBounds(40, 40, 780, 540);
-    FSource->SetDataSet(FProducts);
+    SetOnCloseQuery(TCloseQueryEvent(this, &TInventoryForm::AskToSaveEdits));
 
     auto* heading = new TLabel(this);
     heading->SetParent(this);
@@ -80,11 +80,30 @@ TInventoryForm::TInventoryForm(TComponent* AOwner)
     FStatsPanel->SetDataSource(FSource);
 }
 
-void TInventoryForm::OpenDatabase(const std::string& Path)
+void TInventoryForm::AskToSaveEdits(TObject*, bool& CanClose)
 {
-    FProducts->Close();
-    FProducts->SetDatabaseName(Utf8ToAnsi(Path));
-    FProducts->SetTableName("products");
+    if (!FProducts || (FProducts->GetState() != dsEdit && FProducts->GetState() != dsInsert))
+        return;
+    switch (MessageDlg("Save the changes to this product?", mtConfirmation, mbYesNoCancel, 0)) {
+    case mrYes:
+        // A refusal (a bound, a constraint) raises and is shown; the window
+        // stays open with what was typed.
+        FProducts->Post();
+        break;
+    case mrNo:
+        FProducts->Cancel();
+        break;
+    default:
+        CanClose = false;
+        break;
+    }
+}
+
+void TInventoryForm::OpenDatabase(const TInventoryDatabase& Database)
+{
+    FreeAndNil(FProducts);
+    FProducts = Database.CreateDataSet(this);
+    FSource->SetDataSet(FProducts);
     FProducts->Open();
     FStatsPanel->FillFieldLists();
 }

@@ -1,6 +1,9 @@
 // The demo's scripted visit run as `./dev demo` runs it, against a
-// database in a scratch folder, and the database file checked afterwards.
+// database in a scratch folder (or a schema of the PostgreSQL test server),
+// and the database checked afterwards.
 #include "ProgramRunner.h"
+
+#include "tests/vcl/data/PgScratch.h"
 
 #include <sqlite3.h>
 
@@ -43,10 +46,11 @@ private:
 class DemoSessionTest : public ::testing::Test {
 protected:
     TProgramResult Demo(const std::filesystem::path& Database) { return Demo(Database, FSnapshot); }
-    TProgramResult Demo(const std::filesystem::path& Database, const std::filesystem::path& Snapshot)
+    TProgramResult Demo(const std::filesystem::path& Database, const std::filesystem::path& Snapshot,
+                        const moxlyr::apps_testing::TEnvironment& Environment = moxlyr::apps_testing::HeadlessRun)
     {
         return RunProgram(DemoProgram, {"--db", Database.string(), "--snapshot", Snapshot.string()},
-                          FScratch.GetPath());
+                          FScratch.GetPath(), {}, Environment);
     }
 
     TScratchDir FScratch;
@@ -160,6 +164,53 @@ TEST_F(DemoSessionTest, TableThatIsNotTheInventoryIsLeftUntouched)
         EXPECT_NE(result.Err.find(c.Message), std::string::npos) << result.Err;
         EXPECT_EQ(ReadFile(FDatabase), before);
     }
+}
+
+TEST_F(DemoSessionTest, WithoutAReachableDisplayTheVisitRuns)
+{
+    // A DISPLAY that names no server (a stale one over ssh, a stopped
+    // server) leaves the demo headless, as no DISPLAY at all does.
+    for (const char* display : {"DISPLAY=:4242", "DISPLAY"}) {
+        SCOPED_TRACE(display);
+        std::filesystem::remove_all(FDatabase.parent_path());
+        const TProgramResult result = Demo(FDatabase, FSnapshot, {"MOXLYR_DISPLAY", "WAYLAND_DISPLAY", display});
+        EXPECT_EQ(result.ExitStatus, 0) << result.Out << result.Err;
+        EXPECT_NE(result.Out.find("Every step did what it should."), std::string::npos) << result.Out;
+    }
+}
+
+TEST_F(DemoSessionTest, UnknownDisplayChoiceIsRefused)
+{
+    const TProgramResult result = Demo(FDatabase, FSnapshot, {"MOXLYR_DISPLAY=x11"});
+    EXPECT_EQ(result.ExitStatus, 2);
+    EXPECT_EQ(result.Err, "moxlyr-demo: MOXLYR_DISPLAY must be headless or sdl, not \"x11\"\n");
+    EXPECT_FALSE(std::filesystem::exists(FDatabase));
+}
+
+TEST(DemoOnServerTest, TheVisitRunsOnAServerAsOnAFile)
+{
+    if (const std::string why = datatest::PgScratch::Unavailable(); !why.empty())
+        GTEST_SKIP() << why;
+    datatest::PgScratch server;
+    TScratchDir scratch;
+    // A password in the URI is never shown.
+    const std::vector<std::string> args = {"--db", server.Uri("s3cret"), "--snapshot",
+                                           (scratch.GetPath() / "form.png").string()};
+    const TProgramResult first = RunProgram(DemoProgram, args, scratch.GetPath());
+    ASSERT_EQ(first.ExitStatus, 0) << first.Out << first.Err;
+    EXPECT_EQ(first.Out.find("Created the inventory database user=postgres dbname=postgres host=/"), 0u) << first.Out;
+    EXPECT_NE(first.Out.find("Every step did what it should."), std::string::npos) << first.Out;
+    EXPECT_NE(first.Out.find("violates check constraint \"products_quantity_check\""), std::string::npos);
+    EXPECT_EQ((first.Out + first.Err).find("s3cret"), std::string::npos);
+    EXPECT_EQ(server.Exec("SELECT name, category, quantity, unit_price, weight_g, discount FROM products WHERE id = 3"),
+              "Cordless drill 18 V|Power tools|40|119.9|1450|0.125\n");
+    EXPECT_EQ(server.Exec("SELECT count(*), sum((quantity < 0)::int), sum((discount > 0.5)::int) FROM products"),
+              "36|0|0\n");
+
+    const TProgramResult again = RunProgram(DemoProgram, args, scratch.GetPath());
+    ASSERT_EQ(again.ExitStatus, 0) << again.Out << again.Err;
+    EXPECT_EQ(again.Out.find("Using the inventory database"), 0u) << again.Out;
+    EXPECT_EQ(server.Exec("SELECT count(*) FROM products"), "36\n");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // the table read back.
 #include "db/MoxLyrDbGroupCtrls.h"
 
+#include "sibling/MoxSettings.h"
+
 #include "vcl/rtl/Streaming.h"
 #include "vcl/testing/DbFixtures.h"
 #include "vcl/testing/Input.h"
@@ -201,6 +203,19 @@ TEST_F(MoxDbGroupCtrlsTest, ReadOnlyGroupsIgnoreClicksAndKeys)
     EXPECT_EQ(colours.GetValue(), 5u);
     EXPECT_EQ(Orders().GetState(), dsBrowse);
     EXPECT_EQ(Order("Size").GetText(), "M");
+}
+
+TEST_F(MoxDbGroupCtrlsTest, ReadOnlyTakesTheButtonsOutOfTheTabOrder)
+{
+    auto& sizes = MakeSizes<TMoxDbRadioGroup>("Size");
+    ASSERT_TRUE(sizes.GetButtons(1)->GetTabStop());
+    const SettingGuard noTabStop(MoxNoTabStopOnReadOnly, true);
+    sizes.SetReadOnly(true);
+    EXPECT_FALSE(sizes.GetButtons(1)->GetTabStop());
+    EXPECT_FALSE(sizes.GetTabStop());
+    sizes.SetReadOnly(false);
+    EXPECT_TRUE(sizes.GetButtons(1)->GetTabStop());
+    EXPECT_TRUE(sizes.GetTabStop());
 }
 
 TEST_F(MoxDbGroupCtrlsTest, FailedWriteOnExitPutsTheFocusOnTheChosenButton)

@@ -353,8 +353,12 @@ void TMoxEditCore::KeyDown(Word& Key, TShiftState Shift, const TInherited& Inher
         if (MoveFocus(Key == VK_UP))
             Key = 0;
     }
-    if (alive)
-        Inherited();
+    if (!alive)
+        return;
+    Inherited();
+    // A freed control's key goes nowhere: 0 also stops the default handling.
+    if (!alive)
+        Key = 0;
 }
 
 void TMoxEditCore::KeyPress(char& Key, const TInherited& Inherited)
@@ -399,8 +403,10 @@ void TMoxEditCore::KeyPress(char& Key, const TInherited& Inherited)
     if (!alive)
         return;
     Inherited();
-    if (!alive)
+    if (!alive) {
+        Key = 0;
         return;
+    }
 
     const auto result = static_cast<unsigned char>(Key);
     if (result == 8 || result == 22 || result == 24 || result >= 32) {
@@ -474,12 +480,14 @@ void TMoxTextCore::ShowTidied(const String& Tidied)
         FEdit.SetText(Tidied);
 }
 
-void TMoxTextCore::KeyUp(Word Key, const TMoxEditCore::TInherited& Inherited)
+void TMoxTextCore::KeyUp(Word& Key, const TMoxEditCore::TInherited& Inherited)
 {
     const LifetimeWatch alive(&FEdit);
     Inherited();
-    if (!alive)
+    if (!alive) {
+        Key = 0;
         return;
+    }
     const Integer limit = FEdit.GetMaxLength();
     if (!FEdit.GetComponentState().Contains(csLoading) && FAutoAdvance && limit > 0
         && static_cast<Integer>(FEdit.GetText().size()) == limit && Key >= VK_SPACE)

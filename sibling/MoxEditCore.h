@@ -295,7 +295,7 @@ public:
     // focus on when the released key is printable, a navigation or a
     // function key (VK_SPACE and up), not Backspace, Tab, Enter, Shift,
     // Ctrl, Alt or Esc.
-    void KeyUp(vcl::Word Key, const TMoxEditCore::TInherited& Inherited);
+    void KeyUp(vcl::Word& Key, const TMoxEditCore::TInherited& Inherited);
 
 private:
     vcl::TCustomEdit& FEdit;

@@ -359,15 +359,19 @@ void TMoxNumericCore::KeyPress(char& Key, const TInherited& Inherited)
     }
     if (alive)
         Inherited();
+    else
+        Key = 0;
 }
 
-void TMoxNumericCore::KeyUp(Word Key, const TInherited& Inherited)
+void TMoxNumericCore::KeyUp(Word& Key, const TInherited& Inherited)
 {
     // OnKeyUp, and the regrouped text's OnChange, may free the control.
     const LifetimeWatch alive(&FEdit);
     Inherited();
-    if (!alive)
+    if (!alive) {
+        Key = 0;
         return;
+    }
     switch (Key) {
     case VK_TAB:
     case VK_RETURN:

@@ -128,7 +128,7 @@ public:
     void KeyPress(char& Key, const TInherited& Inherited);
     // After the inherited KeyUp, the live grouping (ThousandSeparators 2),
     // except after the keys that leave or page.
-    void KeyUp(vcl::Word Key, const TInherited& Inherited);
+    void KeyUp(vcl::Word& Key, const TInherited& Inherited);
 
 private:
     template <class T>

@@ -375,7 +375,10 @@ void TMoxEditCore::KeyPress(char& Key, const TInherited& Inherited)
         FEdit.Undo();
     } else if (key == 14 && FAllowKbdNull) {
         Key = 0;
-        FHost.SetNull(true);
+        // A read-only control's value is not the user's to clear; as for a
+        // required field, the request is refused and OnNull still fires.
+        if (!FHost.ValueReadOnly())
+            FHost.SetNull(true);
         if (alive && Assigned(FOnNull))
             FOnNull(&FEdit);
     } else if (!ValidChars.Empty()) {
@@ -421,21 +424,15 @@ void TMoxEditCore::KeyPress(char& Key, const TInherited& Inherited)
     }
 }
 
-// Beginning the edit runs the dataset's events, which may free the control.
-void TMoxEditCore::WMCut(const TInherited& Inherited)
-{
-    if (FHost.ValueReadOnly())
-        return;
-    const LifetimeWatch alive(&FEdit);
-    FHost.BeginValueEdit();
-    if (alive)
-        Inherited();
-}
+void TMoxEditCore::WMCut(const TInherited& Inherited) { ChangeByMessage(Inherited); }
+void TMoxEditCore::WMUndo(const TInherited& Inherited) { ChangeByMessage(Inherited); }
 
-void TMoxEditCore::WMUndo(const TInherited& Inherited)
+void TMoxEditCore::ChangeByMessage(const TInherited& Inherited)
 {
     if (FHost.ValueReadOnly())
         return;
+    // Beginning the edit runs the dataset's events, which may free the
+    // control.
     const LifetimeWatch alive(&FEdit);
     FHost.BeginValueEdit();
     if (alive)

@@ -185,6 +185,9 @@ public:
 private:
     bool Designing() const { return FEdit.GetComponentState().Contains(vcl::csDesigning); }
     void SetFocused(bool Value);
+    // Cut and undo: dropped while read-only, else the value edit begun
+    // before the window's handling.
+    void ChangeByMessage(const TInherited& Inherited);
     // ColorRW clNone: the control takes its parent's colour afresh.
     void TakeParentColor();
     // ColorDisabled changed: the enabled-change handling repaints a

@@ -212,6 +212,11 @@ void TMoxDbCustomEdit::CMExit(TMessage& Message) { FCore.CMExit([&] { inherited:
 void TMoxDbCustomEdit::WMCut(TMessage& Message) { FCore.WMCut([&] { inherited::WMCut(Message); }); }
 void TMoxDbCustomEdit::WMPaste(TMessage& Message) { FCore.WMPaste([&] { inherited::WMPaste(Message); }); }
 void TMoxDbCustomEdit::WMUndo(TMessage& Message) { FCore.WMUndo([&] { inherited::WMUndo(Message); }); }
+
+void TMoxDbCustomEdit::WMGetDlgCode(TMessage& Message)
+{
+    FCore.WMGetDlgCode([&] { inherited::WMGetDlgCode(Message); }, Message);
+}
 void TMoxDbCustomEdit::DoEnter() { FCore.DoEnter([this] { inherited::DoEnter(); }); }
 void TMoxDbCustomEdit::DoExit() { FCore.DoExit([this] { inherited::DoExit(); }); }
 

@@ -47,20 +47,35 @@ void TMoxDbPosEdit::ActiveChange(TObject*) { CheckBoundField(&TMoxDbBaseEdit::Is
 
 void TMoxDbPosEdit::DataChange(TObject*)
 {
+    // Through the variant, which holds an ftLargeint field's whole value.
     ReadField(&TMoxDbBaseEdit::IsIntegerField, IntOnly(),
-              [this](const TField* field) { FNumeric.IntValue = field ? field->GetAsInteger() : 0; });
+              [this](const TField* field) { FNumeric.IntValue = field ? field->GetAsVariant().AsInt64() : 0; });
 }
 
 void TMoxDbPosEdit::UpdateData(TObject*)
 {
     // A null flag means the field was cleared when the null was asked for;
-    // writing the zero the value holds would replace that null.
+    // writing the zero the value holds would replace that null. The whole
+    // value goes to the field, which refuses what its type cannot hold.
     TField* field = GetField();
     if (field && !FCore.IsNull)
-        field->SetAsInteger(static_cast<Integer>(FNumeric.IntValue));
+        field->SetAsVariant(Variant(FNumeric.IntValue));
 }
 
-void TMoxDbPosEdit::Convert2Value() { FInteger.Convert(); }
+void TMoxDbPosEdit::Convert2Value()
+{
+    // A typed number the bound field cannot hold is a conversion error, not
+    // a value to cut to the field's size.
+    FInteger.Convert([this](Int64 Value) {
+        if (auto* field = dynamic_cast<const TIntegerField*>(GetField())) {
+            try {
+                field->CheckRange(Value);
+            } catch (const EDatabaseError& e) {
+                throw EConvertError(e.Message());
+            }
+        }
+    });
+}
 
 TMoxDbIntEdit::TMoxDbIntEdit(TComponent* AOwner) : TMoxDbPosEdit(AOwner)
 {

@@ -74,6 +74,11 @@ void TMoxCustomEdit::WMCut(TMessage& Message) { FCore.WMCut([&] { inherited::WMC
 void TMoxCustomEdit::WMPaste(TMessage& Message) { FCore.WMPaste([&] { inherited::WMPaste(Message); }); }
 void TMoxCustomEdit::WMUndo(TMessage& Message) { FCore.WMUndo([&] { inherited::WMUndo(Message); }); }
 
+void TMoxCustomEdit::WMGetDlgCode(TMessage& Message)
+{
+    FCore.WMGetDlgCode([&] { inherited::WMGetDlgCode(Message); }, Message);
+}
+
 void TMoxCustomEdit::DoEnter()
 {
     FEntryText = GetStrValue();

@@ -118,6 +118,7 @@ protected:
     void WMCut(vcl::TMessage& Message) override;
     void WMPaste(vcl::TMessage& Message) override;
     void WMUndo(vcl::TMessage& Message) override;
+    void WMGetDlgCode(vcl::TMessage& Message) override;
 
     void DoEnter() override;
     void DoExit() override;

@@ -421,7 +421,28 @@ void TMoxEditCore::KeyPress(char& Key, const TInherited& Inherited)
         FHost.RestoreValue();
         if (alive)
             FEdit.SelectAll();
+    } else if ((result == 13 || result == 10) && IsMultiLine()) {
+        // The window is multi-line only so that the alignment shows; a line
+        // break is no more typed into it than into a single-line window,
+        // which refuses Enter with a beep (while it takes typing) and
+        // ignores Ctrl+Enter.
+        if (result == 13 && !FEdit.GetReadOnly())
+            MessageBeep(0);
+        Key = 0;
     }
+}
+
+void TMoxEditCore::WMGetDlgCode(const TInherited& Inherited, TMessage& Message)
+{
+    Inherited();
+    // A multi-line window would keep Enter and Esc from the form's default
+    // and cancel buttons; the edit is single-line whatever its alignment.
+    Message.Result &= ~LRESULT(DLGC_WANTALLKEYS);
+}
+
+bool TMoxEditCore::IsMultiLine() const
+{
+    return FEdit.HandleAllocated() && (GetWindowLongPtr(FEdit.GetHandle(), GWL_STYLE) & ES_MULTILINE) != 0;
 }
 
 void TMoxEditCore::WMCut(const TInherited& Inherited) { ChangeByMessage(Inherited); }

@@ -172,6 +172,7 @@ public:
     void WMCut(const TInherited& Inherited);
     void WMUndo(const TInherited& Inherited);
     void WMPaste(const TInherited& Inherited);
+    void WMGetDlgCode(const TInherited& Inherited, vcl::TMessage& Message);
     void CMEnter(const TInherited& Inherited);
     void DoEnter(const TInherited& Inherited);
     void CMExit(const TInherited& Inherited);
@@ -184,6 +185,8 @@ public:
 
 private:
     bool Designing() const { return FEdit.GetComponentState().Contains(vcl::csDesigning); }
+    // Whether the window has the multi-line style (an aligned edit has).
+    bool IsMultiLine() const;
     void SetFocused(bool Value);
     // Cut and undo: dropped while read-only, else the value edit begun
     // before the window's handling.

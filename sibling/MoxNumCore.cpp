@@ -81,7 +81,9 @@ void TMoxNumberTyping::TakePendingDecimal(char& Key)
     FCore.DecimalKeyPending = false;
 }
 
-bool TMoxNumberTyping::CanEditValue() { return !FHost.ValueReadOnly() && FHost.BeginValueEdit(); }
+// A read-only control refuses to begin an edit, as a field that cannot be
+// modified does.
+bool TMoxNumberTyping::CanEditValue() { return FHost.BeginValueEdit(); }
 
 void TMoxNumberTyping::SeparatorKey(char& Key)
 {

@@ -6,12 +6,11 @@
 #include "sibling/MoxEdit.h"
 #include "sibling/MoxNumEdit.h"
 #include "vcl/rtl/SysUtils.h"
-#include "vcl/testing/DbFixtures.h"
+#include "tests/db/LocaleFormFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
 
 using namespace vcl;
 using namespace vcl::testing;
@@ -19,28 +18,8 @@ using namespace vcl::testing;
 namespace moxlyr {
 namespace {
 
-class EditTwinsTest : public DbFormFixture, public ::testing::WithParamInterface<const char*> {
+class EditTwinsTest : public LocaleFormFixture {
 protected:
-    void SetUp() override
-    {
-        FLocale.emplace(GetParam());
-        DbFormFixture::SetUp();
-    }
-    void TearDown() override
-    {
-        DbFormFixture::TearDown();
-        FLocale.reset();
-    }
-
-    // "." and "," of a table row in the current locale's separators.
-    static String L(const String& Text)
-    {
-        String s = Text;
-        for (char& c : s)
-            c = c == '.' ? DecimalSeparator : c == ',' ? ThousandSeparator : c;
-        return s;
-    }
-
     // Types Keys over the whole text of Edit and tabs away; Edit is freed
     // afterwards and the record's changes dropped. Returns the text shown
     // once the focus has left, and gives Read the edit before it goes.
@@ -61,15 +40,9 @@ protected:
         return shown;
     }
 
-private:
-    std::optional<LocaleGuard> FLocale;
 };
 
-INSTANTIATE_TEST_SUITE_P(Locales, EditTwinsTest, ::testing::Values("en-US", "de-DE"), [](const auto& Info) {
-    String name = Info.param;
-    std::erase(name, '-');
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Locales, EditTwinsTest, ::testing::Values("en-US", "de-DE"), LocaleTestName);
 
 const auto NoSetup = [](auto&) {};
 

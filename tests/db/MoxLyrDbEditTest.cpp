@@ -25,7 +25,7 @@ class CharsEdit : public TMoxLyrDbEdit {
 public:
     using inherited = TMoxLyrDbEdit;
     explicit CharsEdit(TComponent* AOwner) : TMoxLyrDbEdit(AOwner) {}
-    void SetValidChars(const TSysCharSet& Chars) { FValidChars = Chars; }
+    void SetValidChars(const TSysCharSet& Chars) { FCore.ValidChars = Chars; }
     static void RegisterProperties(TypInfo::ClassBuilder<CharsEdit>&) {}
 
 protected:

@@ -8,7 +8,7 @@
 #include "vcl/controls/Dialogs.h"
 #include "vcl/rtl/Streaming.h"
 #include "vcl/rtl/SysUtils.h"
-#include "vcl/testing/DbFixtures.h"
+#include "tests/db/LocaleFormFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -26,30 +26,9 @@ enum class Kind { Pos, Int, PosFloat, Float, Percent };
 
 using Configurer = std::function<void(TMoxDbBaseNumericEdit&)>;
 
-// Every test runs once per locale; texts in the tables are written with "."
-// for the decimal separator and "," for the thousands separator, and L()
-// turns them into the current locale's.
-class NumEditTest : public DbFormFixture, public ::testing::WithParamInterface<const char*> {
+// Every test runs once per locale (LocaleFormFixture).
+class NumEditTest : public LocaleFormFixture {
 protected:
-    void SetUp() override
-    {
-        FLocale.emplace(GetParam());
-        DbFormFixture::SetUp();
-    }
-    void TearDown() override
-    {
-        DbFormFixture::TearDown();
-        FLocale.reset();
-    }
-
-    static String L(const String& Text)
-    {
-        String s = Text;
-        for (char& c : s)
-            c = c == '.' ? DecimalSeparator : c == ',' ? ThousandSeparator : c;
-        return s;
-    }
-
     // Writes a field through the dataset, as another user's change would.
     void StoreFloat(const String& Name, double Value)
     {
@@ -117,16 +96,10 @@ protected:
     }
 
 private:
-    std::optional<LocaleGuard> FLocale;
     TEdit* FOther = nullptr;
 };
 
-INSTANTIATE_TEST_SUITE_P(Locales, NumEditTest, ::testing::Values("en-US", "de-DE"),
-                         [](const auto& Info) {
-                             String name = Info.param;
-                             std::erase(name, '-');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Locales, NumEditTest, ::testing::Values("en-US", "de-DE"), LocaleTestName);
 
 // ---------------------------------------------------------------- keys
 

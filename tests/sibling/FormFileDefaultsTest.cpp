@@ -6,7 +6,9 @@
 #include "sibling/MoxCalendar.h"
 #include "sibling/MoxCheckCtrls.h"
 #include "sibling/MoxDateTimeLabel.h"
+#include "sibling/MoxEdit.h"
 #include "sibling/MoxLabels.h"
+#include "sibling/MoxNumEdit.h"
 #include "sibling/MoxPanels.h"
 #include "sibling/MoxUrlLabel.h"
 #include "vcl/rtl/Streaming.h"
@@ -46,6 +48,14 @@ TEST(SiblingFormFiles, FreshComponentsHoldEveryPublishedDefault)
         {"TMoxDateTimeLabel", [](TComponent* o) -> TComponent* { return new TMoxDateTimeLabel(o); }, {"UseLocal"}},
         // A link has a font of its own (colour and underline).
         {"TMoxUrlLabel", [](TComponent* o) -> TComponent* { return new TMoxUrlLabel(o); }, {"ParentFont"}},
+        {"TMoxCustomEdit", [](TComponent* o) -> TComponent* { return new TMoxCustomEdit(o); }},
+        {"TMoxLyrEdit", [](TComponent* o) -> TComponent* { return new TMoxLyrEdit(o); }},
+        {"TMoxBaseEdit", [](TComponent* o) -> TComponent* { return new TMoxBaseEdit(o); }},
+        {"TMoxPosEdit", [](TComponent* o) -> TComponent* { return new TMoxPosEdit(o); }},
+        {"TMoxIntEdit", [](TComponent* o) -> TComponent* { return new TMoxIntEdit(o); }},
+        {"TMoxPosFloatEdit", [](TComponent* o) -> TComponent* { return new TMoxPosFloatEdit(o); }},
+        {"TMoxFloatEdit", [](TComponent* o) -> TComponent* { return new TMoxFloatEdit(o); }},
+        {"TMoxPercentEdit", [](TComponent* o) -> TComponent* { return new TMoxPercentEdit(o); }},
     };
     Owned<TForm> form(new TForm(nullptr));
     for (const Case& c : cases) {

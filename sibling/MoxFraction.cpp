@@ -1,5 +1,6 @@
 #include "sibling/MoxFraction.h"
 
+#include "sibling/Moxlyr_rs_globals.h"
 #include "vcl/rtl/SysUtils.h"
 
 #include <cmath>
@@ -337,7 +338,7 @@ private:
     }
     [[noreturn]] void Fail() const
     {
-        throw vcl::EConvertError("'" + FText + "' is not a valid fraction");
+        throw vcl::EConvertError(vcl::Format(rsNotAFraction, {FText}));
     }
 
     const String& FText;

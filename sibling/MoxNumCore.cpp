@@ -31,7 +31,8 @@ String WithSwitches(bool BlankWhenZero, bool PosSign, F&& Format)
     return Format();
 }
 
-// A bound as the built-in message names it: never blank, never with "+".
+}  // namespace
+
 String BoundText(Int64 Bound)
 {
     return WithSwitches(false, false, [&] { return Int2EStr(Bound); });
@@ -41,8 +42,6 @@ String BoundText(Extended Bound, Integer Decimals)
 {
     return WithSwitches(false, false, [&] { return Float2EStr(Bound, Decimals); });
 }
-
-}  // namespace
 
 String RegroupThousands(const String& Text)
 {

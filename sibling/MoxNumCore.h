@@ -19,6 +19,11 @@ namespace moxlyr {
 // empty.
 vcl::String RegroupThousands(const vcl::String& Text);
 
+// A bound as the built-in bounds message names it: never blank, never with
+// "+", whatever the suite's switches say.
+vcl::String BoundText(vcl::Int64 Bound);
+vcl::String BoundText(vcl::Extended Bound, vcl::Integer Decimals);
+
 // ---------------------------------------------------------------- TMoxNumberTyping
 
 class TMoxNumberTyping {

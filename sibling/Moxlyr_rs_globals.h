@@ -12,6 +12,8 @@ extern const vcl::String rsNotAnInteger;
 extern const vcl::String rsIntegerRange;
 extern const vcl::String rsNotAFloat;
 extern const vcl::String rsFloatRange;
+extern const vcl::String rsNotAFraction;
+extern const vcl::String rsFractionRange;
 extern const vcl::String rsNotAHex;
 extern const vcl::String rsNotAnIPAddress;
 

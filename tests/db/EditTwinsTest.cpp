@@ -2,8 +2,10 @@
 // data-aware twin are typed into the same way, and both must show the same
 // text afterwards and hold the same value (the data-aware one in its field).
 #include "db/MoxLyrDbEdit.h"
+#include "db/MoxLyrDbFractionEdit.h"
 #include "db/MoxLyrDbNumEdit.h"
 #include "sibling/MoxEdit.h"
+#include "sibling/MoxFractEdit.h"
 #include "sibling/MoxNumEdit.h"
 #include "vcl/rtl/SysUtils.h"
 #include "tests/db/LocaleFormFixture.h"
@@ -203,6 +205,45 @@ TEST_P(EditTwinsTest, FloatAndPercentEditsShowAndHoldTheSameValue)
             TypeAndLeave<TMoxBaseNumericEdit>(plain, c.Typed, [&](auto& e) { held = e.GetFloatValue(); });
         const String dbShown = TypeAndLeave<TMoxDbBaseNumericEdit>(
             db, c.Typed, [&](auto& e) { stored = e.GetField()->GetAsFloat(); });
+        GetDataSet().Cancel();
+        EXPECT_EQ(plainShown, L(c.Shown));
+        EXPECT_EQ(dbShown, L(c.Shown));
+        EXPECT_DOUBLE_EQ(static_cast<double>(held), c.Value);
+        EXPECT_DOUBLE_EQ(stored, c.Value);
+    }
+}
+
+TEST_P(EditTwinsTest, FractionEditsShowAndHoldTheSameValue)
+{
+    struct Case {
+        const char* Name;
+        std::function<void(TMoxFractEdit&)> PlainSetup;
+        std::function<void(TMoxDbFractEdit&)> DbSetup;
+        const char* Typed;
+        const char* Shown;
+        double Value;
+    };
+    const auto decimal = [](auto& e) { e.SetFractionDisplay(fdDecimal); };
+    const auto coarse = [](auto& e) { e.SetDecimalsFract(2); };
+    const Case cases[] = {
+        {"DecimalShownAsItsFraction", NoSetup, NoSetup, "1.75", "1 3/4", 1.75},
+        {"MixedFraction", NoSetup, NoSetup, "2 1/3", "2 1/3", 7.0 / 3},
+        {"Negative", NoSetup, NoSetup, "-5/8", "-5/8", -0.625},
+        {"FractionShownAsItsDecimal", decimal, decimal, "1/8", "0.1250", 0.125},
+        {"CoarseFractionOfATypedDecimal", coarse, coarse, "3.1416", "3 1/7", 3.1416},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto* plain = &AddControl<TMoxFractEdit>("Plain");
+        auto* db = &AddControl<TMoxDbFractEdit>("Bound");
+        c.PlainSetup(*plain);
+        c.DbSetup(*db);
+        db->SetDataField("Price");
+        Extended held = 0;
+        double stored = 0;
+        const String plainShown = TypeAndLeave<TMoxFractEdit>(plain, c.Typed, [&](auto& e) { held = e.GetValue(); });
+        const String dbShown =
+            TypeAndLeave<TMoxDbFractEdit>(db, c.Typed, [&](auto& e) { stored = e.GetField()->GetAsFloat(); });
         GetDataSet().Cancel();
         EXPECT_EQ(plainShown, L(c.Shown));
         EXPECT_EQ(dbShown, L(c.Shown));

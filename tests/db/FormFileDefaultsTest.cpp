@@ -3,6 +3,7 @@
 // default when new (so a form file of it writes none).
 #include "db/MoxLyrDbCheckBox.h"
 #include "db/MoxLyrDbDateTimeLabel.h"
+#include "db/MoxLyrDbFractionEdit.h"
 #include "db/MoxLyrDbGroupCtrls.h"
 #include "db/MoxLyrDbLabel.h"
 #include "db/MoxLyrDbUrlLabel.h"
@@ -26,6 +27,7 @@ TEST(DbFormFiles, FreshComponentsHoldEveryPublishedDefault)
         {"TMoxDbCheckBox", [](TComponent* o) -> TComponent* { return new TMoxDbCheckBox(o); }},
         {"TMoxDbRadioGroup", [](TComponent* o) -> TComponent* { return new TMoxDbRadioGroup(o); }},
         {"TMoxDbCheckGroup", [](TComponent* o) -> TComponent* { return new TMoxDbCheckGroup(o); }},
+        {"TMoxDbFractEdit", [](TComponent* o) -> TComponent* { return new TMoxDbFractEdit(o); }},
         {"TMoxDBLabel", [](TComponent* o) -> TComponent* { return new TMoxDBLabel(o); }},
         // A new date-time label follows the local zone; the stored default is off.
         {"TMoxDbDateTimeLabel", [](TComponent* o) -> TComponent* { return new TMoxDbDateTimeLabel(o); }, {"UseLocal"}},

@@ -7,6 +7,7 @@
 #include "sibling/MoxCheckCtrls.h"
 #include "sibling/MoxDateTimeLabel.h"
 #include "sibling/MoxEdit.h"
+#include "sibling/MoxFractEdit.h"
 #include "sibling/MoxLabels.h"
 #include "sibling/MoxNumEdit.h"
 #include "sibling/MoxPanels.h"
@@ -56,6 +57,8 @@ TEST(SiblingFormFiles, FreshComponentsHoldEveryPublishedDefault)
         {"TMoxPosFloatEdit", [](TComponent* o) -> TComponent* { return new TMoxPosFloatEdit(o); }},
         {"TMoxFloatEdit", [](TComponent* o) -> TComponent* { return new TMoxFloatEdit(o); }},
         {"TMoxPercentEdit", [](TComponent* o) -> TComponent* { return new TMoxPercentEdit(o); }},
+        {"TMoxFractEdit", [](TComponent* o) -> TComponent* { return new TMoxFractEdit(o); }},
+        {"TMoxFractionEdit", [](TComponent* o) -> TComponent* { return new TMoxFractionEdit(o); }},
     };
     Owned<TForm> form(new TForm(nullptr));
     for (const Case& c : cases) {

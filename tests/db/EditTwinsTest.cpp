@@ -1,9 +1,11 @@
 // Every edit family twice: the plain edit of the sibling package and its
 // data-aware twin are typed into the same way, and both must show the same
 // text afterwards and hold the same value (the data-aware one in its field).
+#include "db/MoxLyrDbComplexEdit.h"
 #include "db/MoxLyrDbEdit.h"
 #include "db/MoxLyrDbFractionEdit.h"
 #include "db/MoxLyrDbNumEdit.h"
+#include "sibling/MoxComplexEdit.h"
 #include "sibling/MoxEdit.h"
 #include "sibling/MoxFractEdit.h"
 #include "sibling/MoxNumEdit.h"
@@ -249,6 +251,65 @@ TEST_P(EditTwinsTest, FractionEditsShowAndHoldTheSameValue)
         EXPECT_EQ(dbShown, L(c.Shown));
         EXPECT_DOUBLE_EQ(static_cast<double>(held), c.Value);
         EXPECT_DOUBLE_EQ(stored, c.Value);
+    }
+}
+
+TEST_P(EditTwinsTest, ComplexEditsTakeTheTypedPartsAlike)
+{
+    TDataSource& numbers = AddTable("Numbers", {{"Re", ftFloat}, {"Im", ftFloat}});
+    TDataSet& data = *numbers.GetDataSet();
+    struct Case {
+        const char* Name;
+        TMoxComplexType Display;
+        const char* First;   // typed into the first edit
+        const char* Second;  // and into the second; "" types nothing
+        double Re, Im;       // what the plain panel holds and the record gets
+    };
+    const Case cases[] = {
+        {"Rectangular", cxRectangular, "2.5", "-1", 2.5, -1},
+        {"PolarModulus", cxPolar, "10", "", 6, 8},
+        {"PolarBoth", cxPolar, "2", "0", 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        data.Append();
+        data.FieldByName("Re")->SetAsFloat(3);
+        data.FieldByName("Im")->SetAsFloat(4);
+        data.Post();
+        auto& plain = AddControl<TMoxComplexEdit>("Plain");
+        plain.SetComplexDisplay(c.Display);
+        plain.SetComplex({3, 4});
+        auto& db = AddControl<TMoxDbComplexEdit>("Bound");
+        db.SetComplexDisplay(c.Display);
+        db.SetDataSource(&numbers);
+        db.SetDataFieldReal("Re");
+        db.SetDataFieldImaginary("Im");
+        TEdit& next = AddEdit("Next");
+        for (TWinControl* first : {static_cast<TWinControl*>(plain.GetFirstEdit()),
+                                   static_cast<TWinControl*>(db.GetFirstEdit())}) {
+            Focus(*first);
+            Press(VK_HOME);
+            Press(VK_END, {ssShift});
+            Type(L(c.First));
+            if (*c.Second) {
+                Tab();
+                Press(VK_HOME);
+                Press(VK_END, {ssShift});
+                Type(L(c.Second));
+            }
+            Focus(next);
+        }
+        EXPECT_EQ(LastHandledException(), nullptr) << LastHandledMessage();
+        EXPECT_EQ(plain.GetFirstEdit()->GetText(), db.GetFirstEdit()->GetText());
+        EXPECT_EQ(plain.GetSecondEdit()->GetText(), db.GetSecondEdit()->GetText());
+        EXPECT_NEAR(static_cast<double>(plain.GetRealPortion()), c.Re, 1e-12);
+        EXPECT_NEAR(static_cast<double>(plain.GetImaginaryPortion()), c.Im, 1e-12);
+        data.Post();
+        EXPECT_NEAR(data.FieldByName("Re")->GetAsFloat(), c.Re, 1e-12);
+        EXPECT_NEAR(data.FieldByName("Im")->GetAsFloat(), c.Im, 1e-12);
+        plain.Free();
+        db.Free();
+        next.Free();
     }
 }
 

@@ -2,6 +2,7 @@
 // form reader, reporting the suite's Version, and holding every published
 // default when new (so a form file of it writes none).
 #include "db/MoxLyrDbCheckBox.h"
+#include "db/MoxLyrDbComplexEdit.h"
 #include "db/MoxLyrDbDateTimeLabel.h"
 #include "db/MoxLyrDbFractionEdit.h"
 #include "db/MoxLyrDbGroupCtrls.h"
@@ -28,6 +29,7 @@ TEST(DbFormFiles, FreshComponentsHoldEveryPublishedDefault)
         {"TMoxDbRadioGroup", [](TComponent* o) -> TComponent* { return new TMoxDbRadioGroup(o); }},
         {"TMoxDbCheckGroup", [](TComponent* o) -> TComponent* { return new TMoxDbCheckGroup(o); }},
         {"TMoxDbFractEdit", [](TComponent* o) -> TComponent* { return new TMoxDbFractEdit(o); }},
+        {"TMoxDbComplexEdit", [](TComponent* o) -> TComponent* { return new TMoxDbComplexEdit(o); }},
         {"TMoxDBLabel", [](TComponent* o) -> TComponent* { return new TMoxDBLabel(o); }},
         // A new date-time label follows the local zone; the stored default is off.
         {"TMoxDbDateTimeLabel", [](TComponent* o) -> TComponent* { return new TMoxDbDateTimeLabel(o); }, {"UseLocal"}},

@@ -5,6 +5,7 @@
 #include "sibling/MoxCalc.h"
 #include "sibling/MoxCalendar.h"
 #include "sibling/MoxCheckCtrls.h"
+#include "sibling/MoxComplexEdit.h"
 #include "sibling/MoxDateTimeLabel.h"
 #include "sibling/MoxEdit.h"
 #include "sibling/MoxFractEdit.h"
@@ -59,6 +60,7 @@ TEST(SiblingFormFiles, FreshComponentsHoldEveryPublishedDefault)
         {"TMoxPercentEdit", [](TComponent* o) -> TComponent* { return new TMoxPercentEdit(o); }},
         {"TMoxFractEdit", [](TComponent* o) -> TComponent* { return new TMoxFractEdit(o); }},
         {"TMoxFractionEdit", [](TComponent* o) -> TComponent* { return new TMoxFractionEdit(o); }},
+        {"TMoxComplexEdit", [](TComponent* o) -> TComponent* { return new TMoxComplexEdit(o); }},
     };
     Owned<TForm> form(new TForm(nullptr));
     for (const Case& c : cases) {

@@ -88,8 +88,10 @@ protected:
         Place(*control);
         if constexpr (requires { control->SetDataSource(FDataSource); }) {
             control->SetDataSource(FDataSource);
-            if (!DataField.empty())
-                control->SetDataField(DataField);
+            // A control of several fields (a complex edit) names them itself.
+            if constexpr (requires { control->SetDataField(DataField); })
+                if (!DataField.empty())
+                    control->SetDataField(DataField);
         }
         return *control;
     }

@@ -23,6 +23,11 @@ void TMoxComplexEdit::RegisterProperties(TypInfo::ClassBuilder<TMoxComplexEdit>&
 {
     PublishComplexHead(c);
     PublishComplexRest(c);
+    // The value is the plain panel's own, so its form file keeps it; last,
+    // so that the display form is read first.
+    c.Property("RealPortion", &TMoxComplexEdit::GetRealPortion, &TMoxComplexEdit::SetRealPortion, Extended(0));
+    c.Property("ImaginaryPortion", &TMoxComplexEdit::GetImaginaryPortion, &TMoxComplexEdit::SetImaginaryPortion,
+               Extended(0));
 }
 
 void TMoxComplexEdit::GetChildren(const std::function<void(TComponent*)>&, TComponent*) {}

@@ -61,6 +61,7 @@ TEST_F(MoxComplexEditTest, FormFileRoundTripsTheChangedProperties)
     panel->SetBlankWhenNull(true);
     panel->SetColorRW(clAqua);
     panel->SetWidth(200);
+    panel->SetComplex({-2.5, 0.125});
     const String text = WriteComponentText(panel.get());
     EXPECT_EQ(text.find("TMoxFloatEdit"), String::npos) << text;
     auto* read = dynamic_cast<TMoxComplexEdit*>(ReadComponentText(text, &GetForm()));
@@ -74,6 +75,9 @@ TEST_F(MoxComplexEditTest, FormFileRoundTripsTheChangedProperties)
     EXPECT_EQ(read->GetColorRW(), clAqua);
     EXPECT_EQ(read->GetSecondEdit()->GetColorRW(), clAqua);
     EXPECT_EQ(read->GetWidth(), 200);
+    EXPECT_EQ(read->GetRealPortion(), -2.5L);
+    EXPECT_EQ(read->GetImaginaryPortion(), 0.125L);
+    EXPECT_EQ(read->GetFirstEdit()->GetText(), "2.500");  // the modulus
     // Laid out for the width read: no brackets, two halves of 195.
     EXPECT_EQ(read->GetSecondEdit()->GetLeft(), 97 + 5);
     EXPECT_EQ(WriteComponentText(read), text);

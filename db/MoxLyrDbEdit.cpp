@@ -818,6 +818,68 @@ void TMoxDbBaseEdit::DoExitStart()
     SetModified(wasModified);
 }
 
+void TMoxDbBaseEdit::MarkModified()
+{
+    if (!GetReadOnly() && !FInDataChange) {
+        FDataLink->Edit();
+        FDataLink->Modified();
+    }
+}
+
+void TMoxDbBaseEdit::BindField(const String& Value, FieldTest Accepts, const String& Message)
+{
+    if (FDataLink->GetActive() && !Value.empty() && !(this->*Accepts)(Value))
+        throw EInvalidFieldType(Message);
+    FDataLink->SetFieldName(Value);
+}
+
+void TMoxDbBaseEdit::CheckBoundField(FieldTest Accepts, const String& Message)
+{
+    const String name = GetDataField();
+    if (FDataLink->GetActive() && !name.empty() && !(this->*Accepts)(name))
+        throw EInvalidFieldType(Message);
+}
+
+void TMoxDbBaseEdit::ReadField(FieldTest Accepts, const String& Message,
+                               const std::function<void(const TField*)>& Load)
+{
+    const ScopedValue reading(FInDataChange, true, LifetimeWatch(this));
+    if (const TField* field = GetField()) {
+        // The link shows the field before it reports the dataset open: a
+        // field of the wrong type is refused here, before it is read.
+        CheckBoundField(Accepts, Message);
+        // A null in a required field is refused by SetNull: it shows as a
+        // value.
+        SetNull(field->GetIsNull());
+        Load(field->GetIsNull() ? nullptr : field);
+        DisplayText();
+    } else {
+        // The name (or nothing) is shown as it is, not formatted as a value.
+        const ScopedValue asItIs(FNoRedisplay, true, LifetimeWatch(this));
+        SetStrValue(IsDesigning() ? GetName() : String());
+    }
+}
+
+void TMoxDbBaseEdit::ValueRefocus()
+{
+    // A control that cannot take the focus (not shown yet) keeps what it has.
+    if (CanFocus())
+        SetFocus();
+}
+
+void TMoxDbBaseEdit::ReportBoundError(Byte Kind, const String& BoundText)
+{
+    FBoundError = Kind;
+    if (Kind == BoundOk)
+        return;
+    if (Assigned(FOnBoundsError)) {
+        FOnBoundsError(this, GetStrValue(), Kind);
+        return;
+    }
+    ErrorMsg((Kind == BoundBelow ? rsLowerBound : rsUpperBound) + BoundText);
+    SetFocus();
+}
+
 void TMoxDbBaseEdit::DoBoundsValidation()
 {
     if (!FBoundsEnabled)

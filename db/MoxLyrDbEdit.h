@@ -9,10 +9,12 @@
 #include "db/MoxLyrDbBinding.h"
 #include "sibling/MoxColors.h"
 #include "sibling/MoxTypes.h"
+#include "sibling/MoxValueEditHost.h"
 #include "vcl/data/DBCtrls.h"
 #include "vcl/controls/StdCtrls.h"
 #include "vcl/rtl/TypInfo.h"
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -252,8 +254,9 @@ private:
 
 // The validated base of the typed edits: keeps the string image of the
 // value, converts the text whenever it changes and when the focus leaves,
-// and reports conversion errors and bounds violations.
-class TMoxDbBaseEdit : public TMoxDbCustomEdit {
+// and reports conversion errors and bounds violations. It answers the value
+// parts that the typed edits share with their plain twins.
+class TMoxDbBaseEdit : public TMoxDbCustomEdit, public TMoxValueEditHost {
 public:
     using inherited = TMoxDbCustomEdit;
 
@@ -332,6 +335,45 @@ protected:
     bool IsFontColorStored() const { return IsColorStored(); }
     // For the date edits, whose BoundsYearEnable also enables the check.
     void SetYearValidation(bool Value) { FYearValidation = Value; }
+
+    // The record goes into edit mode and is marked modified, unless the
+    // control is read-only or is showing what it read from the field.
+    void MarkModified();
+    // Binding a typed edit: a field of the wrong type is refused with
+    // EInvalidFieldType carrying Message, when the name is set on an active
+    // link and when the dataset opens with it.
+    using FieldTest = bool (TMoxDbBaseEdit::*)(const vcl::String&) const;
+    void BindField(const vcl::String& Value, FieldTest Accepts, const vcl::String& Message);
+    void CheckBoundField(FieldTest Accepts, const vcl::String& Message);
+    // Reads the field: its type checked, the null flag, then Load (with
+    // nullptr for a null field), then the display; without a field, the
+    // name while designing, shown as it is.
+    void ReadField(FieldTest Accepts, const vcl::String& Message,
+                   const std::function<void(const vcl::TField*)>& Load);
+    // Whether the text stands for a value to convert: not while it shows the
+    // null text, nor while designing, where an unbound edit shows its name.
+    bool HoldsValue() const { return !FIsNull && !IsDesigning(); }
+
+    // TMoxValueEditHost.
+    vcl::TObject* ValueSender() override { return this; }
+    bool ValueIsNull() const override { return FIsNull; }
+    void ShowNullValue() override { TMoxDbBaseEdit::DisplayText(); }
+    void ValueChanging() override { MarkModified(); }
+    void ValueChanged() override { SetNull(false); }
+    bool ValueReadOnly() const override { return GetReadOnly(); }
+    bool ValueDesigning() const override { return IsDesigning(); }
+    bool ValueExitValidating() const override { return FExitValidating; }
+    void ValueRefocus() override;
+    void SetValueWidth(vcl::Integer Width) override { SetWidth(Width); }
+    void SetValueChars(const vcl::TSysCharSet& Chars) override { FValidChars = Chars; }
+    bool ValueBoundsEnabled() const override { return FBoundsEnabled; }
+    void SetValueBoundsEnabled(bool Value) override { SetBoundsValidation(Value); }
+    bool ValueYearValidation() const override { return FYearValidation; }
+    void SetValueYearValidation(bool Value) override { FYearValidation = Value; }
+    // Records Kind in FBoundError; a violation goes to OnBoundsError, or to
+    // the built-in message naming the bound, after which the focus returns
+    // to the control.
+    void ReportBoundError(vcl::Byte Kind, const vcl::String& BoundText) override;
 
     vcl::String FStrValue;
     vcl::Byte FBoundError = BoundOk;

@@ -125,14 +125,6 @@ void TMoxDbBaseNumericEdit::SetDecimalPlaces(Byte Value)
     DisplayText();
 }
 
-void TMoxDbBaseNumericEdit::MarkModified()
-{
-    if (!GetReadOnly() && !FInDataChange) {
-        FDataLink->Edit();
-        FDataLink->Modified();
-    }
-}
-
 void TMoxDbBaseNumericEdit::StoreInt(Int64 Value, Redisplay Show)
 {
     if (Value == FIntValue && !FIsNull)
@@ -190,56 +182,13 @@ void TMoxDbBaseNumericEdit::ShowFormatted(const String& Text)
     }
 }
 
-void TMoxDbBaseNumericEdit::BindField(const String& Value, FieldTest Accepts, const String& Message)
-{
-    if (FDataLink->GetActive() && !Value.empty() && !(this->*Accepts)(Value))
-        throw EInvalidFieldType(Message);
-    FDataLink->SetFieldName(Value);
-}
-
-void TMoxDbBaseNumericEdit::CheckBoundField(FieldTest Accepts, const String& Message)
-{
-    const String name = GetDataField();
-    if (FDataLink->GetActive() && !name.empty() && !(this->*Accepts)(name))
-        throw EInvalidFieldType(Message);
-}
-
-void TMoxDbBaseNumericEdit::ReadField(FieldTest Accepts, const String& Message,
-                                      const std::function<void(const TField*)>& Load)
-{
-    SettingGuard reading(FInDataChange, true);
-    if (const TField* field = GetField()) {
-        // The link shows the field before it reports the dataset open: a
-        // field of the wrong type is refused here, before it is read.
-        CheckBoundField(Accepts, Message);
-        // A null in a required field is refused by SetNull: it shows as zero.
-        SetNull(field->GetIsNull());
-        Load(field->GetIsNull() ? nullptr : field);
-        DisplayText();
-    } else {
-        // The name (or nothing) is shown as it is, not formatted as a value.
-        SettingGuard asItIs(FNoRedisplay, true);
-        SetStrValue(IsDesigning() ? GetName() : String());
-    }
-}
-
 void TMoxDbBaseNumericEdit::ValidateBounds(bool Below, bool Above, const String& LowerText,
                                            const String& UpperText)
 {
     if (!GetBoundsEnabled())
         return;
-    FBoundError = Below ? BoundBelow : Above ? BoundAbove : BoundOk;
-    if (FBoundError == BoundOk)
-        return;
-    if (Assigned(GetOnBoundsError())) {
-        GetOnBoundsError()(this, GetStrValue(), FBoundError);
-        return;
-    }
-    ErrorMsg(FBoundError == BoundBelow ? rsLowerBound + LowerText : rsUpperBound + UpperText);
-    SetFocus();
+    ReportBoundError(Below ? BoundBelow : Above ? BoundAbove : BoundOk, Below ? LowerText : UpperText);
 }
-
-bool TMoxDbBaseNumericEdit::HoldsNumber() const { return !FIsNull && !IsDesigning(); }
 
 bool TMoxDbBaseNumericEdit::CanEditValue() { return !GetReadOnly() && FDataLink->Edit(); }
 
@@ -434,7 +383,7 @@ void TMoxDbPosEdit::UpdateData(TObject*)
 
 void TMoxDbPosEdit::Convert2Value()
 {
-    if (HoldsNumber())
+    if (HoldsValue())
         StoreInt(Str2Int64(GetStrValue()), Redisplay::No);
 }
 
@@ -537,7 +486,7 @@ String TMoxDbPosFloatEdit::FormatText() const
 
 void TMoxDbPosFloatEdit::Convert2Value()
 {
-    if (!HoldsNumber())
+    if (!HoldsValue())
         return;
     const String text = GetStrValue();
     // Compared with the text this control shows for its value (the same
@@ -668,7 +617,7 @@ String TMoxDbPercentEdit::FormatText() const
 
 void TMoxDbPercentEdit::Convert2Value()
 {
-    if (!HoldsNumber())
+    if (!HoldsValue())
         return;
     const String text = GetStrValue();
     // As in the float edits: an untouched text keeps every digit of the

@@ -84,9 +84,6 @@ protected:
     // and the null flag cleared.
     void StoreInt(vcl::Int64 Value, Redisplay Show);
     void StoreFloat(vcl::Extended Value, Redisplay Show);
-    // The record goes into edit mode and is marked modified, unless the
-    // control is read-only or is showing what it read from the field.
-    void MarkModified();
 
     // Formats with the suite's switches set to this control's BlankWhenZero
     // and ShowPosSign, then pads with zeros when ZeroPad asks for it.
@@ -97,26 +94,10 @@ protected:
     // Shows a formatted value and gives the font the colour of its sign.
     void ShowFormatted(const vcl::String& Text);
 
-    // Binding: a field of the wrong type is refused with EInvalidFieldType
-    // carrying Message, when the name is set on an active link and when the
-    // dataset opens with it.
-    using FieldTest = bool (TMoxDbBaseEdit::*)(const vcl::String&) const;
-    void BindField(const vcl::String& Value, FieldTest Accepts, const vcl::String& Message);
-    void CheckBoundField(FieldTest Accepts, const vcl::String& Message);
-    // Reads the field: its type checked, the null flag, then Load (with
-    // nullptr for a null field), then the display; without a field, the
-    // name while designing.
-    void ReadField(FieldTest Accepts, const vcl::String& Message,
-                   const std::function<void(const vcl::TField*)>& Load);
-
     // The bounds shape of every numeric edit: kind 1 below, 2 above, both
     // bounds inclusive; reported through OnBoundsError or a message naming
     // the bound, after which the focus returns to the control.
     void ValidateBounds(bool Below, bool Above, const vcl::String& LowerText, const vcl::String& UpperText);
-
-    // Whether the text is a number to convert: not while it shows the null
-    // text, nor while designing, where an unbound edit shows its name.
-    bool HoldsNumber() const;
 
     vcl::Int64 FIntValue = 0;
     vcl::Extended FFloatValue = 0;

@@ -1,0 +1,143 @@
+// The data-aware edits for calendar values: a month, a weekday and a year
+// in integer fields, a date in date or date-time fields, a time of day in
+// time or date-time fields. Each is the validated data-aware edit with the
+// value part its plain twin has too (sibling/MoxDateTimeValues.h), and adds
+// the binding: the field-type check, reading the field and writing it.
+#pragma once
+
+#include "db/MoxLyrDbEdit.h"
+#include "sibling/MoxDateTimeValues.h"
+
+namespace moxlyr {
+
+// ---------------------------------------------------------------- TMoxDbMonthEdit
+
+// A month, 1..12 (0 for none), as a number or a name, in an integer field.
+class TMoxDbMonthEdit : public TMoxDbBaseEdit, public TMoxMonthValue {
+public:
+    using inherited = TMoxDbBaseEdit;
+
+    explicit TMoxDbMonthEdit(vcl::TComponent* AOwner);
+
+    void DisplayText() override { ShowMonth(); }
+    void SetDataField(const vcl::String& Value) override;
+
+    static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxDbMonthEdit>& c) { Publish(c); }
+
+protected:
+    ~TMoxDbMonthEdit() override = default;
+
+    void Convert2Value() override { ReadMonth(); }
+    void ActiveChange(vcl::TObject* Sender) override;
+    void DataChange(vcl::TObject* Sender) override;
+    void UpdateData(vcl::TObject* Sender) override;
+    void DoBoundsValidation() override { CheckMonthBounds(); }
+    TMoxValueEditHost& Host() override { return *this; }
+};
+
+// ---------------------------------------------------------------- TMoxDbDOWEdit
+
+// A weekday, 1..7 (0 for none), numbered from Sunday or, with ISO8601, from
+// Monday, as a number or a name, in an integer field.
+class TMoxDbDOWEdit : public TMoxDbBaseEdit, public TMoxDOWValue {
+public:
+    using inherited = TMoxDbBaseEdit;
+
+    explicit TMoxDbDOWEdit(vcl::TComponent* AOwner);
+
+    void DisplayText() override { ShowDOW(); }
+    void SetDataField(const vcl::String& Value) override;
+
+    static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxDbDOWEdit>& c) { Publish(c); }
+
+protected:
+    ~TMoxDbDOWEdit() override = default;
+
+    void Convert2Value() override { ReadDOW(); }
+    void ActiveChange(vcl::TObject* Sender) override;
+    void DataChange(vcl::TObject* Sender) override;
+    void UpdateData(vcl::TObject* Sender) override;
+    void DoBoundsValidation() override { CheckDOWBounds(); }
+    TMoxValueEditHost& Host() override { return *this; }
+};
+
+// ---------------------------------------------------------------- TMoxDbYearEdit
+
+// A year in an integer field; a year typed with two digits is written with
+// four.
+class TMoxDbYearEdit : public TMoxDbBaseEdit, public virtual TMoxYearValue {
+public:
+    using inherited = TMoxDbBaseEdit;
+
+    explicit TMoxDbYearEdit(vcl::TComponent* AOwner);
+
+    void DisplayText() override { ShowYear(); }
+    void SetDataField(const vcl::String& Value) override;
+
+    static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxDbYearEdit>& c) { Publish(c); }
+
+protected:
+    ~TMoxDbYearEdit() override = default;
+
+    void Convert2Value() override { ReadYear(); }
+    void ActiveChange(vcl::TObject* Sender) override;
+    void DataChange(vcl::TObject* Sender) override;
+    void UpdateData(vcl::TObject* Sender) override;
+    void DoBoundsValidation() override { CheckYearBounds(); }
+    TMoxValueEditHost& Host() override { return *this; }
+};
+
+// ---------------------------------------------------------------- TMoxDbDateEdit
+
+// A date in a date or date-time field; written into a date-time field, it
+// keeps the field's time of day.
+class TMoxDbDateEdit : public TMoxDbYearEdit, public TMoxDateValue {
+public:
+    using inherited = TMoxDbYearEdit;
+
+    explicit TMoxDbDateEdit(vcl::TComponent* AOwner);
+
+    void DisplayText() override { ShowDate(); }
+    void SetDataField(const vcl::String& Value) override;
+    // BoundsEnabled set True ends the year validation.
+    void SetBoundsValidation(bool Value) override;
+
+    static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxDbDateEdit>& c) { Publish(c); }
+
+protected:
+    ~TMoxDbDateEdit() override = default;
+
+    void Convert2Value() override { ReadDate(); }
+    void ActiveChange(vcl::TObject* Sender) override;
+    void DataChange(vcl::TObject* Sender) override;
+    void UpdateData(vcl::TObject* Sender) override;
+    void DoBoundsValidation() override { CheckDateBounds(); }
+};
+
+// ---------------------------------------------------------------- TMoxDbTimeEdit
+
+// A time of day in a time or date-time field; written into a date-time
+// field, it keeps the field's date.
+class TMoxDbTimeEdit : public TMoxDbBaseEdit, public TMoxTimeValue {
+public:
+    using inherited = TMoxDbBaseEdit;
+
+    explicit TMoxDbTimeEdit(vcl::TComponent* AOwner);
+
+    void DisplayText() override { ShowTime(); }
+    void SetDataField(const vcl::String& Value) override;
+
+    static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxDbTimeEdit>& c) { Publish(c); }
+
+protected:
+    ~TMoxDbTimeEdit() override = default;
+
+    void Convert2Value() override { ReadTime(); }
+    void ActiveChange(vcl::TObject* Sender) override;
+    void DataChange(vcl::TObject* Sender) override;
+    void UpdateData(vcl::TObject* Sender) override;
+    void DoBoundsValidation() override { CheckTimeBounds(); }
+    TMoxValueEditHost& Host() override { return *this; }
+};
+
+}  // namespace moxlyr

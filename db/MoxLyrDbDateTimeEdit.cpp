@@ -64,7 +64,7 @@ void TMoxDbMonthEdit::DataChange(TObject*)
     ReadField(&TMoxDbBaseEdit::IsIntegerField, IntOnly(), [this](const TField* f) { LoadMonth(FieldInteger(f)); });
 }
 
-void TMoxDbMonthEdit::UpdateData(TObject*) { WriteInteger(GetField(), FIsNull, GetMonth()); }
+void TMoxDbMonthEdit::UpdateData(TObject*) { WriteInteger(GetField(), FCore.IsNull, GetMonth()); }
 
 // ---------------------------------------------------------------- TMoxDbDOWEdit
 
@@ -79,7 +79,7 @@ void TMoxDbDOWEdit::DataChange(TObject*)
     ReadField(&TMoxDbBaseEdit::IsIntegerField, IntOnly(), [this](const TField* f) { LoadDOW(FieldInteger(f)); });
 }
 
-void TMoxDbDOWEdit::UpdateData(TObject*) { WriteInteger(GetField(), FIsNull, GetDOW()); }
+void TMoxDbDOWEdit::UpdateData(TObject*) { WriteInteger(GetField(), FCore.IsNull, GetDOW()); }
 
 // ---------------------------------------------------------------- TMoxDbYearEdit
 
@@ -94,7 +94,7 @@ void TMoxDbYearEdit::DataChange(TObject*)
     ReadField(&TMoxDbBaseEdit::IsIntegerField, IntOnly(), [this](const TField* f) { LoadYear(FieldInteger(f)); });
 }
 
-void TMoxDbYearEdit::UpdateData(TObject*) { WriteInteger(GetField(), FIsNull, GetYearValue()); }
+void TMoxDbYearEdit::UpdateData(TObject*) { WriteInteger(GetField(), FCore.IsNull, GetYearValue()); }
 
 // ---------------------------------------------------------------- TMoxDbDateEdit
 
@@ -115,7 +115,7 @@ void TMoxDbDateEdit::DataChange(TObject*)
     ReadField(&TMoxDbBaseEdit::IsDateField, DateOnly(), [this](const TField* f) { LoadDate(FieldDateTime(f)); });
 }
 
-void TMoxDbDateEdit::UpdateData(TObject*) { WriteDateTime(GetField(), FIsNull, GetDateValue(), KeepTimeOfDay); }
+void TMoxDbDateEdit::UpdateData(TObject*) { WriteDateTime(GetField(), FCore.IsNull, GetDateValue(), KeepTimeOfDay); }
 
 // ---------------------------------------------------------------- TMoxDbTimeEdit
 
@@ -130,6 +130,6 @@ void TMoxDbTimeEdit::DataChange(TObject*)
     ReadField(&TMoxDbBaseEdit::IsTimeField, TimeOnly(), [this](const TField* f) { LoadTime(FieldDateTime(f)); });
 }
 
-void TMoxDbTimeEdit::UpdateData(TObject*) { WriteDateTime(GetField(), FIsNull, GetTimeValue(), KeepDate); }
+void TMoxDbTimeEdit::UpdateData(TObject*) { WriteDateTime(GetField(), FCore.IsNull, GetTimeValue(), KeepDate); }
 
 }  // namespace moxlyr

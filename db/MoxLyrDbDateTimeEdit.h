@@ -32,7 +32,7 @@ protected:
     void DataChange(vcl::TObject* Sender) override;
     void UpdateData(vcl::TObject* Sender) override;
     void DoBoundsValidation() override { CheckMonthBounds(); }
-    TMoxValueEditHost& Host() override { return *this; }
+    TMoxValueEdit ValueEdit() override { return {*this, *this, FCore, FTyped}; }
 };
 
 // ---------------------------------------------------------------- TMoxDbDOWEdit
@@ -58,7 +58,7 @@ protected:
     void DataChange(vcl::TObject* Sender) override;
     void UpdateData(vcl::TObject* Sender) override;
     void DoBoundsValidation() override { CheckDOWBounds(); }
-    TMoxValueEditHost& Host() override { return *this; }
+    TMoxValueEdit ValueEdit() override { return {*this, *this, FCore, FTyped}; }
 };
 
 // ---------------------------------------------------------------- TMoxDbYearEdit
@@ -84,7 +84,7 @@ protected:
     void DataChange(vcl::TObject* Sender) override;
     void UpdateData(vcl::TObject* Sender) override;
     void DoBoundsValidation() override { CheckYearBounds(); }
-    TMoxValueEditHost& Host() override { return *this; }
+    TMoxValueEdit ValueEdit() override { return {*this, *this, FCore, FTyped}; }
 };
 
 // ---------------------------------------------------------------- TMoxDbDateEdit
@@ -137,7 +137,7 @@ protected:
     void DataChange(vcl::TObject* Sender) override;
     void UpdateData(vcl::TObject* Sender) override;
     void DoBoundsValidation() override { CheckTimeBounds(); }
-    TMoxValueEditHost& Host() override { return *this; }
+    TMoxValueEdit ValueEdit() override { return {*this, *this, FCore, FTyped}; }
 };
 
 }  // namespace moxlyr

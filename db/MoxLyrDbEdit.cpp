@@ -1,13 +1,7 @@
 #include "db/MoxLyrDbEdit.h"
 
 #include "sibling/MoxSettings.h"
-#include "sibling/MoxText.h"
-#include "sibling/Moxlyr_rs_db.h"
-#include "vcl/controls/Forms.h"
 #include "vcl/controls/PublishedSets.h"
-#include "vcl/win32/WinGdi.h"
-
-#include <algorithm>
 
 using namespace vcl;
 
@@ -34,18 +28,11 @@ TMoxDbCustomEdit::TMoxDbCustomEdit(TComponent* AOwner)
                       .EditingChange = TNotifyEvent(this, &TMoxDbCustomEdit::EditingChange),
                       .UpdateData = TNotifyEvent(this, &TMoxDbCustomEdit::UpdateData),
                       .ActiveChange = TNotifyEvent(this, &TMoxDbCustomEdit::ActiveChange)}),
-      FDataLink(FBinding.GetDataLink()),
-      FColors({.UpdateColors = [this] { UpdateColors(); },
-               .DisabledColorChanged = [this] { DisabledColorChanged(); },
-               .SetColors2Defaults = [this] { SetColors2Defaults(); }})
+      FDataLink(FBinding.GetDataLink())
 {
     // The window takes no typing until the data link reports editing.
     inherited::SetReadOnly(true);
     SetControlStyle(GetControlStyle() + TControlStyle{csReplicatable});
-    FNullStr = MoxNullStr;
-    // A constructor reaches only this class's SetColors2Defaults; the
-    // descendants' constructors complete their own colours.
-    SetColors2Defaults();
     UpdateColors();
 }
 
@@ -55,37 +42,10 @@ TMoxDbCustomEdit::~TMoxDbCustomEdit() = default;
 void TMoxDbCustomEdit::RegisterProperties(TypInfo::ClassBuilder<TMoxDbCustomEdit>& c)
 {
     using T = TMoxDbCustomEdit;
-    c.Property("Flat", &T::GetFlat, &T::SetFlat, DefaultFlat);
-    c.Property("LineEdit", &T::GetLineEdit, &T::SetLineEdit, DefaultLineEdit);
-    c.Property("FlatBorder", &T::GetFlatBorder, &T::SetFlatBorder, DefaultFlatBorder);
-    c.Property("NumPadDecimal", &T::GetNumPadDecimal, &T::SetNumPadDecimal, DefaultNumPadDecimal);
-    c.Property("AllowKbdNull", &T::GetAllowKbdNull, &T::SetAllowKbdNull, DefaultAllowKbdNull);
-    c.Property("Alignment", &T::GetAlignment, &T::SetAlignment, DefaultAlignment);
-    c.Property("BlankWhenNull", &T::GetBlankWhenNull, &T::SetBlankWhenNull, DefaultBlankWhenNull);
-    c.Property("Color_Defaults", &T::GetColor_Defaults, &T::SetColor_Defaults, true).NotStored();
-    c.Property("ColorBorderFocus", &T::GetColorBorderFocus, &T::SetColorBorderFocus, DefaultColorBorderFocus)
-        .Stored(&T::IsColorStored);
-    c.Property("ColorBorderUnfocus", &T::GetColorBorderUnfocus, &T::SetColorBorderUnfocus, DefaultColorBorderUnfocus)
-        .Stored(&T::IsColorStored);
-    c.Property("ColorDisabled", &T::GetColorDisabled, &T::SetColorDisabled, DefaultColorDisabled)
-        .Stored(&T::IsColorStored);
-    c.Property("ColorFocus", &T::GetColorFocus, &T::SetColorFocus, DefaultColorFocus).Stored(&T::IsColorStored);
-    c.Property("ColorRO", &T::GetColorRO, &T::SetColorRO, DefaultColorRO).Stored(&T::IsColorStored);
-    c.Property("ColorRW", &T::GetColorRW, &T::SetColorRW, DefaultColorRW).Stored(&T::IsColorStored);
+    PublishEditLook(c);
     c.Property("DataField", &T::GetDataField, &T::SetDataField);
     c.Property("DataSource", &T::GetDataSource, &T::SetDataSource);
-    c.Property("NullStr", &T::GetNullStr, &T::SetNullStr).Stored(&T::IsNullStrStored);
-    c.Property("ReadOnly", &T::GetReadOnly, &T::SetReadOnly, DefaultReadOnly);
-    c.Property("AsString", &T::GetAsString, &T::SetAsString).NotStored();
-    c.Version(MoxVersion);
-    c.Property("OnEnter", &T::GetOnEnter, &T::SetOnEnter);
-    c.Property("OnExit", &T::GetOnExit, &T::SetOnExit);
-    c.Property("OnNull", &T::GetOnNull, &T::SetOnNull);
-    c.Property("OnMouseEnter", &T::GetOnMouseEnter, &T::SetOnMouseEnter);
-    c.Property("OnMouseExit", &T::GetOnMouseExit, &T::SetOnMouseExit);
-    c.Property("AutoSize", &T::GetAutoSize, &T::SetAutoSize, DefaultAutoSize);
-    c.Property("Font", &T::GetFont, &T::SetFont);
-    c.Property("ParentFont", &T::GetParentFont, &T::SetParentFont, true);
+    PublishEditRest(c);
 }
 
 // ---- binding
@@ -113,9 +73,7 @@ void TMoxDbCustomEdit::SetReadOnly(bool Value)
     // editing state: a window that took typing while the record cannot be
     // edited would hold text that no write can store.
     inherited::SetReadOnly(Value || !FDataLink->GetEditing());
-    UpdateColors();
-    if (MoxNoTabStopOnReadOnly)
-        SetTabStop(!Value);
+    FCore.ReadOnlyChanged(Value);
 }
 
 bool TMoxDbCustomEdit::ExecuteAction(TBasicAction* Action)
@@ -143,21 +101,25 @@ void TMoxDbCustomEdit::ActiveChange(TObject*) { ResetMaxLength(); }
 
 void TMoxDbCustomEdit::DataChange(TObject*)
 {
-    const ScopedValue inDataChange(FInDataChange, true, LifetimeWatch(this));
+    // The text's OnChange may free the control.
+    const LifetimeWatch alive(this);
+    const ScopedValue inDataChange(FInDataChange, true, alive);
     TField* field = GetField();
     if (!field) {
         SetText(IsDesigning() ? GetName() : String());
         return;
     }
-    FIsNull = field->GetIsNull();
-    if (!FIsNull) {
+    FCore.IsNull = field->GetIsNull();
+    if (!FCore.IsNull) {
         // The length limit follows a string field unless one was set.
         if (!IsDesigning() && IsStringType(field->GetDataType()) && inherited::GetMaxLength() == 0)
             inherited::SetMaxLength(field->GetSize());
-        if (FFocused && FDataLink->GetCanModify())
+        if (FCore.Focused && FDataLink->GetCanModify())
             SetText(field->GetEditText());
         else
             SetText(field->GetDisplayText());
+        if (!alive)
+            return;
     }
     DisplayText();
 }
@@ -167,7 +129,7 @@ void TMoxDbCustomEdit::UpdateData(TObject*)
     TField* field = GetField();
     if (!field)
         return;
-    if (FIsNull)
+    if (FCore.IsNull)
         field->Clear();
     else
         field->SetEditText(GetText());
@@ -200,32 +162,6 @@ void TMoxDbCustomEdit::Change()
     inherited::Change();
 }
 
-// ---- null
-
-void TMoxDbCustomEdit::DisplayText()
-{
-    if (FIsNull)
-        SetText(FBlankWhenNull ? String() : FNullStr);
-}
-
-void TMoxDbCustomEdit::SetBlankWhenNull(bool Value)
-{
-    if (FBlankWhenNull == Value)
-        return;
-    FBlankWhenNull = Value;
-    DisplayText();
-}
-
-void TMoxDbCustomEdit::SetNullStr(const String& Value)
-{
-    if (FNullStr == Value)
-        return;
-    FNullStr = Value;
-    DisplayText();
-}
-
-bool TMoxDbCustomEdit::IsNullStrStored() const { return FNullStr != MoxNullStr && !FBlankWhenNull; }
-
 void TMoxDbCustomEdit::SetNull(bool Value)
 {
     TField* field = GetField();
@@ -235,396 +171,63 @@ void TMoxDbCustomEdit::SetNull(bool Value)
     // A required field never takes a null; the request is refused silently.
     if (Value && field->GetRequired())
         Value = false;
-    if (Value == FIsNull)
-        return;
-    FIsNull = Value;
-    if (Value) {
+    FCore.ApplyNull(Value, [&] {
         try {
             if (!field->GetIsNull()) {
+                const LifetimeWatch alive(this);
                 FDataLink->Edit();
-                field->Clear();
+                if (alive)
+                    field->Clear();
             }
         } catch (const std::exception&) {
             // The flag and the display change all the same.
         }
-    }
-    if (!GetReadOnly())
-        SetModified(true);
-    DisplayText();
-}
-
-bool TMoxDbCustomEdit::IsClear() { return FIsNull || GetText().empty(); }
-
-void TMoxDbCustomEdit::SelectNone()
-{
-    SetSelLength(0);
-    SetSelStart(0);
-}
-
-// ---- keys and clipboard
-
-bool TMoxDbCustomEdit::MoveFocus(bool Previous)
-{
-    TCustomForm* form = GetParentForm(this);
-    if (!form)
-        return false;
-    SendMessage(form->GetHandle(), WM_NEXTDLGCTL, Previous ? 1 : 0, 0);
-    return true;
-}
-
-void TMoxDbCustomEdit::KeyDown(Word& Key, TShiftState Shift)
-{
-    const LifetimeWatch alive(this);
-    const bool plain = Shift.Empty();
-    if (Key == VK_DELETE && plain) {
-        if (GetReadOnly())
-            Key = 0;
-        else
-            FDataLink->Edit();
-    } else if (Key == VK_DECIMAL && plain) {
-        if (FNumPadDecimal)
-            FDecimalKeyPending = true;
-    } else if (Key == VK_INSERT && Shift == TShiftState{ssShift}) {
-        // Shift+Insert pastes.
-        if (GetReadOnly())
-            Key = 0;
-        else
-            FDataLink->Edit();
-    } else if ((Key == VK_UP || Key == VK_DOWN) && plain && MoxArrowsAsTab) {
-        // Without a form there is nowhere to move: the key stays an arrow.
-        if (MoveFocus(Key == VK_UP))
-            Key = 0;
-    }
-    if (!alive)
-        return;
-    inherited::KeyDown(Key, Shift);
-    if (!alive)
-        Key = 0;
-}
-
-void TMoxDbCustomEdit::KeyPress(char& Key)
-{
-    // Moving the focus runs the exit handlers, and the events run user
-    // code: any of them may free the control.
-    const LifetimeWatch alive(this);
-    const auto key = static_cast<unsigned char>(Key);
-    if (key == 13 && MoxEnterAsTab && GetParentForm(this)) {
-        Key = 0;
-        MoveFocus(false);
-    } else if (key == 27 && MoxESCAsUndo) {
-        Key = 0;
-        Undo();
-    } else if (key == 14 && FAllowKbdNull) {
-        SetNull(true);
-        Key = 0;
-        if (Assigned(FOnNull))
-            FOnNull(this);
-    } else if (!FValidChars.Empty()) {
-        if (key >= 32 && !FValidChars.Contains(Key)) {
-            Key = 0;
-            MessageBeep(0);
-        } else if (FValidChars.Contains(Key) && FIsNull) {
-            // The typed character replaces the selected null text.
-            FDataLink->Edit();
-            SetNull(false);
-            SelectAll();
-            SetModified(true);
-        }
-    } else if (key >= 32) {
-        Key = 0;
-        MessageBeep(0);
-    } else if (key == 1) {
-        SelectAll();
-        Key = 0;
-    }
-
-    if (!alive)
-        return;
-    inherited::KeyPress(Key);
-    // A freed control's key goes nowhere: 0 also stops the default handling.
-    if (!alive) {
-        Key = 0;
-        return;
-    }
-
-    const auto result = static_cast<unsigned char>(Key);
-    if (result == 8 || result == 22 || result == 24 || result >= 32) {
-        FDataLink->Edit();
-        SetModified(true);
-    } else if (result == 27) {
-        FDataLink->Reset();
-        SelectAll();
-        Key = 0;
-    }
-}
-
-void TMoxDbCustomEdit::WMCut(TMessage& Message)
-{
-    if (GetReadOnly())
-        return;
-    FDataLink->Edit();
-    inherited::WMCut(Message);
-}
-
-void TMoxDbCustomEdit::WMUndo(TMessage& Message)
-{
-    if (GetReadOnly())
-        return;
-    FDataLink->Edit();
-    inherited::WMUndo(Message);
-}
-
-void TMoxDbCustomEdit::WMPaste(TMessage& Message)
-{
-    if (GetReadOnly())
-        return;
-    FDataLink->Edit();
-    FIsNull = false;
-    SetModified(true);
-    inherited::WMPaste(Message);
-}
-
-// ---- entering and leaving
-
-void TMoxDbCustomEdit::SetFocused(bool Value)
-{
-    if (FFocused == Value)
-        return;
-    FFocused = Value;
-    UpdateColors();
-    if (GetAutoSelect())
-        SelectAll();
-}
-
-void TMoxDbCustomEdit::CMEnter(TMessage& Message)
-{
-    if (FExiting)
-        FFocusReturned = true;
-    SetFocused(true);
-    const LifetimeWatch alive(this);
-    inherited::CMEnter(Message);
-    if (!alive)
-        return;
-    // Input method editors need a writable window.
-    if (SysLocale.FarEast && FDataLink->GetCanModify())
-        inherited::SetReadOnly(false);
-}
-
-void TMoxDbCustomEdit::DoEnter()
-{
-    SetModified(false);
-    const LifetimeWatch alive(this);
-    inherited::DoEnter();
-    if (alive)
-        UpdateColors();
-}
-
-void TMoxDbCustomEdit::CMExit(TMessage& Message)
-{
-    const LifetimeWatch alive(this);
-    const ScopedValue exiting(FExiting, true, alive);
-    FFocusReturned = false;
-    FAbortExit = false;
-    DoExitStart();
-    if (!alive)
-        return;
-    if (FAbortExit) {
-        // The exit start handed the focus back and has dealt with the text.
-        FAbortExit = false;
-        return;
-    }
-    FBinding.UpdateRecordOnExit([this] {
-        SelectAll();
-        SetFocus();
     });
-    if (!alive)
-        return;
-    // A step of the exit (a bounds report) may have put the focus back
-    // here; the control then stays focused and has not been left.
-    if (FFocusReturned)
-        return;
-    SetFocused(false);
-    inherited::CMExit(Message);
 }
 
-void TMoxDbCustomEdit::DoExit()
+void TMoxDbCustomEdit::CommitValue()
 {
-    UpdateColors();
-    inherited::DoExit();
+    FBinding.UpdateRecordOnExit([this] { FCore.TakeFocusBack(); });
 }
 
-// ---- window style
-
-void TMoxDbCustomEdit::SetAlignment(TAlignment Value)
-{
-    if (FAlignment == Value)
-        return;
-    FAlignment = Value;
-    RecreateWnd();
-}
+// ---- the parts' handlers
 
 void TMoxDbCustomEdit::CreateParams(TCreateParams& Params)
 {
     inherited::CreateParams(Params);
-    if (FAlignment == taRightJustify)
-        Params.Style |= ES_RIGHT;
-    else if (FAlignment == taCenter)
-        Params.Style |= ES_CENTER;
-    // Old single-line edits align only with ES_MULTILINE, which in turn
-    // would ignore the password character.
-    if (GetPasswordChar() != '\0')
-        Params.Style |= ES_PASSWORD;
-    else if (FAlignment != taLeftJustify)
-        Params.Style |= ES_MULTILINE;
-    if (GetReadOnly())
-        Params.Style |= ES_READONLY;
-}
-
-// ---- colours
-
-void TMoxDbCustomEdit::EndUpdate()
-{
-    FUpdating = false;
-    UpdateColors();
-}
-
-void TMoxDbCustomEdit::TakeParentColor()
-{
-    if (FColors.GetColorRW() != clNone)
-        return;
-    SetParentColor(false);
-    SetParentColor(true);
-}
-
-void TMoxDbCustomEdit::UpdateColors()
-{
-    if (FUpdating)
-        return;
-    TakeParentColor();
-    if (FBorder.GetFlat()) {
-        FlattenControl();
-    } else {
-        const TColor color = FColors.Background({GetEnabled(), GetReadOnly(), FFocused});
-        if (color != clNone)
-            SetColor(color);
-    }
-    Invalidate();
-}
-
-void TMoxDbCustomEdit::SetColors2Defaults() { FColors.LoadSuiteColors(); }
-
-void TMoxDbCustomEdit::DisabledColorChanged()
-{
-    if (!GetEnabled()) {
-        SetEnabled(true);
-        SetEnabled(false);
-    }
+    FCore.CreateParams(Params);
 }
 
 void TMoxDbCustomEdit::CMEnabledChanged(TMessage& Message)
 {
-    inherited::CMEnabledChanged(Message);
-    // A disabled colour that is not set falls back as UpdateColors does.
-    if (GetEnabled() || FColors.GetColorDisabled() == clNone)
-        UpdateColors();
-    else
-        SetColor(FColors.GetColorDisabled());
+    FCore.CMEnabledChanged([&] { inherited::CMEnabledChanged(Message); });
 }
 
-void TMoxDbCustomEdit::CMFontChanged(TMessage& Message)
+void TMoxDbCustomEdit::CMMouseEnter(TMessage& Message) { FCore.CMMouseEnter([&] { inherited::CMMouseEnter(Message); }); }
+void TMoxDbCustomEdit::CMMouseLeave(TMessage& Message) { FCore.CMMouseLeave([&] { inherited::CMMouseLeave(Message); }); }
+void TMoxDbCustomEdit::CMFontChanged(TMessage& Message) { FCore.CMFontChanged([&] { inherited::CMFontChanged(Message); }); }
+void TMoxDbCustomEdit::WMNCPaint(TMessage& Message) { FCore.WMNCPaint([&] { inherited::WMNCPaint(Message); }); }
+void TMoxDbCustomEdit::CMEnter(TMessage& Message) { FCore.CMEnter([&] { inherited::CMEnter(Message); }); }
+void TMoxDbCustomEdit::CMExit(TMessage& Message) { FCore.CMExit([&] { inherited::CMExit(Message); }); }
+void TMoxDbCustomEdit::WMCut(TMessage& Message) { FCore.WMCut([&] { inherited::WMCut(Message); }); }
+void TMoxDbCustomEdit::WMPaste(TMessage& Message) { FCore.WMPaste([&] { inherited::WMPaste(Message); }); }
+void TMoxDbCustomEdit::WMUndo(TMessage& Message) { FCore.WMUndo([&] { inherited::WMUndo(Message); }); }
+
+void TMoxDbCustomEdit::WMGetDlgCode(TMessage& Message)
 {
-    inherited::CMFontChanged(Message);
-    UpdateColors();
+    FCore.WMGetDlgCode([&] { inherited::WMGetDlgCode(Message); }, Message);
 }
+void TMoxDbCustomEdit::DoEnter() { FCore.DoEnter([this] { inherited::DoEnter(); }); }
+void TMoxDbCustomEdit::DoExit() { FCore.DoExit([this] { inherited::DoExit(); }); }
 
-// ---- flat border
-
-void TMoxDbCustomEdit::SetFlat(bool Value)
+void TMoxDbCustomEdit::KeyDown(Word& Key, TShiftState Shift)
 {
-    if (!FBorder.SetFlat(Value))
-        return;
-    if (Value)
-        FlattenControl();
-    else
-        RecreateWnd();  // the window paints its own 3-D edge again
+    FCore.KeyDown(Key, Shift, [&] { inherited::KeyDown(Key, Shift); });
 }
 
-void TMoxDbCustomEdit::SetLineEdit(bool Value)
-{
-    if (!FBorder.SetLineEdit(Value))
-        return;
-    if (Value)
-        FlattenControl();
-    else
-        RecreateWnd();
-}
-
-void TMoxDbCustomEdit::SetFlatBorder(Integer Value)
-{
-    if (FBorder.SetFlatBorder(Value) && FBorder.GetFlat())
-        FlattenControl();
-}
-
-void TMoxDbCustomEdit::WMNCPaint(TMessage& Message)
-{
-    inherited::WMNCPaint(Message);
-    if (FBorder.GetFlat())
-        FlattenControl();
-}
-
-void TMoxDbCustomEdit::FlattenControl()
-{
-    // Without a window there is no border to paint yet; WM_NCPAINT paints
-    // it once the window exists.
-    if (FUpdating || !HandleAllocated())
-        return;
-    TakeParentColor();
-    const bool hot = !IsDesigning() && (FFocused || FMouseOver);
-    const TMoxColorSet::TFlatColors colors = FColors.FlatColors({GetEnabled(), GetReadOnly(), hot}, GetColor());
-    SetColor(colors.Face);
-    FBorder.Paint(GetHandle(), colors);
-}
-
-// ---- mouse
-
-void TMoxDbCustomEdit::CMMouseEnter(TMessage& Message)
-{
-    inherited::CMMouseEnter(Message);
-    FMouseOver = true;
-    if (FBorder.GetFlat())
-        FlattenControl();
-    if (Assigned(FOnMouseEnter))
-        FOnMouseEnter(this);
-}
-
-void TMoxDbCustomEdit::CMMouseLeave(TMessage& Message)
-{
-    inherited::CMMouseLeave(Message);
-    FMouseOver = false;
-    if (FBorder.GetFlat())
-        FlattenControl();
-    if (Assigned(FOnMouseExit))
-        FOnMouseExit(this);
-}
+void TMoxDbCustomEdit::KeyPress(char& Key) { FCore.KeyPress(Key, [&] { inherited::KeyPress(Key); }); }
 
 // ---------------------------------------------------------------- TMoxLyrDbEdit
-
-TMoxLyrDbEdit::TMoxLyrDbEdit(TComponent* AOwner) : TMoxDbCustomEdit(AOwner) {}
-
-void TMoxLyrDbEdit::RegisterProperties(TypInfo::ClassBuilder<TMoxLyrDbEdit>& c)
-{
-    using T = TMoxLyrDbEdit;
-    c.Property("AutoAdvance", &T::GetAutoAdvance, &T::SetAutoAdvance, DefaultAutoAdvance);
-    c.Property("TrimTrailing", &T::GetTrimTrailing, &T::SetTrimTrailing, DefaultTrimTrailing);
-    c.Property("TrimLeading", &T::GetTrimLeading, &T::SetTrimLeading, DefaultTrimLeading);
-    c.Property("ProperAdjust", &T::GetProperAdjust, &T::SetProperAdjust, DefaultProperAdjust);
-    published::CustomEdit(c, {"AutoSize", "Color", "Font", "ParentColor", "ParentFont", "ReadOnly", "Text", "OnEnter", "OnExit"});
-}
-
-String TMoxLyrDbEdit::TrimmedText() { return Trim(GetText()); }
-String TMoxLyrDbEdit::LowerText() { return AnsiLowerCase(TrimmedText()); }
-String TMoxLyrDbEdit::UpperText() { return AnsiUpperCase(TrimmedText()); }
-String TMoxLyrDbEdit::ProperText() { return MoxProperStr(TrimmedText()); }
 
 void TMoxLyrDbEdit::UpdateData(TObject* Sender)
 {
@@ -632,199 +235,35 @@ void TMoxLyrDbEdit::UpdateData(TObject* Sender)
     if (!field)
         return;
     // A null stays a null: the null text on show is no value to write.
-    if (FIsNull) {
+    if (FCore.IsNull) {
         inherited::UpdateData(Sender);
         return;
     }
-    String text = GetText();
-    if (FTrimTrailing)
-        text = TrimRight(text);
-    if (FTrimLeading)
-        text = TrimLeft(text);
-    if (FProperAdjust)
-        text = MoxProperStr(text);
+    const String text = FText.TidiedText();
+    // The field's events may free the control.
+    const LifetimeWatch alive(this);
     field->SetText(text);
-    if (GetText() != text)
-        SetText(text);
+    if (alive)
+        FText.ShowTidied(text);
 }
 
 void TMoxLyrDbEdit::KeyUp(Word& Key, TShiftState Shift)
 {
-    const LifetimeWatch alive(this);
-    inherited::KeyUp(Key, Shift);
-    if (!alive) {
-        Key = 0;
-        return;
-    }
-    // Printable, navigation and function keys (VK_SPACE and up) advance;
-    // Backspace, Tab, Enter, Shift, Ctrl, Alt and Esc do not.
-    const Integer limit = GetMaxLength();
-    if (!IsLoading() && FAutoAdvance && limit > 0 && static_cast<Integer>(GetText().size()) == limit
-        && Key >= VK_SPACE)
-        MoveFocus(false);
+    FText.KeyUp(Key, [&] { inherited::KeyUp(Key, Shift); });
 }
 
 // ---------------------------------------------------------------- TMoxDbBaseEdit
 
-TMoxDbBaseEdit::TMoxDbBaseEdit(TComponent* AOwner) : TMoxDbCustomEdit(AOwner)
-{
-    // The font colours start as the window text colour, not the suite
-    // settings, until Color_Defaults is set True again.
-    SetWidth(DefaultWidth);
-}
-
-void TMoxDbBaseEdit::RegisterProperties(TypInfo::ClassBuilder<TMoxDbBaseEdit>& c)
-{
-    using T = TMoxDbBaseEdit;
-    c.Property("BoundsEnabled", &T::GetBoundsEnabled, &T::SetBoundsEnabled, DefaultBoundsEnabled);
-    c.Property("MaxLength", &T::GetMaxLength, &T::SetMaxLength);
-    c.Property("OnBoundsError", &T::GetOnBoundsError, &T::SetOnBoundsError).TypeName("TMoxBoundsValidationEvent");
-    c.Property("OnExitStart", &T::GetOnExitStart, &T::SetOnExitStart).TypeName("TMoxExitStartEvent");
-    // MaxLength is the base edit's own; AutoSize is published again in its
-    // ancestor's place.
-    published::CustomEdit(c, {"MaxLength", "Color", "Font", "ParentColor", "ParentFont", "ReadOnly", "Text", "OnEnter", "OnExit"});
-}
-
-String TMoxDbBaseEdit::GetStrValue()
-{
-    FStrValue = GetText();
-    return FStrValue;
-}
-
-void TMoxDbBaseEdit::SetStrValue(const String& Value)
-{
-    if (Value == FStrValue)
-        return;
-    // A value from the program or the user, not from reading the field.
-    if (!GetReadOnly() && !FInDataChange) {
-        FDataLink->Edit();
-        FDataLink->Modified();
-    }
-    FStrValue = Value;
-    SetText(FStrValue);
-    Convert2Value();
-    if (!FNoRedisplay)
-        DisplayText();
-}
-
-void TMoxDbBaseEdit::DisplayText()
-{
-    if (FIsNull) {
-        inherited::DisplayText();
-        SetStrValue(GetBlankWhenNull() ? String() : GetNullStr());
-    } else {
-        SetStrValue(GetText());
-    }
-}
-
-Integer TMoxDbBaseEdit::GetMaxLength() const
-{
-    FMaxLength = inherited::GetMaxLength();
-    return FMaxLength;
-}
-
-void TMoxDbBaseEdit::SetMaxLength(Integer Value)
-{
-    // The cache is refreshed first: a field may have set the limit since.
-    if (Value == GetMaxLength())
-        return;
-    FMaxLength = Value;
-    inherited::SetMaxLength(Value);
-    DisplayText();
-}
-
-void TMoxDbBaseEdit::SetColorFontNeg(TColor Value)
-{
-    if (FColorFontNeg == Value)
-        return;
-    SetColor_Defaults(false);
-    FColorFontNeg = Value;
-    DisplayText();
-}
-
-void TMoxDbBaseEdit::SetColorFontPos(TColor Value)
-{
-    if (FColorFontPos == Value)
-        return;
-    SetColor_Defaults(false);
-    FColorFontPos = Value;
-    DisplayText();
-}
-
 void TMoxDbBaseEdit::SetColors2Defaults()
 {
     inherited::SetColors2Defaults();
-    FColorFontNeg = MoxNegFontColor;
-    FColorFontPos = MoxPosFontColor;
+    FTyped.LoadSuiteFontColors();
     DisplayText();
 }
 
-void TMoxDbBaseEdit::Change()
-{
-    // The typed value follows every change of the text.
-    if (!IsLoading())
-        Convert2Value();
-    inherited::Change();
-}
-
-void TMoxDbBaseEdit::DoEnter()
-{
-    const LifetimeWatch alive(this);
-    inherited::DoEnter();
-    if (alive)
-        FConvertOK = false;
-}
-
-void TMoxDbBaseEdit::DoExit()
-{
-    FConvertOK = true;
-    inherited::DoExit();
-}
-
-void TMoxDbBaseEdit::DoExitStart()
-{
-    const bool wasModified = GetModified();
-    bool validate = true;
-    const LifetimeWatch alive(this);
-    if (Assigned(FOnExitStart)) {
-        FOnExitStart(this, FStrValue, validate);
-        if (!alive)
-            return;
-        FDataLink->Edit();
-        SetText(FStrValue);
-    }
-    if (!FIgnoreConvertError) {
-        FExitValidating = validate;
-        try {
-            Convert2Value();
-        } catch (const Exception&) {
-            FExitValidating = false;
-            if (!Assigned(FOnConvertError))
-                throw;
-            FOnConvertError(this, GetStrValue());
-            if (!alive)
-                return;
-            SetFocus();
-            FAbortExit = true;
-            return;
-        }
-        FExitValidating = false;
-        DisplayText();
-        if ((FBoundsEnabled || FYearValidation) && validate)
-            DoBoundsValidation();
-        if (!alive)
-            return;
-    }
-    SetModified(wasModified);
-}
-
-void TMoxDbBaseEdit::MarkModified()
-{
-    if (!GetReadOnly() && !FInDataChange) {
-        FDataLink->Edit();
-        FDataLink->Modified();
-    }
-}
+void TMoxDbBaseEdit::DoEnter() { FTyped.DoEnter([this] { inherited::DoEnter(); }); }
+void TMoxDbBaseEdit::DoExit() { FTyped.DoExit([this] { inherited::DoExit(); }); }
+void TMoxDbBaseEdit::Change() { FTyped.Change([this] { inherited::Change(); }); }
 
 void TMoxDbBaseEdit::BindField(const String& Value, FieldTest Accepts, const String& Message)
 {
@@ -840,54 +279,26 @@ void TMoxDbBaseEdit::CheckBoundField(FieldTest Accepts, const String& Message)
         throw EInvalidFieldType(Message);
 }
 
-void TMoxDbBaseEdit::ReadField(FieldTest Accepts, const String& Message,
-                               const std::function<void(const TField*)>& Load)
+void TMoxDbBaseEdit::ReadField(FieldTest Accepts, const String& Message, const std::function<void(const TField*)>& Load)
 {
-    const ScopedValue reading(FInDataChange, true, LifetimeWatch(this));
+    // The text's OnChange may free the control.
+    const LifetimeWatch alive(this);
+    const ScopedValue reading(FInDataChange, true, alive);
     if (const TField* field = GetField()) {
         // The link shows the field before it reports the dataset open: a
         // field of the wrong type is refused here, before it is read.
         CheckBoundField(Accepts, Message);
-        // A null in a required field is refused by SetNull: it shows as a
-        // value.
+        // A null in a required field is refused by SetNull: it shows as zero.
         SetNull(field->GetIsNull());
+        if (!alive)
+            return;
         Load(field->GetIsNull() ? nullptr : field);
         DisplayText();
     } else {
         // The name (or nothing) is shown as it is, not formatted as a value.
-        const ScopedValue asItIs(FNoRedisplay, true, LifetimeWatch(this));
+        const ScopedValue asItIs(FCore.NoRedisplay, true, alive);
         SetStrValue(IsDesigning() ? GetName() : String());
     }
-}
-
-void TMoxDbBaseEdit::ValueRefocus()
-{
-    // A control that cannot take the focus (not shown yet) keeps what it has.
-    if (CanFocus())
-        SetFocus();
-}
-
-void TMoxDbBaseEdit::ReportBoundError(Byte Kind, const String& BoundText)
-{
-    FBoundError = Kind;
-    if (Kind == BoundOk)
-        return;
-    if (Assigned(FOnBoundsError)) {
-        FOnBoundsError(this, GetStrValue(), Kind);
-        return;
-    }
-    ErrorMsg((Kind == BoundBelow ? rsLowerBound : rsUpperBound) + BoundText);
-    SetFocus();
-}
-
-void TMoxDbBaseEdit::DoBoundsValidation()
-{
-    if (!FBoundsEnabled)
-        return;
-    if (Assigned(FOnBoundsError))
-        FOnBoundsError(this, GetStrValue(), FBoundError);
-    else
-        ErrorMsg(rsUnaccept);
 }
 
 }  // namespace moxlyr

@@ -3,36 +3,32 @@
 // binding, null display and keyboard null, the colour set, flat borders,
 // navigation keys); TMoxLyrDbEdit is the plain text edit; TMoxDbBaseEdit is
 // the validated base of the typed edits, with its exit protocol and bounds
-// reporting.
+// reporting. The behaviour they share with their plain twins of the sibling
+// package (TMoxCustomEdit, TMoxLyrEdit, TMoxBaseEdit) is in the edit parts
+// (sibling/MoxEditCore.h); these classes add the binding.
 #pragma once
 
 #include "db/MoxLyrDbBinding.h"
-#include "sibling/MoxColors.h"
-#include "sibling/MoxTypes.h"
-#include "sibling/MoxValueEditHost.h"
+#include "sibling/MoxEditCore.h"
 #include "vcl/data/DBCtrls.h"
 #include "vcl/controls/StdCtrls.h"
 #include "vcl/rtl/TypInfo.h"
-
-#include <functional>
-#include <initializer_list>
-#include <memory>
 
 namespace moxlyr {
 
 // ---------------------------------------------------------------- TMoxDbCustomEdit
 
-class TMoxDbCustomEdit : public vcl::TCustomEdit {
+class TMoxDbCustomEdit : public vcl::TCustomEdit, protected TMoxEditHost {
 public:
     using inherited = vcl::TCustomEdit;
 
     static constexpr bool DefaultFlat = TMoxFlatBorder::DefaultFlat;
     static constexpr bool DefaultLineEdit = TMoxFlatBorder::DefaultLineEdit;
     static constexpr vcl::Integer DefaultFlatBorder = TMoxFlatBorder::DefaultFlatBorder;
-    static constexpr bool DefaultNumPadDecimal = false;
-    static constexpr bool DefaultAllowKbdNull = true;
-    static constexpr vcl::TAlignment DefaultAlignment = vcl::taLeftJustify;
-    static constexpr bool DefaultBlankWhenNull = false;
+    static constexpr bool DefaultNumPadDecimal = TMoxEditCore::DefaultNumPadDecimal;
+    static constexpr bool DefaultAllowKbdNull = TMoxEditCore::DefaultAllowKbdNull;
+    static constexpr vcl::TAlignment DefaultAlignment = TMoxEditCore::DefaultAlignment;
+    static constexpr bool DefaultBlankWhenNull = TMoxEditCore::DefaultBlankWhenNull;
     static constexpr vcl::TColor DefaultColorBorderFocus = TMoxColorSet::DefaultColorBorderFocus;
     static constexpr vcl::TColor DefaultColorBorderUnfocus = TMoxColorSet::DefaultColorBorderUnfocus;
     static constexpr vcl::TColor DefaultColorDisabled = TMoxColorSet::DefaultColorDisabled;
@@ -44,40 +40,40 @@ public:
     explicit TMoxDbCustomEdit(vcl::TComponent* AOwner);
 
     // Published.
-    bool GetFlat() const { return FBorder.GetFlat(); }
-    void SetFlat(bool Value);
-    bool GetLineEdit() const { return FBorder.GetLineEdit(); }
-    void SetLineEdit(bool Value);
-    vcl::Integer GetFlatBorder() const { return FBorder.GetFlatBorder(); }
+    bool GetFlat() const { return FCore.Border.GetFlat(); }
+    void SetFlat(bool Value) { FCore.SetFlat(Value); }
+    bool GetLineEdit() const { return FCore.Border.GetLineEdit(); }
+    void SetLineEdit(bool Value) { FCore.SetLineEdit(Value); }
+    vcl::Integer GetFlatBorder() const { return FCore.Border.GetFlatBorder(); }
     // Clamped to 1..2.
-    void SetFlatBorder(vcl::Integer Value);
-    bool GetNumPadDecimal() const { return FNumPadDecimal; }
-    void SetNumPadDecimal(bool Value) { FNumPadDecimal = Value; }
-    bool GetAllowKbdNull() const { return FAllowKbdNull; }
-    void SetAllowKbdNull(bool Value) { FAllowKbdNull = Value; }
-    vcl::TAlignment GetAlignment() const { return FAlignment; }
-    void SetAlignment(vcl::TAlignment Value);
-    bool GetBlankWhenNull() const { return FBlankWhenNull; }
-    void SetBlankWhenNull(bool Value);
-    bool GetColor_Defaults() const { return FColors.GetColor_Defaults(); }
-    void SetColor_Defaults(bool Value) { FColors.SetColor_Defaults(Value); }
-    vcl::TColor GetColorBorderFocus() const { return FColors.GetColorBorderFocus(); }
-    void SetColorBorderFocus(vcl::TColor Value) { FColors.SetColorBorderFocus(Value); }
-    vcl::TColor GetColorBorderUnfocus() const { return FColors.GetColorBorderUnfocus(); }
-    void SetColorBorderUnfocus(vcl::TColor Value) { FColors.SetColorBorderUnfocus(Value); }
-    vcl::TColor GetColorDisabled() const { return FColors.GetColorDisabled(); }
-    void SetColorDisabled(vcl::TColor Value) { FColors.SetColorDisabled(Value); }
-    vcl::TColor GetColorFocus() const { return FColors.GetColorFocus(); }
-    void SetColorFocus(vcl::TColor Value) { FColors.SetColorFocus(Value); }
-    vcl::TColor GetColorRO() const { return FColors.GetColorRO(); }
-    void SetColorRO(vcl::TColor Value) { FColors.SetColorRO(Value); }
-    vcl::TColor GetColorRW() const { return FColors.GetColorRW(); }
-    void SetColorRW(vcl::TColor Value) { FColors.SetColorRW(Value); }
+    void SetFlatBorder(vcl::Integer Value) { FCore.SetFlatBorder(Value); }
+    bool GetNumPadDecimal() const { return FCore.GetNumPadDecimal(); }
+    void SetNumPadDecimal(bool Value) { FCore.SetNumPadDecimal(Value); }
+    bool GetAllowKbdNull() const { return FCore.GetAllowKbdNull(); }
+    void SetAllowKbdNull(bool Value) { FCore.SetAllowKbdNull(Value); }
+    vcl::TAlignment GetAlignment() const { return FCore.GetAlignment(); }
+    void SetAlignment(vcl::TAlignment Value) { FCore.SetAlignment(Value); }
+    bool GetBlankWhenNull() const { return FCore.GetBlankWhenNull(); }
+    void SetBlankWhenNull(bool Value) { FCore.SetBlankWhenNull(Value); }
+    bool GetColor_Defaults() const { return FCore.Colors.GetColor_Defaults(); }
+    void SetColor_Defaults(bool Value) { FCore.Colors.SetColor_Defaults(Value); }
+    vcl::TColor GetColorBorderFocus() const { return FCore.Colors.GetColorBorderFocus(); }
+    void SetColorBorderFocus(vcl::TColor Value) { FCore.Colors.SetColorBorderFocus(Value); }
+    vcl::TColor GetColorBorderUnfocus() const { return FCore.Colors.GetColorBorderUnfocus(); }
+    void SetColorBorderUnfocus(vcl::TColor Value) { FCore.Colors.SetColorBorderUnfocus(Value); }
+    vcl::TColor GetColorDisabled() const { return FCore.Colors.GetColorDisabled(); }
+    void SetColorDisabled(vcl::TColor Value) { FCore.Colors.SetColorDisabled(Value); }
+    vcl::TColor GetColorFocus() const { return FCore.Colors.GetColorFocus(); }
+    void SetColorFocus(vcl::TColor Value) { FCore.Colors.SetColorFocus(Value); }
+    vcl::TColor GetColorRO() const { return FCore.Colors.GetColorRO(); }
+    void SetColorRO(vcl::TColor Value) { FCore.Colors.SetColorRO(Value); }
+    vcl::TColor GetColorRW() const { return FCore.Colors.GetColorRW(); }
+    void SetColorRW(vcl::TColor Value) { FCore.Colors.SetColorRW(Value); }
     vcl::String GetDataField() const { return FBinding.GetDataField(); }
     vcl::TDataSource* GetDataSource() const { return FBinding.GetDataSource(); }
     void SetDataSource(vcl::TDataSource* Value) { FBinding.SetDataSource(Value); }
-    vcl::String GetNullStr() const { return FNullStr; }
-    void SetNullStr(const vcl::String& Value);
+    vcl::String GetNullStr() const { return FCore.GetNullStr(); }
+    void SetNullStr(const vcl::String& Value) { FCore.SetNullStr(Value); }
     // The control's own read-only flag, kept in the data link; the window's
     // read-only state (the inherited one) follows the dataset's editing.
     bool GetReadOnly() const { return FBinding.GetReadOnly(); }
@@ -85,25 +81,27 @@ public:
     // AsString: through the virtual GetStrValue and SetStrValue.
     vcl::String GetAsString() const;
     void SetAsString(const vcl::String& Value) { SetStrValue(Value); }
-    const vcl::TNotifyEvent& GetOnNull() const { return FOnNull; }
-    void SetOnNull(const vcl::TNotifyEvent& Value) { FOnNull = Value; }
-    const vcl::TNotifyEvent& GetOnMouseEnter() const { return FOnMouseEnter; }
-    void SetOnMouseEnter(const vcl::TNotifyEvent& Value) { FOnMouseEnter = Value; }
-    const vcl::TNotifyEvent& GetOnMouseExit() const { return FOnMouseExit; }
-    void SetOnMouseExit(const vcl::TNotifyEvent& Value) { FOnMouseExit = Value; }
+    const vcl::TNotifyEvent& GetOnNull() const { return FCore.GetOnNull(); }
+    void SetOnNull(const vcl::TNotifyEvent& Value) { FCore.SetOnNull(Value); }
+    const vcl::TNotifyEvent& GetOnMouseEnter() const { return FCore.GetOnMouseEnter(); }
+    void SetOnMouseEnter(const vcl::TNotifyEvent& Value) { FCore.SetOnMouseEnter(Value); }
+    const vcl::TNotifyEvent& GetOnMouseExit() const { return FCore.GetOnMouseExit(); }
+    void SetOnMouseExit(const vcl::TNotifyEvent& Value) { FCore.SetOnMouseExit(Value); }
 
     // Public.
     // The bound field; nullptr when unbound or inactive.
     vcl::TField* GetField() const { return FBinding.GetField(); }
-    bool GetIsNull() const { return FIsNull; }
-    void SetNull(bool Value);
+    bool GetIsNull() const { return FCore.IsNull; }
+    // A null is refused silently for a required field and ignored without
+    // a field; otherwise the field is cleared at once.
+    void SetNull(bool Value) override;
     // Suspend colour updates and border painting; EndUpdate runs UpdateColors.
-    void BeginUpdate() { FUpdating = true; }
-    void EndUpdate();
-    void SelectNone();
-    bool IsClear();
-    void UpdateColors();
-    void FlattenControl();
+    void BeginUpdate() { FCore.BeginUpdate(); }
+    void EndUpdate() { FCore.EndUpdate(); }
+    void SelectNone() { FCore.SelectNone(); }
+    bool IsClear() const { return FCore.IsClear(); }
+    void UpdateColors() { FCore.UpdateColors(); }
+    void FlattenControl() { FCore.FlattenControl(); }
     void ResetMaxLength();
     // Right-to-left when the locale is and the field's alignment may mirror.
     bool UseRightToLeftAlignment() const;
@@ -111,27 +109,43 @@ public:
     bool ExecuteAction(vcl::TBasicAction* Action) override;
     bool UpdateAction(vcl::TBasicAction* Action) override;
 
+    // Stored rules: the colours once they stopped following the suite
+    // settings, the null text when it differs from MoxNullStr.
+    bool IsColorStored() const { return FCore.Colors.IsStored(); }
+    bool IsNullStrStored() const { return FCore.IsNullStrStored(); }
+
     static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxDbCustomEdit>& c);
 
     // Virtual methods introduced here, in slot order.
 protected:
-    virtual void DoExitStart() {}
-    virtual void Convert2Value() {}
-    virtual void DisplayText();
+    void DoExitStart() override {}
+    void Convert2Value() override {}
+    void DisplayText() override { FCore.ShowNull(); }
 
 public:
     virtual void SetDataField(const vcl::String& Value);
-    virtual vcl::String GetStrValue() { return GetText(); }
-    virtual void SetStrValue(const vcl::String& Value) { SetText(Value); }
+    vcl::String GetStrValue() override { return GetText(); }
+    void SetStrValue(const vcl::String& Value) override { SetText(Value); }
 
 protected:
     virtual void ActiveChange(vcl::TObject* Sender);
     virtual void DataChange(vcl::TObject* Sender);
     virtual void EditingChange(vcl::TObject* Sender);
     virtual void UpdateData(vcl::TObject* Sender);
-    virtual void SetColors2Defaults();
+    void SetColors2Defaults() override { FCore.Colors.LoadSuiteColors(); }
 
     ~TMoxDbCustomEdit() override;
+
+    // The data-aware side of the parts.
+    bool ValueReadOnly() const override { return GetReadOnly(); }
+    bool ReadingValue() const override { return FInDataChange; }
+    bool BeginValueEdit() override { return FDataLink->Edit(); }
+    void MarkModified() override { FDataLink->Modified(); }
+    // Esc while MoxESCAsUndo is off: the field's value is shown again.
+    void RestoreValue() override { FDataLink->Reset(); }
+    bool CanModifyValue() const override { return FDataLink->GetCanModify(); }
+    // The record is written, once more after Edit when that fails.
+    void CommitValue() override;
 
     void Loaded() override;
     void Notification(vcl::TComponent* AComponent, vcl::TOperation Operation) override;
@@ -148,6 +162,7 @@ protected:
     void WMCut(vcl::TMessage& Message) override;
     void WMPaste(vcl::TMessage& Message) override;
     void WMUndo(vcl::TMessage& Message) override;
+    void WMGetDlgCode(vcl::TMessage& Message) override;
 
     void DoEnter() override;
     void DoExit() override;
@@ -157,51 +172,16 @@ protected:
 
     bool IsDesigning() const { return GetComponentState().Contains(vcl::csDesigning); }
     bool IsLoading() const { return GetComponentState().Contains(vcl::csLoading); }
-    // The colour properties are stored only once they stopped following the
-    // suite settings.
-    bool IsColorStored() const { return FColors.IsStored(); }
-    // Sends WM_NEXTDLGCTL to the parent form; false when there is none.
-    bool MoveFocus(bool Previous);
+
     TMoxFieldBinding FBinding;
     // The binding's link, as the descendants reach it.
     vcl::TFieldDataLink* const FDataLink;
-    TMoxColorSet FColors;
-    TMoxFlatBorder FBorder;
-    bool FIsNull = false;
-    bool FFocused = false;
-    bool FMouseOver = false;
-    bool FUpdating = false;
+    // The look, the null state, the keys and the focus sequence; descendants
+    // read and set its state (FCore.IsNull, FCore.ValidChars ...).
+    TMoxEditCore FCore{*this, *this};
+    // True while DataChange runs: what the control writes then is the
+    // field's value, not a change.
     bool FInDataChange = false;
-    bool FNoRedisplay = false;
-    bool FDecimalKeyPending = false;
-    // Characters typing may insert; descendants narrow it in their
-    // constructors. Empty: every printable character is refused.
-    vcl::TSysCharSet FValidChars{{' ', '\xFF'}};
-    // Set by a DoExitStart that handed the focus back to the control after
-    // dealing with the text itself: CM_EXIT then stops before the record
-    // is updated.
-    bool FAbortExit = false;
-
-private:
-    void SetFocused(bool Value);
-    // ColorRW clNone: the control takes its parent's colour afresh.
-    void TakeParentColor();
-    // ColorDisabled changed: the enabled-change handling repaints a
-    // disabled control.
-    void DisabledColorChanged();
-    bool IsNullStrStored() const;
-
-    bool FNumPadDecimal = DefaultNumPadDecimal;
-    bool FAllowKbdNull = DefaultAllowKbdNull;
-    vcl::TAlignment FAlignment = DefaultAlignment;
-    bool FBlankWhenNull = DefaultBlankWhenNull;
-    vcl::String FNullStr;
-    vcl::TNotifyEvent FOnNull;
-    vcl::TNotifyEvent FOnMouseEnter;
-    vcl::TNotifyEvent FOnMouseExit;
-    // Inside CM_EXIT, and whether the focus came back (CM_ENTER) meanwhile.
-    bool FExiting = false;
-    bool FFocusReturned = false;
 };
 
 // ---------------------------------------------------------------- TMoxLyrDbEdit
@@ -212,30 +192,30 @@ class TMoxLyrDbEdit : public TMoxDbCustomEdit {
 public:
     using inherited = TMoxDbCustomEdit;
 
-    static constexpr bool DefaultAutoAdvance = false;
-    static constexpr bool DefaultTrimTrailing = true;
-    static constexpr bool DefaultTrimLeading = false;
-    static constexpr bool DefaultProperAdjust = false;
+    static constexpr bool DefaultAutoAdvance = TMoxTextCore::DefaultAutoAdvance;
+    static constexpr bool DefaultTrimTrailing = TMoxTextCore::DefaultTrimTrailing;
+    static constexpr bool DefaultTrimLeading = TMoxTextCore::DefaultTrimLeading;
+    static constexpr bool DefaultProperAdjust = TMoxTextCore::DefaultProperAdjust;
 
-    explicit TMoxLyrDbEdit(vcl::TComponent* AOwner);
+    explicit TMoxLyrDbEdit(vcl::TComponent* AOwner) : TMoxDbCustomEdit(AOwner) {}
 
     // Published.
-    bool GetAutoAdvance() const { return FAutoAdvance; }
-    void SetAutoAdvance(bool Value) { FAutoAdvance = Value; }
-    bool GetTrimTrailing() const { return FTrimTrailing; }
-    void SetTrimTrailing(bool Value) { FTrimTrailing = Value; }
-    bool GetTrimLeading() const { return FTrimLeading; }
-    void SetTrimLeading(bool Value) { FTrimLeading = Value; }
-    bool GetProperAdjust() const { return FProperAdjust; }
-    void SetProperAdjust(bool Value) { FProperAdjust = Value; }
+    bool GetAutoAdvance() const { return FText.GetAutoAdvance(); }
+    void SetAutoAdvance(bool Value) { FText.SetAutoAdvance(Value); }
+    bool GetTrimTrailing() const { return FText.GetTrimTrailing(); }
+    void SetTrimTrailing(bool Value) { FText.SetTrimTrailing(Value); }
+    bool GetTrimLeading() const { return FText.GetTrimLeading(); }
+    void SetTrimLeading(bool Value) { FText.SetTrimLeading(Value); }
+    bool GetProperAdjust() const { return FText.GetProperAdjust(); }
+    void SetProperAdjust(bool Value) { FText.SetProperAdjust(Value); }
 
     // Public. The text trimmed at both ends, and case-converted.
-    vcl::String LowerText();
-    vcl::String UpperText();
-    vcl::String ProperText();
-    vcl::String TrimmedText();
+    vcl::String LowerText() { return FText.LowerText(); }
+    vcl::String UpperText() { return FText.UpperText(); }
+    vcl::String ProperText() { return FText.ProperText(); }
+    vcl::String TrimmedText() { return FText.TrimmedText(); }
 
-    static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxLyrDbEdit>& c);
+    static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxLyrDbEdit>& c) { PublishTextEdit(c); }
 
 protected:
     ~TMoxLyrDbEdit() override = default;
@@ -243,63 +223,58 @@ protected:
     void UpdateData(vcl::TObject* Sender) override;
     void KeyUp(vcl::Word& Key, vcl::TShiftState Shift) override;
 
-private:
-    bool FAutoAdvance = DefaultAutoAdvance;
-    bool FTrimTrailing = DefaultTrimTrailing;
-    bool FTrimLeading = DefaultTrimLeading;
-    bool FProperAdjust = DefaultProperAdjust;
+    TMoxTextCore FText{*this, FCore};
 };
 
 // ---------------------------------------------------------------- TMoxDbBaseEdit
 
 // The validated base of the typed edits: keeps the string image of the
 // value, converts the text whenever it changes and when the focus leaves,
-// and reports conversion errors and bounds violations. It answers the value
-// parts that the typed edits share with their plain twins.
-class TMoxDbBaseEdit : public TMoxDbCustomEdit, public TMoxValueEditHost {
+// and reports conversion errors and bounds violations.
+class TMoxDbBaseEdit : public TMoxDbCustomEdit {
 public:
     using inherited = TMoxDbCustomEdit;
 
-    static constexpr bool DefaultBoundsEnabled = false;
-    static constexpr vcl::TColor DefaultColorFontNeg = vcl::clWindowText;
-    static constexpr vcl::TColor DefaultColorFontPos = vcl::clWindowText;
-    static constexpr vcl::Integer DefaultWidth = 81;
+    static constexpr bool DefaultBoundsEnabled = TMoxTypedCore::DefaultBoundsEnabled;
+    static constexpr vcl::TColor DefaultColorFontNeg = TMoxTypedCore::DefaultColorFontNeg;
+    static constexpr vcl::TColor DefaultColorFontPos = TMoxTypedCore::DefaultColorFontPos;
+    static constexpr vcl::Integer DefaultWidth = TMoxTypedCore::DefaultWidth;
 
     // The kinds of bounds violation passed to OnBoundsError.
-    static constexpr vcl::Byte BoundOk = 0;
-    static constexpr vcl::Byte BoundBelow = 1;
-    static constexpr vcl::Byte BoundAbove = 2;
+    static constexpr vcl::Byte BoundOk = TMoxTypedCore::BoundOk;
+    static constexpr vcl::Byte BoundBelow = TMoxTypedCore::BoundBelow;
+    static constexpr vcl::Byte BoundAbove = TMoxTypedCore::BoundAbove;
 
-    explicit TMoxDbBaseEdit(vcl::TComponent* AOwner);
+    explicit TMoxDbBaseEdit(vcl::TComponent* AOwner) : TMoxDbCustomEdit(AOwner) {}
 
     // Published.
-    bool GetBoundsEnabled() const { return FBoundsEnabled; }
+    bool GetBoundsEnabled() const { return FTyped.GetBoundsEnabled(); }
     void SetBoundsEnabled(bool Value) { SetBoundsValidation(Value); }
-    // The window's length limit (cached in FMaxLength).
-    vcl::Integer GetMaxLength() const;
-    void SetMaxLength(vcl::Integer Value);
-    const TMoxBoundsValidationEvent& GetOnBoundsError() const { return FOnBoundsError; }
-    void SetOnBoundsError(const TMoxBoundsValidationEvent& Value) { FOnBoundsError = Value; }
-    const TMoxExitStartEvent& GetOnExitStart() const { return FOnExitStart; }
-    void SetOnExitStart(const TMoxExitStartEvent& Value) { FOnExitStart = Value; }
+    // The window's length limit.
+    vcl::Integer GetMaxLength() const { return FTyped.GetMaxLength(); }
+    void SetMaxLength(vcl::Integer Value) { FTyped.SetMaxLength(Value); }
+    const TMoxBoundsValidationEvent& GetOnBoundsError() const { return FTyped.GetOnBoundsError(); }
+    void SetOnBoundsError(const TMoxBoundsValidationEvent& Value) { FTyped.SetOnBoundsError(Value); }
+    const TMoxExitStartEvent& GetOnExitStart() const { return FTyped.GetOnExitStart(); }
+    void SetOnExitStart(const TMoxExitStartEvent& Value) { FTyped.SetOnExitStart(Value); }
 
     // Published by the typed descendants.
-    vcl::TColor GetColorFontNeg() const { return FColorFontNeg; }
-    void SetColorFontNeg(vcl::TColor Value);
-    vcl::TColor GetColorFontPos() const { return FColorFontPos; }
-    void SetColorFontPos(vcl::TColor Value);
-    bool GetIgnoreConvertError() const { return FIgnoreConvertError; }
-    void SetIgnoreConvertError(bool Value) { FIgnoreConvertError = Value; }
-    const TMoxConvertErrorEvent& GetOnConvertError() const { return FOnConvertError; }
-    void SetOnConvertError(const TMoxConvertErrorEvent& Value) { FOnConvertError = Value; }
-    bool GetYearValidation() const { return FYearValidation; }
+    vcl::TColor GetColorFontNeg() const { return FTyped.GetColorFontNeg(); }
+    void SetColorFontNeg(vcl::TColor Value) { FTyped.SetColorFontNeg(Value); }
+    vcl::TColor GetColorFontPos() const { return FTyped.GetColorFontPos(); }
+    void SetColorFontPos(vcl::TColor Value) { FTyped.SetColorFontPos(Value); }
+    bool GetIgnoreConvertError() const { return FTyped.GetIgnoreConvertError(); }
+    void SetIgnoreConvertError(bool Value) { FTyped.SetIgnoreConvertError(Value); }
+    const TMoxConvertErrorEvent& GetOnConvertError() const { return FTyped.GetOnConvertError(); }
+    void SetOnConvertError(const TMoxConvertErrorEvent& Value) { FTyped.SetOnConvertError(Value); }
+    bool GetYearValidation() const { return FTyped.GetYearValidation(); }
 
     // Public.
     // False while the control has the focus, True after it left.
-    bool GetConvertOK() const { return FConvertOK; }
-    vcl::String GetStrValue() override;
-    void SetStrValue(const vcl::String& Value) override;
-    void DisplayText() override;
+    bool GetConvertOK() const { return FTyped.GetConvertOK(); }
+    vcl::String GetStrValue() override { return FTyped.GetStrValue(); }
+    void SetStrValue(const vcl::String& Value) override { FTyped.SetStrValue(Value); }
+    void DisplayText() override { FTyped.DisplayText(); }
 
     // Field-type tests: False without a name, a link, a dataset or an
     // active dataset; a name the dataset lacks raises its field-not-found
@@ -313,32 +288,30 @@ public:
     bool IsTimeField(const vcl::String& FieldName) const { return FBinding.IsTimeField(FieldName); }
     bool IsDateTimeField(const vcl::String& FieldName) const { return FBinding.IsDateTimeField(FieldName); }
 
-    static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxDbBaseEdit>& c);
+    // The font colours are stored as the other colours are.
+    bool IsFontColorStored() const { return IsColorStored(); }
+
+    static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxDbBaseEdit>& c) { PublishTypedEdit(c); }
 
     // Virtual methods introduced here, in slot order.
 protected:
-    virtual void DoBoundsValidation();
+    void DoBoundsValidation() override { FTyped.ReportUnacceptable(); }
 
 public:
-    virtual void SetBoundsValidation(bool Value) { FBoundsEnabled = Value; }
+    virtual void SetBoundsValidation(bool Value) { FTyped.SetBoundsEnabled(Value); }
 
 protected:
     ~TMoxDbBaseEdit() override = default;
 
     void SetColors2Defaults() override;
-    void DoExitStart() override;
+    void DoExitStart() override { FTyped.DoExitStart(); }
     void DoEnter() override;
     void DoExit() override;
     void Change() override;
 
-    // Stored by the descendants that publish the font colours.
-    bool IsFontColorStored() const { return IsColorStored(); }
     // For the date edits, whose BoundsYearEnable also enables the check.
-    void SetYearValidation(bool Value) { FYearValidation = Value; }
+    void SetYearValidation(bool Value) { FTyped.SetYearValidation(Value); }
 
-    // The record goes into edit mode and is marked modified, unless the
-    // control is read-only or is showing what it read from the field.
-    void MarkModified();
     // Binding a typed edit: a field of the wrong type is refused with
     // EInvalidFieldType carrying Message, when the name is set on an active
     // link and when the dataset opens with it.
@@ -347,49 +320,13 @@ protected:
     void CheckBoundField(FieldTest Accepts, const vcl::String& Message);
     // Reads the field: its type checked, the null flag, then Load (with
     // nullptr for a null field), then the display; without a field, the
-    // name while designing, shown as it is.
-    void ReadField(FieldTest Accepts, const vcl::String& Message,
-                   const std::function<void(const vcl::TField*)>& Load);
-    // Whether the text stands for a value to convert: not while it shows the
-    // null text, nor while designing, where an unbound edit shows its name.
-    bool HoldsValue() const { return !FIsNull && !IsDesigning(); }
+    // name while designing.
+    void ReadField(FieldTest Accepts, const vcl::String& Message, const std::function<void(const vcl::TField*)>& Load);
 
-    // TMoxValueEditHost.
-    vcl::TObject* ValueSender() override { return this; }
-    bool ValueIsNull() const override { return FIsNull; }
-    void ShowNullValue() override { TMoxDbBaseEdit::DisplayText(); }
-    void ValueChanging() override { MarkModified(); }
-    void ValueChanged() override { SetNull(false); }
-    bool ValueReadOnly() const override { return GetReadOnly(); }
-    bool ValueDesigning() const override { return IsDesigning(); }
-    bool ValueExitValidating() const override { return FExitValidating; }
-    void ValueRefocus() override;
-    void SetValueWidth(vcl::Integer Width) override { SetWidth(Width); }
-    void SetValueChars(const vcl::TSysCharSet& Chars) override { FValidChars = Chars; }
-    bool ValueBoundsEnabled() const override { return FBoundsEnabled; }
-    void SetValueBoundsEnabled(bool Value) override { SetBoundsValidation(Value); }
-    bool ValueYearValidation() const override { return FYearValidation; }
-    void SetValueYearValidation(bool Value) override { FYearValidation = Value; }
-    // Records Kind in FBoundError; a violation goes to OnBoundsError, or to
-    // the built-in message naming the bound, after which the focus returns
-    // to the control.
-    void ReportBoundError(vcl::Byte Kind, const vcl::String& BoundText) override;
-
-    vcl::String FStrValue;
-    vcl::Byte FBoundError = BoundOk;
-    bool FExitValidating = false;
-    mutable vcl::Integer FMaxLength = 0;
-
-private:
-    bool FBoundsEnabled = DefaultBoundsEnabled;
-    vcl::TColor FColorFontNeg = DefaultColorFontNeg;
-    vcl::TColor FColorFontPos = DefaultColorFontPos;
-    bool FIgnoreConvertError = false;
-    bool FYearValidation = false;
-    bool FConvertOK = true;
-    TMoxBoundsValidationEvent FOnBoundsError;
-    TMoxExitStartEvent FOnExitStart;
-    TMoxConvertErrorEvent FOnConvertError;
+    // The string image, the exit protocol and the bounds report;
+    // descendants read and set its state (FTyped.StrValue,
+    // FTyped.BoundError, FTyped.ExitValidating).
+    TMoxTypedCore FTyped{*this, *this, FCore};
 };
 
 }  // namespace moxlyr

@@ -3,12 +3,13 @@
 // regroups thousands while the user types and formats the value with the
 // suite's conversion routines; the positive and signed integer edits, the
 // positive and signed float edits and the percent edit bind it to integer or
-// floating-point fields.
+// floating-point fields. What they share with their plain twins (the
+// sibling's TMoxPosEdit ...) is in the number engines
+// (sibling/MoxNumCore.h); these classes add the binding.
 #pragma once
 
 #include "db/MoxLyrDbEdit.h"
-
-#include <functional>
+#include "sibling/MoxNumCore.h"
 
 namespace moxlyr {
 
@@ -18,110 +19,69 @@ class TMoxDbBaseNumericEdit : public TMoxDbBaseEdit {
 public:
     using inherited = TMoxDbBaseEdit;
 
-    static constexpr bool DefaultBlankWhenZero = false;
-    static constexpr bool DefaultShowPosSign = false;
-    static constexpr TMoxSeparatorStyle DefaultThousandSeparators = sepNone;
-    static constexpr bool DefaultUseSignToggling = true;
-    static constexpr bool DefaultZeroPad = false;
-    static constexpr vcl::Byte DefaultDecimalPlaces = 4;
-    static constexpr bool DefaultForceDecimals = false;
+    static constexpr bool DefaultBlankWhenZero = TMoxNumericCore::DefaultBlankWhenZero;
+    static constexpr bool DefaultShowPosSign = TMoxNumericCore::DefaultShowPosSign;
+    static constexpr TMoxSeparatorStyle DefaultThousandSeparators = TMoxNumericCore::DefaultThousandSeparators;
+    static constexpr bool DefaultUseSignToggling = TMoxNumericCore::DefaultUseSignToggling;
+    static constexpr bool DefaultZeroPad = TMoxNumericCore::DefaultZeroPad;
+    static constexpr vcl::Byte DefaultDecimalPlaces = TMoxNumericCore::DefaultDecimalPlaces;
+    static constexpr bool DefaultForceDecimals = TMoxNumericCore::DefaultForceDecimals;
 
-    explicit TMoxDbBaseNumericEdit(vcl::TComponent* AOwner);
+    explicit TMoxDbBaseNumericEdit(vcl::TComponent* AOwner) : TMoxDbBaseEdit(AOwner) {}
 
     // Published.
-    bool GetBlankWhenZero() const { return FBlankWhenZero; }
-    void SetBlankWhenZero(bool Value);
-    bool GetShowPosSign() const { return FShowPosSign; }
-    void SetShowPosSign(bool Value);
-    TMoxSeparatorStyle GetThousandSeparators() const { return FThousandSeparators; }
-    void SetThousandSeparators(TMoxSeparatorStyle Value);
-    bool GetShowThousandSeparators() const { return FThousandSeparators != sepNone; }
-    void SetShowThousandSeparators(bool Value);
-    bool GetUseSignToggling() const { return FUseSignToggling; }
-    void SetSignToggling(bool Value) { FUseSignToggling = Value; }
+    bool GetBlankWhenZero() const { return FNumeric.GetBlankWhenZero(); }
+    void SetBlankWhenZero(bool Value) { FNumeric.SetBlankWhenZero(Value); }
+    bool GetShowPosSign() const { return FNumeric.GetShowPosSign(); }
+    void SetShowPosSign(bool Value) { FNumeric.SetShowPosSign(Value); }
+    TMoxSeparatorStyle GetThousandSeparators() const { return FNumeric.GetThousandSeparators(); }
+    void SetThousandSeparators(TMoxSeparatorStyle Value) { FNumeric.SetThousandSeparators(Value); }
+    bool GetShowThousandSeparators() const { return FNumeric.GetShowThousandSeparators(); }
+    void SetShowThousandSeparators(bool Value) { FNumeric.SetShowThousandSeparators(Value); }
+    bool GetUseSignToggling() const { return FNumeric.GetUseSignToggling(); }
+    void SetSignToggling(bool Value) { FNumeric.SetUseSignToggling(Value); }
     // The conventional name of the same setter.
     void SetUseSignToggling(bool Value) { SetSignToggling(Value); }
-    bool GetZeroPad() const { return FZeroPad; }
-    void SetZeroPad(bool Value);
+    bool GetZeroPad() const { return FNumeric.GetZeroPad(); }
+    void SetZeroPad(bool Value) { FNumeric.SetZeroPad(Value); }
 
     // Published by the float and percent edits.
-    vcl::Byte GetDecimalPlaces() const { return FDecimalPlaces; }
-    void SetDecimalPlaces(vcl::Byte Value);
-    bool GetForceDecimals() const { return FForceDecimals; }
-    void SetForceDecimals(bool Value) { FForceDecimals = Value; }
+    vcl::Byte GetDecimalPlaces() const { return FNumeric.DecimalPlaces; }
+    void SetDecimalPlaces(vcl::Byte Value) { FNumeric.SetDecimalPlaces(Value); }
+    bool GetForceDecimals() const { return FNumeric.ForceDecimals; }
+    void SetForceDecimals(bool Value) { FNumeric.ForceDecimals = Value; }
 
     // Public value properties. Each edit shows and stores only the value of
     // its own kind (integer or float); the other one is kept but unused.
-    vcl::Integer GetIntValue() const { return static_cast<vcl::Integer>(FIntValue); }
-    void SetIntValue(vcl::Integer Value) { StoreInt(Value, Redisplay::Yes); }
-    vcl::Cardinal GetLWordValue() const { return static_cast<vcl::Cardinal>(FIntValue); }
-    void SetLWordValue(vcl::Cardinal Value) { StoreInt(static_cast<vcl::Int64>(Value), Redisplay::Yes); }
-    vcl::Int64 GetInt64Value() const { return FIntValue; }
-    void SetInt64Value(vcl::Int64 Value) { StoreInt(Value, Redisplay::Yes); }
+    vcl::Integer GetIntValue() const { return static_cast<vcl::Integer>(FNumeric.IntValue); }
+    void SetIntValue(vcl::Integer Value) { FNumeric.StoreInt(Value, Redisplay::Yes); }
+    vcl::Cardinal GetLWordValue() const { return static_cast<vcl::Cardinal>(FNumeric.IntValue); }
+    void SetLWordValue(vcl::Cardinal Value) { FNumeric.StoreInt(static_cast<vcl::Int64>(Value), Redisplay::Yes); }
+    vcl::Int64 GetInt64Value() const { return FNumeric.IntValue; }
+    void SetInt64Value(vcl::Int64 Value) { FNumeric.StoreInt(Value, Redisplay::Yes); }
 
-    static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxDbBaseNumericEdit>& c);
+    static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxDbBaseNumericEdit>& c) { PublishNumeric(c); }
 
     // Virtual methods introduced here, in slot order.
 protected:
-    virtual void DoThousands();
+    void DoThousands() override { FNumeric.Typing.Regroup(); }
 
 public:
-    virtual vcl::Extended GetFloatValue() { return FFloatValue; }
-    virtual void SetFloatValue(vcl::Extended Value) { StoreFloat(Value, Redisplay::Yes); }
+    virtual vcl::Extended GetFloatValue() { return FNumeric.FloatValue; }
+    virtual void SetFloatValue(vcl::Extended Value) { FNumeric.StoreFloat(Value, Redisplay::Yes); }
 
 protected:
+    using Redisplay = TMoxNumericCore::Redisplay;
+
     ~TMoxDbBaseNumericEdit() override = default;
 
     void KeyPress(char& Key) override;
     void KeyUp(vcl::Word& Key, vcl::TShiftState Shift) override;
 
-    // Whether a value store also redisplays the value.
-    enum class Redisplay : bool { No, Yes };
-
-    // The value setters' rule: an equal value on a non-null control changes
-    // nothing; otherwise the record goes into edit mode and is marked
-    // modified (unless read-only or reading the field), the value is stored
-    // and the null flag cleared.
-    void StoreInt(vcl::Int64 Value, Redisplay Show);
-    void StoreFloat(vcl::Extended Value, Redisplay Show);
-
-    // Formats with the suite's switches set to this control's BlankWhenZero
-    // and ShowPosSign, then pads with zeros when ZeroPad asks for it.
-    vcl::String FormatNumber(const std::function<vcl::String()>& Format) const;
-    // Float2EStr and its grouped and zero-trimming forms, as the
-    // ThousandSeparators and TrimZeroes switches choose.
-    vcl::String FloatText(vcl::Extended Value, bool TrimZeroes) const;
-    // Shows a formatted value and gives the font the colour of its sign.
-    void ShowFormatted(const vcl::String& Text);
-
-    // The bounds shape of every numeric edit: kind 1 below, 2 above, both
-    // bounds inclusive; reported through OnBoundsError or a message naming
-    // the bound, after which the focus returns to the control.
-    void ValidateBounds(bool Below, bool Above, const vcl::String& LowerText, const vcl::String& UpperText);
-
-    vcl::Int64 FIntValue = 0;
-    vcl::Extended FFloatValue = 0;
-    vcl::Byte FDecimalPlaces = DefaultDecimalPlaces;
-    bool FForceDecimals = DefaultForceDecimals;
-
-private:
-    // The sign keys act on the value: they need an edit that can change.
-    bool CanEditValue();
-    // Deletes what the typed key replaces: the null text or the selection.
-    void ClearForKey();
-    // The text once the typed key has replaced what ClearForKey deletes.
-    vcl::String TextAfterKey();
-    void SignKey(char& Key, bool Plus);
-    // After the text was rewritten: the caret at its old distance from the
-    // end, nothing selected.
-    void KeepCaretFromEnd(vcl::Integer OldCaret, vcl::Integer OldLength);
-    bool RefusesDigit();
-
-    bool FBlankWhenZero = DefaultBlankWhenZero;
-    bool FShowPosSign = DefaultShowPosSign;
-    TMoxSeparatorStyle FThousandSeparators = DefaultThousandSeparators;
-    bool FUseSignToggling = DefaultUseSignToggling;
-    bool FZeroPad = DefaultZeroPad;
+    // The values, the switches, the sign keys and the live grouping;
+    // descendants read and set its state (FNumeric.IntValue,
+    // FNumeric.FloatValue, FNumeric.DecimalPlaces ...).
+    TMoxNumericCore FNumeric{*this, *this, FCore, FTyped};
 };
 
 // ---------------------------------------------------------------- integer edits
@@ -132,20 +92,20 @@ class TMoxDbPosEdit : public TMoxDbBaseNumericEdit {
 public:
     using inherited = TMoxDbBaseNumericEdit;
 
-    static constexpr vcl::Integer DefaultBound = 0;
+    static constexpr vcl::Integer DefaultBound = TMoxIntegerEngine::DefaultBound;
 
     explicit TMoxDbPosEdit(vcl::TComponent* AOwner);
 
     // Published.
-    vcl::Integer GetBoundLower() const { return FBoundLower; }
-    void SetBoundLower(vcl::Integer Value) { FBoundLower = Value; }
-    vcl::Integer GetBoundUpper() const { return FBoundUpper; }
-    void SetBoundUpper(vcl::Integer Value) { FBoundUpper = Value; }
+    vcl::Integer GetBoundLower() const { return FInteger.GetBoundLower(); }
+    void SetBoundLower(vcl::Integer Value) { FInteger.SetBoundLower(Value); }
+    vcl::Integer GetBoundUpper() const { return FInteger.GetBoundUpper(); }
+    void SetBoundUpper(vcl::Integer Value) { FInteger.SetBoundUpper(Value); }
 
-    void DisplayText() override;
+    void DisplayText() override { FInteger.Display(); }
     void SetDataField(const vcl::String& Value) override;
 
-    static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxDbPosEdit>& c);
+    static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxDbPosEdit>& c) { PublishIntegerEngine(c); }
 
 protected:
     ~TMoxDbPosEdit() override = default;
@@ -154,11 +114,9 @@ protected:
     void ActiveChange(vcl::TObject* Sender) override;
     void DataChange(vcl::TObject* Sender) override;
     void UpdateData(vcl::TObject* Sender) override;
-    void DoBoundsValidation() override;
+    void DoBoundsValidation() override { FInteger.ValidateBounds(); }
 
-private:
-    vcl::Integer FBoundLower = DefaultBound;
-    vcl::Integer FBoundUpper = DefaultBound;
+    TMoxIntegerEngine FInteger{*this, FNumeric, FTyped};
 };
 
 // Signed integers.
@@ -166,7 +124,7 @@ class TMoxDbIntEdit : public TMoxDbPosEdit {
 public:
     using inherited = TMoxDbPosEdit;
     explicit TMoxDbIntEdit(vcl::TComponent* AOwner);
-    static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxDbIntEdit>& c);
+    static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxDbIntEdit>&) {}
 
 protected:
     ~TMoxDbIntEdit() override = default;
@@ -180,54 +138,47 @@ class TMoxDbPosFloatEdit : public TMoxDbBaseNumericEdit {
 public:
     using inherited = TMoxDbBaseNumericEdit;
 
-    static constexpr bool DefaultTrimTrailingZeroes = false;
-    static constexpr vcl::Extended DefaultScale = 1;
-    static constexpr vcl::Extended DefaultBound = 0;
-    static constexpr bool DefaultFullAccuracy = false;
+    static constexpr bool DefaultTrimTrailingZeroes = TMoxFloatEngine::DefaultTrimTrailingZeroes;
+    static constexpr vcl::Extended DefaultScale = TMoxFloatEngine::DefaultScale;
+    static constexpr vcl::Extended DefaultBound = TMoxFloatEngine::DefaultBound;
+    static constexpr bool DefaultFullAccuracy = TMoxFloatEngine::DefaultFullAccuracy;
 
     explicit TMoxDbPosFloatEdit(vcl::TComponent* AOwner);
 
     // Published.
-    bool GetTrimTrailingZeroes() const { return FTrimTrailingZeroes; }
-    void SetTrimTrailingZeroes(bool Value);
-    vcl::Extended GetScale() const { return FScale; }
+    bool GetTrimTrailingZeroes() const { return FFloat.GetTrimTrailingZeroes(); }
+    void SetTrimTrailingZeroes(bool Value) { FFloat.SetTrimTrailingZeroes(Value); }
+    vcl::Extended GetScale() const { return FFloat.GetScale(); }
     // The magnitude is taken; zero becomes 1.
-    void SetScale(vcl::Extended Value);
-    vcl::Extended GetBoundLower() const { return FBoundLower; }
-    void SetBoundLower(vcl::Extended Value) { FBoundLower = Value; }
-    vcl::Extended GetBoundUpper() const { return FBoundUpper; }
-    void SetBoundUpper(vcl::Extended Value) { FBoundUpper = Value; }
+    void SetScale(vcl::Extended Value) { FFloat.SetScale(Value); }
+    vcl::Extended GetBoundLower() const { return FFloat.GetBoundLower(); }
+    void SetBoundLower(vcl::Extended Value) { FFloat.SetBoundLower(Value); }
+    vcl::Extended GetBoundUpper() const { return FFloat.GetBoundUpper(); }
+    void SetBoundUpper(vcl::Extended Value) { FFloat.SetBoundUpper(Value); }
     // True: the text is parsed only once it differs from the shown value,
     // so a value with more digits than shown keeps them until edited.
-    bool GetFullAccuracy() const { return FFullAccuracy; }
-    void SetFullAccuracy(bool Value);
+    bool GetFullAccuracy() const { return FFloat.GetFullAccuracy(); }
+    void SetFullAccuracy(bool Value) { FFloat.SetFullAccuracy(Value); }
 
     // Public: the value as shown, the field's value divided by Scale.
-    vcl::Extended GetScaledFloat() const;
-    void SetScaledFloat(vcl::Extended Value) { StoreFloat(Value * FScale, Redisplay::Yes); }
+    vcl::Extended GetScaledFloat() const { return FFloat.GetScaledFloat(); }
+    void SetScaledFloat(vcl::Extended Value) { FFloat.SetScaledFloat(Value); }
 
-    void DisplayText() override;
+    void DisplayText() override { FFloat.Display(); }
     void SetDataField(const vcl::String& Value) override;
 
-    static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxDbPosFloatEdit>& c);
+    static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxDbPosFloatEdit>& c) { PublishFloatEngine(c); }
 
 protected:
     ~TMoxDbPosFloatEdit() override = default;
 
-    void Convert2Value() override;
+    void Convert2Value() override { FFloat.Convert(); }
     void ActiveChange(vcl::TObject* Sender) override;
     void DataChange(vcl::TObject* Sender) override;
     void UpdateData(vcl::TObject* Sender) override;
-    void DoBoundsValidation() override;
+    void DoBoundsValidation() override { FFloat.ValidateBounds(); }
 
-private:
-    vcl::String FormatText() const;
-
-    bool FTrimTrailingZeroes = DefaultTrimTrailingZeroes;
-    vcl::Extended FScale = DefaultScale;
-    vcl::Extended FBoundLower = DefaultBound;
-    vcl::Extended FBoundUpper = DefaultBound;
-    bool FFullAccuracy = DefaultFullAccuracy;
+    TMoxFloatEngine FFloat{*this, FNumeric, FTyped};
 };
 
 // Signed floating-point numbers.
@@ -235,7 +186,7 @@ class TMoxDbFloatEdit : public TMoxDbPosFloatEdit {
 public:
     using inherited = TMoxDbPosFloatEdit;
     explicit TMoxDbFloatEdit(vcl::TComponent* AOwner);
-    static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxDbFloatEdit>& c);
+    static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxDbFloatEdit>&) {}
 
 protected:
     ~TMoxDbFloatEdit() override = default;
@@ -249,62 +200,52 @@ class TMoxDbPercentEdit : public TMoxDbBaseNumericEdit {
 public:
     using inherited = TMoxDbBaseNumericEdit;
 
-    static constexpr bool DefaultTrimTrailingZeroes = false;
-    static constexpr vcl::Extended DefaultBound = 0;
-    static constexpr vcl::Byte DefaultPercentDecimals = 2;
-    static constexpr bool DefaultFullAccuracy = false;
-    static constexpr bool DefaultScaled = true;
-    static constexpr bool DefaultShowPercent = false;
+    static constexpr bool DefaultTrimTrailingZeroes = TMoxPercentEngine::DefaultTrimTrailingZeroes;
+    static constexpr vcl::Extended DefaultBound = TMoxPercentEngine::DefaultBound;
+    static constexpr vcl::Byte DefaultPercentDecimals = TMoxPercentEngine::DefaultPercentDecimals;
+    static constexpr bool DefaultFullAccuracy = TMoxPercentEngine::DefaultFullAccuracy;
+    static constexpr bool DefaultScaled = TMoxPercentEngine::DefaultScaled;
+    static constexpr bool DefaultShowPercent = TMoxPercentEngine::DefaultShowPercent;
 
     explicit TMoxDbPercentEdit(vcl::TComponent* AOwner);
 
     // Published.
-    bool GetTrimTrailingZeroes() const { return FTrimTrailingZeroes; }
-    void SetTrimTrailingZeroes(bool Value);
-    vcl::Extended GetBoundLower() const { return FBoundLower; }
-    void SetBoundLower(vcl::Extended Value) { FBoundLower = Value; }
-    vcl::Extended GetBoundUpper() const { return FBoundUpper; }
-    void SetBoundUpper(vcl::Extended Value) { FBoundUpper = Value; }
+    bool GetTrimTrailingZeroes() const { return FPercent.GetTrimTrailingZeroes(); }
+    void SetTrimTrailingZeroes(bool Value) { FPercent.SetTrimTrailingZeroes(Value); }
+    vcl::Extended GetBoundLower() const { return FPercent.GetBoundLower(); }
+    void SetBoundLower(vcl::Extended Value) { FPercent.SetBoundLower(Value); }
+    vcl::Extended GetBoundUpper() const { return FPercent.GetBoundUpper(); }
+    void SetBoundUpper(vcl::Extended Value) { FPercent.SetBoundUpper(Value); }
     // As the float edits' FullAccuracy: an untouched text keeps every digit.
-    bool GetFullAccuracy() const { return FFullAccuracy; }
-    void SetFullAccuracy(bool Value);
-    bool GetScaled() const { return FScaled; }
+    bool GetFullAccuracy() const { return FPercent.GetFullAccuracy(); }
+    void SetFullAccuracy(bool Value) { FPercent.SetFullAccuracy(Value); }
+    bool GetScaled() const { return FPercent.GetScaled(); }
     // Rescales the held value so that the field's value stays the same.
-    void SetScaled(bool Value);
-    bool GetShowPercent() const { return FShowPercent; }
-    void SetShowPercent(bool Value);
+    void SetScaled(bool Value) { FPercent.SetScaled(Value); }
+    bool GetShowPercent() const { return FPercent.GetShowPercent(); }
+    void SetShowPercent(bool Value) { FPercent.SetShowPercent(Value); }
 
     // Public: the percentage as shown. FloatValue is what the field holds.
-    vcl::Extended GetPercentValue();
-    void SetPercentValue(vcl::Extended Value) { StoreFloat(Value, Redisplay::Yes); }
-    vcl::Extended GetFloatValue() override;
-    void SetFloatValue(vcl::Extended Value) override;
+    vcl::Extended GetPercentValue() { return FPercent.GetPercentValue(); }
+    void SetPercentValue(vcl::Extended Value) { FNumeric.StoreFloat(Value, Redisplay::Yes); }
+    vcl::Extended GetFloatValue() override { return FPercent.GetFloatValue(); }
+    void SetFloatValue(vcl::Extended Value) override { FPercent.SetFloatValue(Value); }
 
-    void DisplayText() override;
+    void DisplayText() override { FPercent.Display(); }
     void SetDataField(const vcl::String& Value) override;
 
-    static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxDbPercentEdit>& c);
+    static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxDbPercentEdit>& c) { PublishPercentEngine(c); }
 
 protected:
     ~TMoxDbPercentEdit() override = default;
 
-    void Convert2Value() override;
+    void Convert2Value() override { FPercent.Convert(); }
     void ActiveChange(vcl::TObject* Sender) override;
     void DataChange(vcl::TObject* Sender) override;
     void UpdateData(vcl::TObject* Sender) override;
-    void DoBoundsValidation() override;
+    void DoBoundsValidation() override { FPercent.ValidateBounds(); }
 
-private:
-    vcl::String FormatText() const;
-    // Field value to percentage and back.
-    vcl::Extended FieldFactor() const { return FScaled ? 100 : 1; }
-
-    bool FTrimTrailingZeroes = DefaultTrimTrailingZeroes;
-    vcl::Extended FBoundLower = DefaultBound;
-    vcl::Extended FBoundUpper = DefaultBound;
-    bool FFullAccuracy = DefaultFullAccuracy;
-    bool FScaled = DefaultScaled;
-    bool FShowPercent = DefaultShowPercent;
+    TMoxPercentEngine FPercent{*this, FNumeric, FTyped};
 };
 
 }  // namespace moxlyr

@@ -64,12 +64,12 @@ N NumberOrName(const String& Text, N Max, F&& NameToNumber)
 // Runs a formatter or parser; when it raises, the focus goes back to the
 // control before the exception goes on.
 template <class F>
-auto Refocusing(TMoxValueEditHost& Host, F&& Action)
+auto Refocusing(const TMoxValueEdit& Edit, F&& Action)
 {
     try {
         return Action();
     } catch (const Exception&) {
-        Host.ValueRefocus();
+        Edit.Core.RefocusIfPossible();
         throw;
     }
 }
@@ -89,7 +89,7 @@ String ChosenFormat(E Type, const String& Custom, const String& Short, const Str
 // FormatType of a date or time edit: a change stores the type, takes the
 // locale's format for types 0 and 1 and redisplays.
 template <class E>
-void ChangeFormatType(TMoxValueEditHost& Host, E& Type, String& Format, E Value, const String& Short,
+void ChangeFormatType(const TMoxValueEdit& Edit, E& Type, String& Format, E Value, const String& Short,
                       const String& Long)
 {
     if (Type == Value)
@@ -97,14 +97,14 @@ void ChangeFormatType(TMoxValueEditHost& Host, E& Type, String& Format, E Value,
     Type = Value;
     if (static_cast<int>(Value) != 2)
         Format = ChosenFormat(Value, Format, Short, Long);
-    Host.DisplayText();
+    Edit.Host.DisplayText();
 }
 
 // Format of a date or time edit: empty means the short format; a different
 // format is taken only with the custom type, and refused otherwise (with a
 // warning while designing).
 template <class E>
-void ChangeFormat(TMoxValueEditHost& Host, E Type, String& Format, String Value, const String& Short,
+void ChangeFormat(const TMoxValueEdit& Edit, E Type, String& Format, String Value, const String& Short,
                   const String& Long)
 {
     if (Value.empty())
@@ -113,8 +113,8 @@ void ChangeFormat(TMoxValueEditHost& Host, E Type, String& Format, String Value,
         return;
     if (static_cast<int>(Type) == 2) {
         Format = Value;
-        Host.DisplayText();
-    } else if (Host.ValueDesigning()) {
+        Edit.Host.DisplayText();
+    } else if (Edit.Control.GetComponentState().Contains(csDesigning)) {
         WarningMsg(rsCustomFormat);
     }
 }
@@ -141,27 +141,71 @@ V InRangeOrZero(Integer Value, Integer Max)
 
 void TMoxValuePart::StartEdit(Integer Width, const TSysCharSet& Chars)
 {
-    Host().SetValueWidth(Width);
-    Host().SetValueChars(Chars);
-    Host().DisplayText();
+    const TMoxValueEdit edit = ValueEdit();
+    edit.Control.SetWidth(Width);
+    edit.Core.ValidChars = Chars;
+    edit.Host.DisplayText();
+}
+
+void TMoxValuePart::StoreValue(bool Unchanged, const std::function<void()>& Assign)
+{
+    const TMoxValueEdit edit = ValueEdit();
+    if (Unchanged && !edit.Core.IsNull)
+        return;
+    // The dataset's events (the edit begun) and the text's OnChange (the
+    // redisplay) may free the control.
+    const LifetimeWatch alive(&edit.Control);
+    if (!edit.Typed.NoteValueChange())
+        return;
+    Assign();
+    // Ending a null tells the control's listeners itself.
+    const bool wasNull = edit.Core.IsNull;
+    edit.Host.SetNull(false);
+    if (alive)
+        edit.Host.DisplayText();
+    if (alive && !wasNull)
+        edit.Host.ValueChanged();
+}
+
+void TMoxValuePart::TakeValue(TDateTime& Slot, TDateTime Value, const std::function<void()>& Decode)
+{
+    const bool changed = Slot != Value;
+    Slot = Value;
+    Decode();
+    if (changed)
+        ValueEdit().Host.ValueChanged();
+}
+
+void TMoxValuePart::ShiftValue(TDateTime& Slot, TDateTime Value, const std::function<void()>& Decode)
+{
+    const TMoxValueEdit edit = ValueEdit();
+    const bool changed = Slot != Value;
+    Slot = Value;
+    Decode();
+    const LifetimeWatch alive(&edit.Control);
+    edit.Host.DisplayText();
+    if (alive && changed && !edit.Core.IsNull)
+        edit.Host.ValueChanged();
+}
+
+bool TMoxValuePart::TextHoldsValue() const
+{
+    const TMoxValueEdit edit = ValueEdit();
+    return !edit.Core.IsNull && !edit.Control.GetComponentState().Contains(csDesigning);
 }
 
 bool TMoxValuePart::ShowsNull()
 {
-    if (!Host().ValueIsNull())
+    const TMoxValueEdit edit = ValueEdit();
+    if (!edit.Core.IsNull)
         return false;
-    Host().ShowNullValue();
+    edit.Typed.DisplayText();
     return true;
 }
 
 void TMoxValuePart::ReportNumberBounds(Integer Value, Integer Lower, Integer Upper)
 {
-    ReportBounds(Value < Lower, Value > Upper, NumberText(Lower), NumberText(Upper));
-}
-
-void TMoxValuePart::ReportBounds(bool Below, bool Above, const String& LowerText, const String& UpperText)
-{
-    Host().ReportBoundError(Below ? 1 : Above ? 2 : 0, Below ? LowerText : UpperText);
+    ValueEdit().Typed.ReportBounds(Value < Lower, Value > Upper, NumberText(Lower), NumberText(Upper));
 }
 
 TDateTime TimeOfDay(TDateTime Value) { return std::fabs(Frac(Value)); }
@@ -200,20 +244,16 @@ String TMoxMonthValue::GetMonthLong() const { return FMonth ? LongMonthNames[FMo
 void TMoxMonthValue::ShowMonth()
 {
     if (!ShowsNull())
-        Host().SetStrValue(NumberedText(FMonthFormat, FMonth, FBlankWhenZero, GetMonthShort(), GetMonthLong()));
+        ValueEdit().Host.SetStrValue(NumberedText(FMonthFormat, FMonth, FBlankWhenZero, GetMonthShort(), GetMonthLong()));
 }
 
 void TMoxMonthValue::ReadMonth()
 {
     if (TextHoldsValue())
-        FMonth = NumberOrName(Host().GetStrValue(), Word(12), MonthName2Month);
+        TakeValue(FMonth, NumberOrName(ValueEdit().Host.GetStrValue(), Word(12), MonthName2Month));
 }
 
-void TMoxMonthValue::CheckMonthBounds()
-{
-    if (Host().ValueBoundsEnabled())
-        ReportNumberBounds(FMonth, FBoundLower, FBoundUpper);
-}
+void TMoxMonthValue::CheckMonthBounds() { ReportNumberBounds(FMonth, FBoundLower, FBoundUpper); }
 
 void TMoxMonthValue::LoadMonth(Integer Value) { FMonth = InRangeOrZero<Word>(Value, 12); }
 
@@ -230,7 +270,7 @@ void TMoxDOWValue::SetISO8601(bool Value)
     // The day stays; only its number changes (Monday is 2, or ISO 1).
     FDOW = Value ? DOW2ISODOW(FDOW) : ISODOW2DOW(FDOW);
     FISO8601 = Value;
-    Host().DisplayText();
+    ValueEdit().Host.DisplayText();
 }
 
 void TMoxDOWValue::SetDOWFormat(TMoxDOWFormatType Value) { ChangeShown(FDOWFormat, Value); }
@@ -257,20 +297,17 @@ Byte TMoxDOWValue::NameToDOW(const String& Name) const
 void TMoxDOWValue::ShowDOW()
 {
     if (!ShowsNull())
-        Host().SetStrValue(NumberedText(FDOWFormat, FDOW, FBlankWhenZero, GetDOWShort(), GetDOWLong()));
+        ValueEdit().Host.SetStrValue(NumberedText(FDOWFormat, FDOW, FBlankWhenZero, GetDOWShort(), GetDOWLong()));
 }
 
 void TMoxDOWValue::ReadDOW()
 {
     if (TextHoldsValue())
-        FDOW = NumberOrName(Host().GetStrValue(), Byte(7), [this](const String& Name) { return NameToDOW(Name); });
+        TakeValue(FDOW, NumberOrName(ValueEdit().Host.GetStrValue(), Byte(7),
+                                     [this](const String& Name) { return NameToDOW(Name); }));
 }
 
-void TMoxDOWValue::CheckDOWBounds()
-{
-    if (Host().ValueBoundsEnabled())
-        ReportNumberBounds(FDOW, FBoundLower, FBoundUpper);
-}
+void TMoxDOWValue::CheckDOWBounds() { ReportNumberBounds(FDOW, FBoundLower, FBoundUpper); }
 
 void TMoxDOWValue::LoadDOW(Integer Value) { FDOW = InRangeOrZero<Byte>(Value, 7); }
 
@@ -301,33 +338,29 @@ void TMoxYearValue::ShowYear()
         return;
     if (FYear != 0 || !FBlankWhenZero)
         FYear = Expand2DigitYear(FYear, FYearDigitType, FYearCutoff);
-    Host().SetStrValue(NumberShown(FYear, FBlankWhenZero));
+    ValueEdit().Host.SetStrValue(NumberShown(FYear, FBlankWhenZero));
 }
 
 void TMoxYearValue::ReadYear()
 {
     if (!TextHoldsValue())
         return;
-    TMoxValueEditHost& host = Host();
-    const String text = host.GetStrValue();
+    const TMoxValueEdit edit = ValueEdit();
+    Word year = 0;
     try {
-        FYear = Str2Word(text);
+        year = Str2Word(edit.Host.GetStrValue());
     } catch (const EConvertError&) {
-        if (host.ValueExitValidating()) {
-            host.ValueRefocus();
+        if (edit.Typed.ExitValidating) {
+            edit.Core.RefocusIfPossible();
             throw;
         }
-        FYear = 0;
     }
+    TakeValue(FYear, year);
 }
 
 void TMoxYearValue::ReportYearBounds(Word Year) { ReportNumberBounds(Year, FBoundLowerYear, FBoundUpperYear); }
 
-void TMoxYearValue::CheckYearBounds()
-{
-    if (Host().ValueBoundsEnabled())
-        ReportYearBounds(FYear);
-}
+void TMoxYearValue::CheckYearBounds() { ReportYearBounds(FYear); }
 
 void TMoxYearValue::LoadYear(Integer Value) { FYear = InRangeOrZero<Word>(Value, 0xFFFF); }
 
@@ -345,14 +378,14 @@ void TMoxDateValue::Decode() { OptDecodeDateW(FDate, FYear, FMonth, FDay); }
 
 void TMoxDateValue::SetFormatType(TMoxDateFormatType Value)
 {
-    ChangeFormatType(Host(), FFormatType, FFormat, Value, ShortDateFormat, LongDateFormat);
+    ChangeFormatType(ValueEdit(), FFormatType, FFormat, Value, ShortDateFormat, LongDateFormat);
 }
 
 String TMoxDateValue::GetFormat() const { return ChosenFormat(FFormatType, FFormat, ShortDateFormat, LongDateFormat); }
 
 void TMoxDateValue::SetFormat(const String& Value)
 {
-    ChangeFormat(Host(), FFormatType, FFormat, Value, ShortDateFormat, LongDateFormat);
+    ChangeFormat(ValueEdit(), FFormatType, FFormat, Value, ShortDateFormat, LongDateFormat);
 }
 
 void TMoxDateValue::SetBlankWhenZero(bool Value)
@@ -362,7 +395,7 @@ void TMoxDateValue::SetBlankWhenZero(bool Value)
     FBlankWhenZero = Value;
     if (Value)
         FBlankWhenFileTimeIsZero = false;
-    Host().DisplayText();
+    ValueEdit().Host.DisplayText();
 }
 
 void TMoxDateValue::SetBlankWhenFileTimeIsZero(bool Value)
@@ -372,20 +405,21 @@ void TMoxDateValue::SetBlankWhenFileTimeIsZero(bool Value)
     FBlankWhenFileTimeIsZero = Value;
     if (Value)
         FBlankWhenZero = false;
-    Host().DisplayText();
+    ValueEdit().Host.DisplayText();
 }
 
 void TMoxDateValue::SetBoundsYearEnable(bool Value)
 {
-    Host().SetValueYearValidation(Value);
+    const TMoxValueEdit edit = ValueEdit();
+    edit.Typed.SetYearValidation(Value);
     if (Value)
-        Host().SetValueBoundsEnabled(false);
+        edit.Typed.SetBoundsEnabled(false);
 }
 
 void TMoxDateValue::BoundsValidationSet(bool Value)
 {
     if (Value)
-        Host().SetValueYearValidation(false);
+        ValueEdit().Typed.SetYearValidation(false);
 }
 
 void TMoxDateValue::SetDateValue(TDateTime Value)
@@ -398,12 +432,7 @@ void TMoxDateValue::SetDateValue(TDateTime Value)
 
 void TMoxDateValue::SetDTValue(TDateTime Value) { SetDateValue(WholeDays(Value)); }
 
-void TMoxDateValue::Shift(TDateTime Value)
-{
-    FDate = Value;
-    Decode();
-    Host().DisplayText();
-}
+void TMoxDateValue::Shift(TDateTime Value) { ShiftValue(FDate, Value, [this] { Decode(); }); }
 
 String TMoxDateValue::GetShortMonth() const { return FMonth ? ShortMonthNames[FMonth - 1] : String(); }
 String TMoxDateValue::GetLongMonth() const { return FMonth ? LongMonthNames[FMonth - 1] : String(); }
@@ -414,55 +443,53 @@ void TMoxDateValue::ShowDate()
 {
     if (ShowsNull())
         return;
-    TMoxValueEditHost& host = Host();
+    const TMoxValueEdit edit = ValueEdit();
     if (FBlankWhenFileTimeIsZero && FDate <= FileTimeZero) {
-        host.SetStrValue(String());
+        edit.Host.SetStrValue(String());
         return;
     }
-    const String text = Refocusing(host, [&] {
+    const String text = Refocusing(edit, [&] {
         SettingGuard blank(MoxBlankWhenZero, FBlankWhenZero);
         SettingGuard quiet(MoxRaiseDateError, false);
         return FFormatType == dfShortDate ? Date2Str(FDate) : Date2FormatStr(FDate, GetFormat());
     });
-    host.SetStrValue(text);
+    edit.Host.SetStrValue(text);
 }
 
 void TMoxDateValue::ReadDate()
 {
     if (!TextHoldsValue())
         return;
-    TMoxValueEditHost& host = Host();
-    String text = host.GetStrValue();
+    const TMoxValueEdit edit = ValueEdit();
+    String text = edit.Host.GetStrValue();
     if (Assigned(FOnBeforeConvert))
-        FOnBeforeConvert(host.ValueSender(), text);
+        FOnBeforeConvert(&edit.Control, text);
+    TDateTime date = 0;
     if (text.empty() && FBlankWhenFileTimeIsZero) {
-        FDate = FileTimeZero;
-        Decode();
+        date = FileTimeZero;
+    } else if (text.empty() && FBlankWhenZero) {
+        date = 0;
+    } else if (FFormatType == dfLongDate || (FFormatType == dfCustomDate && edit.Host.ValueReadOnly())) {
+        // The long date is shown, never read: the date stays.
         return;
+    } else {
+        date = Refocusing(edit, [&] {
+            SettingGuard digitType(Mox2DigitYr, GetYearDigitType());
+            SettingGuard cutOff(Mox2DigitCutOff, GetYearCutoff());
+            SettingGuard raise(MoxRaiseDateError, edit.Typed.ExitValidating);
+            return FFormatType == dfShortDate ? Str2Date(text) : StrFormat2Date(text, FFormat);
+        });
     }
-    if (text.empty() && FBlankWhenZero) {
-        FDate = 0;
-        Decode();
-        return;
-    }
-    // FormatType 1 (the long date) is shown, never read: the date stays.
-    if (FFormatType == dfLongDate || (FFormatType == dfCustomDate && host.ValueReadOnly()))
-        return;
-    FDate = Refocusing(host, [&] {
-        SettingGuard digitType(Mox2DigitYr, GetYearDigitType());
-        SettingGuard cutOff(Mox2DigitCutOff, GetYearCutoff());
-        SettingGuard raise(MoxRaiseDateError, host.ValueExitValidating());
-        return FFormatType == dfShortDate ? Str2Date(text) : StrFormat2Date(text, FFormat);
-    });
-    Decode();
+    TakeValue(FDate, date, [this] { Decode(); });
 }
 
 void TMoxDateValue::CheckDateBounds()
 {
-    if (Host().ValueYearValidation()) {
+    TMoxTypedCore& typed = ValueEdit().Typed;
+    if (typed.GetYearValidation()) {
         ReportYearBounds(FYear);
-    } else if (Host().ValueBoundsEnabled()) {
-        ReportBounds(FDate < FBoundLower, FDate > FBoundUpper, BoundDateText([&] { return Date2Str(FBoundLower); }),
+    } else {
+        typed.ReportBounds(FDate < FBoundLower, FDate > FBoundUpper, BoundDateText([&] { return Date2Str(FBoundLower); }),
                      BoundDateText([&] { return Date2Str(FBoundUpper); }));
     }
 }
@@ -488,24 +515,25 @@ void TMoxTimeValue::Decode() { MoxDecodeTime(FTime, FHour, FMinute, FSecond, FMS
 
 void TMoxTimeValue::SetFormatType(TMoxTimeFormatType Value)
 {
-    ChangeFormatType(Host(), FFormatType, FFormat, Value, ShortTimeFormat, LongTimeFormat);
+    ChangeFormatType(ValueEdit(), FFormatType, FFormat, Value, ShortTimeFormat, LongTimeFormat);
 }
 
 String TMoxTimeValue::GetFormat() const { return ChosenFormat(FFormatType, FFormat, ShortTimeFormat, LongTimeFormat); }
 
 void TMoxTimeValue::SetFormat(const String& Value)
 {
-    ChangeFormat(Host(), FFormatType, FFormat, Value, ShortTimeFormat, LongTimeFormat);
+    ChangeFormat(ValueEdit(), FFormatType, FFormat, Value, ShortTimeFormat, LongTimeFormat);
 }
 
 void TMoxTimeValue::SetBlankWhenZero(bool Value) { ChangeShown(FBlankWhenZero, Value); }
 
 void TMoxTimeValue::SetNumericOnly(bool Value)
 {
-    if (FNumericOnly == Value || Host().ValueReadOnly())
+    const TMoxValueEdit edit = ValueEdit();
+    if (FNumericOnly == Value || edit.Host.ValueReadOnly())
         return;
     FNumericOnly = Value;
-    Host().SetValueChars(Value ? TimeChars() : kPrintable);
+    edit.Core.ValidChars = Value ? TimeChars() : kPrintable;
 }
 
 void TMoxTimeValue::SetTimeValue(TDateTime Value)
@@ -526,44 +554,40 @@ void TMoxTimeValue::Shift(TDateTime Value)
         Value = Frac(Value) + 1;
     else if (Value > 1)
         Value = Frac(Value);
-    FTime = Value;
-    Decode();
-    Host().DisplayText();
+    ShiftValue(FTime, Value, [this] { Decode(); });
 }
 
 void TMoxTimeValue::ShowTime()
 {
     if (ShowsNull())
         return;
-    TMoxValueEditHost& host = Host();
-    const String text = Refocusing(host, [&] {
+    const TMoxValueEdit edit = ValueEdit();
+    const String text = Refocusing(edit, [&] {
         SettingGuard blank(MoxBlankWhenZero, FBlankWhenZero);
         return Time2FormatStr(FTime, GetFormat());
     });
-    host.SetStrValue(text);
+    edit.Host.SetStrValue(text);
 }
 
 void TMoxTimeValue::ReadTime()
 {
     if (!TextHoldsValue())
         return;
-    TMoxValueEditHost& host = Host();
-    const String text = host.GetStrValue();
-    if (text.empty() && FBlankWhenZero) {
-        FTime = 0;
-    } else {
-        FTime = Refocusing(host, [&] {
-            SettingGuard raise(MoxRaiseDateError, host.ValueExitValidating());
+    const TMoxValueEdit edit = ValueEdit();
+    const String text = edit.Host.GetStrValue();
+    TDateTime time = 0;
+    if (!text.empty() || !FBlankWhenZero) {
+        time = Refocusing(edit, [&] {
+            SettingGuard raise(MoxRaiseDateError, edit.Typed.ExitValidating);
             return Str2Time(text);
         });
     }
-    Decode();
+    TakeValue(FTime, time, [this] { Decode(); });
 }
 
 void TMoxTimeValue::CheckTimeBounds()
 {
-    if (Host().ValueBoundsEnabled())
-        ReportBounds(FTime < FBoundLower, FTime > FBoundUpper, BoundDateText([&] { return Time2Str(FBoundLower); }),
+    ValueEdit().Typed.ReportBounds(FTime < FBoundLower, FTime > FBoundUpper, BoundDateText([&] { return Time2Str(FBoundLower); }),
                      BoundDateText([&] { return Time2Str(FBoundUpper); }));
 }
 

@@ -3,43 +3,59 @@
 // everything the family does with them (key filter, formatting, parsing,
 // two-digit years, weekday numbering, bounds, arithmetic). A plain edit and
 // its data-aware twin both derive from the same part and differ only in the
-// validated edit below them, which answers TMoxValueEditHost, and in the
-// binding the data-aware one adds. The parts reach their edit through
-// Host(), which each edit class answers with itself.
+// validated edit below them and in the binding the data-aware one adds.
+// The parts work on the edit's own parts (sibling/MoxEditCore.h), which
+// each edit class hands over through ValueEdit().
 #pragma once
 
 #include "sibling/MoxDateTime.h"
 #include "sibling/MoxSettings.h"
 #include "sibling/MoxTypes.h"
-#include "sibling/MoxValueEditHost.h"
+#include "sibling/MoxEditCore.h"
 #include "vcl/rtl/SysUtils.h"
 #include "vcl/rtl/TypInfo.h"
 
+#include <functional>
+
 namespace moxlyr {
 
-// What every value part shares: the way to its edit and the value setters'
-// rule.
+// The validated edit a value part works on: the control, the calls into it
+// and its two parts.
+struct TMoxValueEdit {
+    vcl::TCustomEdit& Control;
+    TMoxEditHost& Host;
+    TMoxEditCore& Core;
+    TMoxTypedCore& Typed;
+};
+
+// What every value part shares: the way to its edit, the value setters'
+// rule and the reports.
 class TMoxValuePart {
 protected:
-    virtual TMoxValueEditHost& Host() = 0;
-    const TMoxValueEditHost& Host() const { return const_cast<TMoxValuePart*>(this)->Host(); }
+    virtual TMoxValueEdit ValueEdit() = 0;
+    TMoxValueEdit ValueEdit() const { return const_cast<TMoxValuePart*>(this)->ValueEdit(); }
     ~TMoxValuePart() = default;
 
     // The rule of every value setter: a value equal to the current one on a
-    // control that is not null changes nothing; otherwise the edit marks
-    // the change (ValueChanging), Assign stores the value, the null state
-    // ends and the value is shown.
-    template <class F>
-    void StoreValue(bool Unchanged, F&& Assign)
+    // control that is not null changes nothing; otherwise the change is
+    // noted (a data-aware edit puts its record into edit mode and marks it
+    // modified), Assign stores the value, the null state ends, the value is
+    // shown and the edit's listeners hear of it.
+    void StoreValue(bool Unchanged, const std::function<void()>& Assign);
+    // A value taken from the text: stored, and the listeners told when it
+    // differs; a date or a time decodes its parts first.
+    template <class V>
+    void TakeValue(V& Slot, V Value)
     {
-        TMoxValueEditHost& host = Host();
-        if (Unchanged && !host.ValueIsNull())
+        if (Slot == Value)
             return;
-        host.ValueChanging();
-        Assign();
-        host.ValueChanged();
-        host.DisplayText();
+        Slot = Value;
+        ValueEdit().Host.ValueChanged();
     }
+    void TakeValue(vcl::TDateTime& Slot, vcl::TDateTime Value, const std::function<void()>& Decode);
+    // The arithmetic's store: the value changes and is shown, without the
+    // setters' rule (the display marks the change when the text changes).
+    void ShiftValue(vcl::TDateTime& Slot, vcl::TDateTime Value, const std::function<void()>& Decode);
     // A setter of a property that changes how the value shows: a change is
     // stored and the value shown again.
     template <class V>
@@ -48,19 +64,18 @@ protected:
         if (Field == Value)
             return;
         Field = Value;
-        Host().DisplayText();
+        ValueEdit().Host.DisplayText();
     }
     // Whether the text stands for a value to convert: not while the null
     // text is shown, nor while designing (an unbound edit shows its name).
-    bool TextHoldsValue() const { return !Host().ValueIsNull() && !Host().ValueDesigning(); }
+    bool TextHoldsValue() const;
     // The end of the edit's constructor: its width and key filter, then the
     // value shown.
     void StartEdit(vcl::Integer Width, const vcl::TSysCharSet& Chars);
     // While the control is null, shows the null display and returns true.
     bool ShowsNull();
-    // Reports Kind (0 within the bounds, 1 below, 2 above) with the
-    // violated bound's text; the bounds of a number are named as numbers.
-    void ReportBounds(bool Below, bool Above, const vcl::String& LowerText, const vcl::String& UpperText);
+    // The bounds report of a number, whose bounds the message names as
+    // numbers.
     void ReportNumberBounds(vcl::Integer Value, vcl::Integer Lower, vcl::Integer Upper);
 };
 
@@ -273,7 +288,7 @@ public:
     void SetBoundUpper(vcl::TDateTime Value) { FBoundUpper = Value; }
     // Year validation: the year is checked against the year bounds instead
     // of the date against the date bounds; setting it clears BoundsEnabled.
-    bool GetBoundsYearEnable() const { return Host().ValueYearValidation(); }
+    bool GetBoundsYearEnable() const { return ValueEdit().Typed.GetYearValidation(); }
     void SetBoundsYearEnable(bool Value);
     // The locale's short or long date format for FormatType 0 and 1, the
     // control's own for 2. Set only with FormatType 2 (empty: the short
@@ -347,8 +362,6 @@ protected:
 
 private:
     void Decode();
-    // Arithmetic's store: the value changes and is shown, without the
-    // setters' rule (the display marks the change when the text changes).
     void Shift(vcl::TDateTime Value);
 
     vcl::TDateTime FDate;

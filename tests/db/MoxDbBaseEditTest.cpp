@@ -80,8 +80,8 @@ private:
     {
         if (!GetBoundsEnabled())
             return;
-        FBoundError = Value < 1 ? BoundBelow : Value > 9 ? BoundAbove : BoundOk;
-        if (FBoundError == BoundOk)
+        FTyped.BoundError = Value < 1 ? BoundBelow : Value > 9 ? BoundAbove : BoundOk;
+        if (FTyped.BoundError == BoundOk)
             return;
         const LifetimeWatch alive(this);
         inherited::DoBoundsValidation();

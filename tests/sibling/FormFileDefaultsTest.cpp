@@ -5,7 +5,9 @@
 #include "sibling/MoxCalc.h"
 #include "sibling/MoxCalendar.h"
 #include "sibling/MoxCheckCtrls.h"
+#include "sibling/MoxEdit.h"
 #include "sibling/MoxLabels.h"
+#include "sibling/MoxNumEdit.h"
 #include "sibling/MoxPanels.h"
 #include "vcl/rtl/Streaming.h"
 
@@ -33,6 +35,14 @@ TEST(SiblingFormFiles, FreshComponentsHoldEveryPublishedDefault)
         {"TMoxCalculator", [](TComponent* o) -> TComponent* { return new TMoxCalculator(o); }},
         {"TMoxSciCalculator", [](TComponent* o) -> TComponent* { return new TMoxSciCalculator(o); }},
         {"TMoxCalendar", [](TComponent* o) -> TComponent* { return new TMoxCalendar(o); }},
+        {"TMoxCustomEdit", [](TComponent* o) -> TComponent* { return new TMoxCustomEdit(o); }},
+        {"TMoxLyrEdit", [](TComponent* o) -> TComponent* { return new TMoxLyrEdit(o); }},
+        {"TMoxBaseEdit", [](TComponent* o) -> TComponent* { return new TMoxBaseEdit(o); }},
+        {"TMoxPosEdit", [](TComponent* o) -> TComponent* { return new TMoxPosEdit(o); }},
+        {"TMoxIntEdit", [](TComponent* o) -> TComponent* { return new TMoxIntEdit(o); }},
+        {"TMoxPosFloatEdit", [](TComponent* o) -> TComponent* { return new TMoxPosFloatEdit(o); }},
+        {"TMoxFloatEdit", [](TComponent* o) -> TComponent* { return new TMoxFloatEdit(o); }},
+        {"TMoxPercentEdit", [](TComponent* o) -> TComponent* { return new TMoxPercentEdit(o); }},
     };
     Owned<TForm> form(new TForm(nullptr));
     for (const Case& c : cases) {
@@ -41,8 +51,9 @@ TEST(SiblingFormFiles, FreshComponentsHoldEveryPublishedDefault)
         EXPECT_NE(GetClass(c.Name), nullptr);  // known to the form reader
         EXPECT_EQ(TypInfo::GetStrProp(obj, "Version"), "2.2");
         for (const TypInfo::TPropInfo* p : TypInfo::GetPropList(obj)) {
-            if (p->GetKind() == TypInfo::tkClass || p->GetStoredRule() == TypInfo::TStoredRule::Never ||
-                !p->GetHasDefault())
+            // A property its stored rule keeps out of the form file (the edits'
+            // colours while they follow the suite settings) holds no default.
+            if (p->GetKind() == TypInfo::tkClass || !TypInfo::IsStoredProp(obj, p) || !p->GetHasDefault())
                 continue;
             EXPECT_TRUE(TypInfo::IsDefaultPropValue(obj, p)) << p->GetName();
         }

@@ -1,0 +1,215 @@
+// Every edit family twice: the plain edit of the sibling package and its
+// data-aware twin are typed into the same way, and both must show the same
+// text afterwards and hold the same value (the data-aware one in its field).
+#include "db/MoxLyrDbEdit.h"
+#include "db/MoxLyrDbNumEdit.h"
+#include "sibling/MoxEdit.h"
+#include "sibling/MoxNumEdit.h"
+#include "vcl/rtl/SysUtils.h"
+#include "tests/db/LocaleFormFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace vcl;
+using namespace vcl::testing;
+
+namespace moxlyr {
+namespace {
+
+class EditTwinsTest : public LocaleFormFixture {
+protected:
+    // Types Keys over the whole text of Edit and tabs away; Edit is freed
+    // afterwards and the record's changes dropped. Returns the text shown
+    // once the focus has left, and gives Read the edit before it goes.
+    template <class E>
+    String TypeAndLeave(E* Edit, const String& Keys, const std::function<void(E&)>& Read)
+    {
+        TEdit& next = AddEdit("Next");  // somewhere to tab to
+        Focus(*Edit);
+        Press(VK_HOME);
+        Press(VK_END, {ssShift});
+        Type(L(Keys));
+        Tab();
+        EXPECT_NE(GetForm().GetActiveControl(), Edit) << LastHandledMessage();
+        const String shown = Edit->GetText();
+        Read(*Edit);
+        Edit->Free();
+        next.Free();
+        return shown;
+    }
+
+};
+
+INSTANTIATE_TEST_SUITE_P(Locales, EditTwinsTest, ::testing::Values("en-US", "de-DE"), LocaleTestName);
+
+const auto NoSetup = [](auto&) {};
+
+TEST_P(EditTwinsTest, TextEditsTidyTheTypedTextAlike)
+{
+    struct Case {
+        const char* Name;
+        std::function<void(TMoxLyrEdit&)> PlainSetup;
+        std::function<void(TMoxLyrDbEdit&)> DbSetup;
+        const char* Typed;
+        const char* Shown;
+    };
+    const auto leading = [](auto& e) { e.SetTrimLeading(true); };
+    const auto proper = [](auto& e) { e.SetProperAdjust(true); };
+    const Case cases[] = {
+        {"TrailingBlanksGo", NoSetup, NoSetup, "abc  ", "abc"},
+        {"LeadingBlanksStay", NoSetup, NoSetup, "  abc", "  abc"},
+        {"LeadingBlanksGoWhenAsked", leading, leading, "  abc ", "abc"},
+        {"ProperCase", proper, proper, "o'neil-smith", "O'neil-Smith"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto* plain = &AddControl<TMoxLyrEdit>("Plain");
+        auto* db = &AddControl<TMoxLyrDbEdit>("Bound", "City");
+        c.PlainSetup(*plain);
+        c.DbSetup(*db);
+        const String plainShown = TypeAndLeave<TMoxLyrEdit>(plain, c.Typed, [](TMoxLyrEdit&) {});
+        String stored;
+        const String dbShown =
+            TypeAndLeave<TMoxLyrDbEdit>(db, c.Typed, [&](TMoxLyrDbEdit& e) { stored = e.GetField()->GetAsString(); });
+        GetDataSet().Cancel();
+        EXPECT_EQ(plainShown, c.Shown);
+        EXPECT_EQ(dbShown, c.Shown);
+        EXPECT_EQ(stored, c.Shown);
+    }
+}
+
+TEST_P(EditTwinsTest, IntegerEditsShowAndHoldTheSameValue)
+{
+    struct Case {
+        const char* Name;
+        bool Signed;
+        std::function<void(TMoxBaseNumericEdit&)> PlainSetup;
+        std::function<void(TMoxDbBaseNumericEdit&)> DbSetup;
+        const char* Typed;
+        const char* Shown;
+        Int64 Value;
+    };
+    const auto grouped = [](auto& e) { e.SetThousandSeparators(sepGrouped); };
+    const auto live = [](auto& e) { e.SetThousandSeparators(sepLive); };
+    const auto padded = [](auto& e) {
+        e.SetMaxLength(6);
+        e.SetZeroPad(true);
+    };
+    const auto plusSign = [](auto& e) { e.SetShowPosSign(true); };
+    const auto noToggle = [](auto& e) { e.SetSignToggling(false); };
+    const Case cases[] = {
+        {"Plain", true, NoSetup, NoSetup, "1234", "1234", 1234},
+        {"Grouped", true, grouped, grouped, "1234567", "1,234,567", 1234567},
+        {"GroupedWhileTyping", true, live, live, "12345", "12,345", 12345},
+        {"MinusTogglesTheSign", true, NoSetup, NoSetup, "25-", "-25", -25},
+        {"MinusTwiceTogglesBack", true, NoSetup, NoSetup, "25--", "25", 25},
+        {"MinusWithoutTogglingOnlyNegates", true, noToggle, noToggle, "25--", "-25", -25},
+        {"PlusShowsTheSign", true, plusSign, plusSign, "7", "+7", 7},
+        {"ZeroPadded", true, padded, padded, "42", "000042", 42},
+        {"ZeroPaddedNegative", true, padded, padded, "42-", "-00042", -42},
+        {"PositiveRefusesMinus", false, NoSetup, NoSetup, "2-5", "25", 25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TMoxBaseNumericEdit* plain =
+            c.Signed ? &AddControl<TMoxIntEdit>("Plain") : &AddControl<TMoxPosEdit>("Plain");
+        TMoxDbBaseNumericEdit* db =
+            c.Signed ? &AddControl<TMoxDbIntEdit>("Bound") : &AddControl<TMoxDbPosEdit>("Bound");
+        c.PlainSetup(*plain);
+        c.DbSetup(*db);
+        db->SetDataField("Qty");
+        Int64 held = 0;
+        Int64 stored = 0;
+        const String plainShown =
+            TypeAndLeave<TMoxBaseNumericEdit>(plain, c.Typed, [&](auto& e) { held = e.GetInt64Value(); });
+        const String dbShown = TypeAndLeave<TMoxDbBaseNumericEdit>(
+            db, c.Typed, [&](auto& e) { stored = e.GetField()->GetAsInteger(); });
+        GetDataSet().Cancel();
+        EXPECT_EQ(plainShown, L(c.Shown));
+        EXPECT_EQ(dbShown, L(c.Shown));
+        EXPECT_EQ(held, c.Value);
+        EXPECT_EQ(stored, c.Value);
+    }
+}
+
+TEST_P(EditTwinsTest, FloatAndPercentEditsShowAndHoldTheSameValue)
+{
+    enum class Kind { PosFloat, Float, Percent };
+    struct Case {
+        const char* Name;
+        Kind K;
+        std::function<void(TMoxBaseNumericEdit&)> PlainSetup;
+        std::function<void(TMoxDbBaseNumericEdit&)> DbSetup;
+        const char* Typed;
+        const char* Shown;
+        double Value;
+    };
+    const auto twoPlaces = [](auto& e) { e.SetDecimalPlaces(2); };
+    const auto grouped = [](auto& e) {
+        e.SetThousandSeparators(sepLive);
+        e.SetDecimalPlaces(2);
+    };
+    const auto forced = [](auto& e) {
+        e.SetDecimalPlaces(2);
+        e.SetForceDecimals(true);
+    };
+    const auto trimmed = [](auto& e) {
+        if (auto* f = dynamic_cast<TMoxPosFloatEdit*>(&e))
+            f->SetTrimTrailingZeroes(true);
+        if (auto* f = dynamic_cast<TMoxDbPosFloatEdit*>(&e))
+            f->SetTrimTrailingZeroes(true);
+    };
+    const auto scaled = [](auto& e) {
+        if (auto* f = dynamic_cast<TMoxPosFloatEdit*>(&e))
+            f->SetScale(1000);
+        if (auto* f = dynamic_cast<TMoxDbPosFloatEdit*>(&e))
+            f->SetScale(1000);
+    };
+    const auto percentSign = [](auto& e) {
+        if (auto* p = dynamic_cast<TMoxPercentEdit*>(&e))
+            p->SetShowPercent(true);
+        if (auto* p = dynamic_cast<TMoxDbPercentEdit*>(&e))
+            p->SetShowPercent(true);
+    };
+    const Case cases[] = {
+        {"FourDecimals", Kind::Float, NoSetup, NoSetup, "2.5", "2.5000", 2.5},
+        {"ShownValueIsTheValue", Kind::Float, twoPlaces, twoPlaces, "2.675", "2.68", 2.68},
+        {"GroupedWhileTyping", Kind::Float, grouped, grouped, "1234567.5", "1,234,567.50", 1234567.5},
+        {"ForcedDecimalsDropTheThird", Kind::Float, forced, forced, "1.239", "1.23", 1.23},
+        {"SecondSeparatorRefused", Kind::Float, twoPlaces, twoPlaces, "1.2.3", "1.23", 1.23},
+        {"MinusNegates", Kind::Float, twoPlaces, twoPlaces, "3.5-", "-3.50", -3.5},
+        {"PositiveRefusesMinus", Kind::PosFloat, twoPlaces, twoPlaces, "-3.5", "3.50", 3.5},
+        {"TrailingZeroesTrimmed", Kind::Float, trimmed, trimmed, "2.50", "2.5", 2.5},
+        {"ScaleDividesTheShownValue", Kind::Float, scaled, scaled, "2.5", "2.5000", 2500},
+        {"PercentHeldAsAHundredth", Kind::Percent, NoSetup, NoSetup, "12.5", "12.50", 0.125},
+        {"PercentWithItsSign", Kind::Percent, percentSign, percentSign, "12.5", "12.50%", 0.125},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TMoxBaseNumericEdit* plain = c.K == Kind::Percent  ? &AddControl<TMoxPercentEdit>("Plain")
+                                     : c.K == Kind::Float ? static_cast<TMoxBaseNumericEdit*>(&AddControl<TMoxFloatEdit>("Plain"))
+                                                          : &AddControl<TMoxPosFloatEdit>("Plain");
+        TMoxDbBaseNumericEdit* db = c.K == Kind::Percent  ? &AddControl<TMoxDbPercentEdit>("Bound")
+                                    : c.K == Kind::Float ? static_cast<TMoxDbBaseNumericEdit*>(&AddControl<TMoxDbFloatEdit>("Bound"))
+                                                         : &AddControl<TMoxDbPosFloatEdit>("Bound");
+        c.PlainSetup(*plain);
+        c.DbSetup(*db);
+        db->SetDataField("Price");
+        Extended held = 0;
+        double stored = 0;
+        const String plainShown =
+            TypeAndLeave<TMoxBaseNumericEdit>(plain, c.Typed, [&](auto& e) { held = e.GetFloatValue(); });
+        const String dbShown = TypeAndLeave<TMoxDbBaseNumericEdit>(
+            db, c.Typed, [&](auto& e) { stored = e.GetField()->GetAsFloat(); });
+        GetDataSet().Cancel();
+        EXPECT_EQ(plainShown, L(c.Shown));
+        EXPECT_EQ(dbShown, L(c.Shown));
+        EXPECT_DOUBLE_EQ(static_cast<double>(held), c.Value);
+        EXPECT_DOUBLE_EQ(stored, c.Value);
+    }
+}
+
+}  // namespace
+}  // namespace moxlyr

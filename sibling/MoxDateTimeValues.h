@@ -221,8 +221,10 @@ public:
     TMox2DigitYr GetYearDigitType() const { return FYearDigitType; }
     void SetYearDigitType(TMox2DigitYr Value);
 
-    // Public.
+    // Public. GetYear is the value for a property table, which reads
+    // through const getters.
     virtual vcl::Word GetYearValue() { return FYear; }
+    vcl::Word GetYear() const { return FYear; }
     virtual void SetYearValue(vcl::Word Value);
     void Today() { SetYearValue(OptThisYear()); }
     bool IsLeapYear() { return moxlyr::IsLeapYear(GetYearValue()); }
@@ -247,6 +249,8 @@ protected:
     // The year's bound report (year validation of the date edit too).
     void ReportYearBounds(vcl::Word Year);
     bool IsYearCutoffStored() const { return FYearCutoff != Mox2DigitCutOff; }
+    // A plain year edit stores its year; a date edit stores its date.
+    virtual bool IsYearStored() const { return true; }
     bool IsYearDigitTypeStored() const { return FYearDigitType != Mox2DigitYr; }
 
     vcl::Word FYear;
@@ -359,6 +363,7 @@ protected:
     // A date read from a field: its whole days.
     void LoadDate(vcl::TDateTime Value);
     bool IsFormatStored() const { return FFormatType == dfCustomDate; }
+    bool IsYearStored() const override { return false; }
 
 private:
     void Decode();

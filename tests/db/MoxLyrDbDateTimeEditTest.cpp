@@ -3,6 +3,7 @@
 // what the edit shows once the focus has left, and what the field holds.
 // The clock stands at Friday 15 March 2024, 10:30.
 #include "db/MoxLyrDbDateTimeEdit.h"
+#include "sibling/MoxDateTimeEdit.h"
 
 #include "sibling/MoxSettings.h"
 #include "sibling/Moxlyr_rs_db.h"
@@ -91,6 +92,19 @@ protected:
         FOther->SetBounds(8, 40, 150, 21);
         return *edit;
     }
+    // A plain edit of class T on the form, above the bound one.
+    template <class T>
+    T& MakePlain(const std::function<void(T&)>& Configure = {})
+    {
+        auto* edit = new T(&GetForm());
+        edit->SetName("Plain1");
+        edit->SetParent(&GetForm());
+        edit->SetBounds(8, 72, 172, 21);
+        if (Configure)
+            Configure(*edit);
+        return *edit;
+    }
+
     // Ends a row of a table: the record's changes go, and both edits.
     void Discard(TComponent& Edit)
     {
@@ -559,6 +573,243 @@ TEST_F(DateTimeEditTest, TimePartsAndDTValueKeepTheTimeOfDay)
     EXPECT_EQ(edit.GetText(), "10:30:00 AM");
 }
 
+// ---------------------------------------------------------------- plain twins
+
+// The plain edit and its data-aware twin typed into alike: the same text
+// shown once the focus has left, the same value (the data-aware one in its
+// field).
+template <class V>
+struct TwinCase {
+    const char* Name;
+    const char* Typed;
+    const char* Shown;
+    V Value;
+};
+
+class DateTimeEditTwinsTest : public DateTimeEditLocaleTest {
+protected:
+    template <class Plain, class Db, class V>
+    void ExpectTwinsAlike(const char* FieldName, std::initializer_list<TwinCase<V>> Cases,
+                          const std::function<void(TMoxBaseEdit&)>& SetupPlain,
+                          const std::function<void(TMoxDbBaseEdit&)>& SetupDb, V (*PlainValue)(Plain&),
+                          V (*FieldValue)(const TField&))
+    {
+        for (const TwinCase<V>& c : Cases) {
+            SCOPED_TRACE(c.Name);
+            auto& db = MakeEdit<Db>(FieldName, [&](Db& e) { SetupDb(e); });
+            auto& plain = MakePlain<Plain>([&](Plain& e) { SetupPlain(e); });
+            Retype(db, c.Typed);
+            Retype(plain, c.Typed);
+            EXPECT_EQ(db.GetText(), c.Shown);
+            EXPECT_EQ(plain.GetText(), c.Shown);
+            EXPECT_EQ(FieldValue(Field(FieldName)), c.Value);
+            EXPECT_EQ(PlainValue(plain), c.Value);
+            plain.Free();
+            Discard(db);
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Locales, DateTimeEditTwinsTest, ::testing::Values(0, 1, 2), [](const auto& Info) {
+    String name = kLocales[Info.param];
+    std::erase(name, '-');
+    return name;
+});
+
+Integer FieldInt(const TField& F) { return F.GetAsInteger(); }
+TDateTime FieldDate(const TField& F) { return F.GetAsDateTime(); }
+const auto NoSetup = [](auto&) {};
+
+TEST_P(DateTimeEditTwinsTest, MonthTwinsReadAlike)
+{
+    const auto longName = [](auto& e) { dynamic_cast<TMoxMonthValue&>(e).SetMonthFormat(mfLongName); };
+    ExpectTwinsAlike<TMoxMonthEdit, TMoxDbMonthEdit, Integer>(
+        "Mon",
+        {{"number", "4", L() == 2 ? "April" : "April", 4},
+         {"above 12", "13", L() == 2 ? "Dezember" : "December", 12},
+         {"short name", L() == 2 ? "Mai" : "May", L() == 2 ? "Mai" : "May", 5}},
+        longName, longName, [](TMoxMonthEdit& e) { return Integer(e.GetMonth()); }, FieldInt);
+}
+
+TEST_P(DateTimeEditTwinsTest, WeekdayTwinsReadAlike)
+{
+    const auto iso = [](auto& e) { dynamic_cast<TMoxDOWValue&>(e).SetISO8601(true); };
+    ExpectTwinsAlike<TMoxDOWEdit, TMoxDbDOWEdit, Integer>(
+        "Dow",
+        {{"number", "3", "3", 3},
+         {"name, ISO", L() == 2 ? "Sonntag" : "Sunday", "7", 7},
+         {"neither", "x", "0", 0}},
+        iso, iso, [](TMoxDOWEdit& e) { return Integer(e.GetDOW()); }, FieldInt);
+}
+
+TEST_P(DateTimeEditTwinsTest, YearTwinsReadAlike)
+{
+    ExpectTwinsAlike<TMoxYearEdit, TMoxDbYearEdit, Integer>(
+        "Yr", {{"below the cut-off", "30", "2030", 2030}, {"at the cut-off", "50", "1950", 1950}, {"four digits", "1066", "1066", 1066}},
+        NoSetup, NoSetup, [](TMoxYearEdit& e) { return Integer(e.GetYearValue()); }, FieldInt);
+}
+
+TEST_P(DateTimeEditTwinsTest, DateTwinsReadAlike)
+{
+    const char* const leap[] = {"2/29/2024", "29/2/2024", "29.2.2024"};
+    const char* const leapShown[] = {"2/29/2024", "29/02/2024", "29.02.2024"};
+    const char* const twoDigit[] = {"12/31/99", "31/12/99", "31.12.99"};
+    const char* const twoDigitShown[] = {"12/31/1999", "31/12/1999", "31.12.1999"};
+    ExpectTwinsAlike<TMoxDateEdit, TMoxDbDateEdit, TDateTime>(
+        "Day",
+        {{"leap day", leap[L()], leapShown[L()], EncodeDate(2024, 2, 29)},
+         {"two-digit year", twoDigit[L()], twoDigitShown[L()], EncodeDate(1999, 12, 31)}},
+        NoSetup, NoSetup, [](TMoxDateEdit& e) { return e.GetDateValue(); }, FieldDate);
+}
+
+TEST_P(DateTimeEditTwinsTest, TimeTwinsReadAlike)
+{
+    const auto longTime = [](auto& e) { dynamic_cast<TMoxTimeValue&>(e).SetFormatType(tfLongTime); };
+    const char* const shown[] = {"6:07:08 PM", "18:07:08", "18:07:08"};
+    ExpectTwinsAlike<TMoxTimeEdit, TMoxDbTimeEdit, TDateTime>(
+        "At", {{"hours, minutes, seconds", "18:07:08", shown[L()], EncodeTime(18, 7, 8, 0)}}, longTime, longTime,
+        [](TMoxTimeEdit& e) { return e.GetTimeValue(); }, FieldDate);
+}
+
+TEST_P(DateTimeEditTwinsTest, DateTimeTwinsTakeBothParts)
+{
+    const char* const date[] = {"7/4/2021", "4/7/2021", "4.7.2021"};
+    auto& db = MakeEdit<TMoxDbDateTimeEdit>("Stamp");
+    auto& plain = MakePlain<TMoxDateTimeEdit>();
+    for (TMoxBaseDateTimeEdit* edit : {static_cast<TMoxBaseDateTimeEdit*>(&db), static_cast<TMoxBaseDateTimeEdit*>(&plain)}) {
+        Focus(*edit->GetDateEdit());
+        Type(date[L()]);
+        Tab();  // into the time part
+        EXPECT_EQ(GetForm().GetActiveControl(), edit->GetTimeEdit());
+        Type("17:45");
+        Tab();
+        EXPECT_NEAR(edit->GetDateTime(), EncodeDate(2021, 7, 4) + EncodeTime(17, 45, 0, 0), 1e-8);
+    }
+    EXPECT_NEAR(Field("Stamp").GetAsDateTime(), EncodeDate(2021, 7, 4) + EncodeTime(17, 45, 0, 0), 1e-8);
+    EXPECT_EQ(db.GetDateEdit()->GetText(), plain.GetDateEdit()->GetText());
+    EXPECT_EQ(db.GetTimeEdit()->GetText(), plain.GetTimeEdit()->GetText());
+}
+
+// ---------------------------------------------------------------- the date-time edit
+
+TEST_F(DateTimeEditTest, DateTimeEditTakesOnlyDateTimeFields)
+{
+    for (const char* name : {"Day", "At"}) {
+        SCOPED_TRACE(name);
+        auto* edit = new TMoxDbDateTimeEdit(&GetForm());
+        edit->SetParent(&GetForm());
+        edit->SetDataSource(Source());
+        EXPECT_TRUE(ThrowsWithMessage<EInvalidFieldType>([&] { edit->SetDataField(name); }, rsDateTimeOnly));
+        DataSet().Close();
+        edit->SetDataField(name);
+        EXPECT_TRUE(ThrowsWithMessage<EInvalidFieldType>([&] { DataSet().Open(); }, rsDateTimeOnly));
+        DataSet().Close();
+        edit->Free();
+        DataSet().Open();
+    }
+    auto& edit = MakeEdit<TMoxDbDateTimeEdit>("Stamp");
+    EXPECT_TRUE(edit.IsDateTimeField("Stamp"));
+    EXPECT_EQ(edit.GetField(), &Field("Stamp"));
+}
+
+TEST_F(DateTimeEditTest, TypingInTheDatePartEditsAndLeavingItWritesBothParts)
+{
+    auto& edit = MakeEdit<TMoxDbDateTimeEdit>("Stamp");
+    EXPECT_EQ(edit.GetDateEdit()->GetText(), "1/1/2000");
+    EXPECT_EQ(edit.GetTimeEdit()->GetText(), "8:00 AM");
+    DataSet().Next();
+    DataSet().First();
+    EXPECT_EQ(DataSet().GetState(), dsBrowse);  // reading the field is no change
+    Focus(*edit.GetDateEdit());
+    Type("3/15/2024");
+    EXPECT_EQ(DataSet().GetState(), dsEdit);
+    EXPECT_EQ(edit.GetDateEdit()->GetText(), "3/15/2024");  // nothing typed is lost to edit mode
+    Focus(Other());
+    EXPECT_EQ(Field("Stamp").GetAsDateTime(), EncodeDate(2024, 3, 15) + EncodeTime(8, 0, 0, 0));
+}
+
+TEST_F(DateTimeEditTest, ReadOnlyDateTimeEditNeverEdits)
+{
+    auto& edit = MakeEdit<TMoxDbDateTimeEdit>("Stamp", [](TMoxDbDateTimeEdit& e) { e.SetReadOnly(true); });
+    Focus(*edit.GetDateEdit());
+    Type("3");
+    Focus(*edit.GetTimeEdit());
+    Type("9");
+    Focus(Other());
+    EXPECT_EQ(DataSet().GetState(), dsBrowse);
+    EXPECT_EQ(edit.GetDateEdit()->GetText(), "1/1/2000");
+    EXPECT_EQ(edit.GetTimeEdit()->GetText(), "8:00 AM");
+    EXPECT_EQ(Field("Stamp").GetAsDateTime(), EncodeDate(2000, 1, 1) + EncodeTime(8, 0, 0, 0));
+    edit.SetReadOnly(false);
+    EXPECT_FALSE(edit.GetReadOnly());
+    Focus(*edit.GetTimeEdit());
+    Type("9:30");
+    Focus(Other());
+    EXPECT_NEAR(Field("Stamp").GetAsDateTime(), EncodeDate(2000, 1, 1) + EncodeTime(9, 30, 0, 0), 1e-8);
+}
+
+// Without AutoEdit typing could not reach the record: the parts take none.
+TEST_F(DateTimeEditTest, DateTimePartsTakeTypingOnlyWhenTheRecordCanBeEdited)
+{
+    Source()->SetAutoEdit(false);
+    auto& edit = MakeEdit<TMoxDbDateTimeEdit>("Stamp");
+    Focus(*edit.GetDateEdit());
+    Type("3");
+    EXPECT_EQ(edit.GetDateEdit()->GetText(), "1/1/2000");
+    DataSet().Edit();
+    Focus(*edit.GetDateEdit());
+    Type("3/15/2024");
+    Focus(Other());
+    EXPECT_EQ(WholeDays(Field("Stamp").GetAsDateTime()), EncodeDate(2024, 3, 15));
+}
+
+TEST_F(DateTimeEditTest, NullDateTimeKeepsTheShownValueAndStaysNull)
+{
+    auto& edit = MakeEdit<TMoxDbDateTimeEdit>("Stamp");
+    DataSet().Last();  // the null record
+    EXPECT_TRUE(edit.GetIsNull());
+    EXPECT_EQ(edit.GetDateEdit()->GetText(), MoxNullStr);
+    EXPECT_EQ(edit.GetTimeEdit()->GetText(), MoxNullStr);
+    EXPECT_EQ(edit.GetDateTime(), EncodeDate(2000, 1, 1) + EncodeTime(8, 0, 0, 0));  // untouched
+    // Ctrl+N in a part makes the whole field null.
+    DataSet().First();
+    EXPECT_FALSE(edit.GetIsNull());
+    Focus(*edit.GetTimeEdit());
+    Press('N', {ssCtrl});
+    EXPECT_TRUE(edit.GetIsNull());
+    EXPECT_TRUE(Field("Stamp").GetIsNull());
+    Focus(Other());
+    EXPECT_TRUE(Field("Stamp").GetIsNull());
+    // Typing a date ends the null of both parts.
+    Focus(*edit.GetDateEdit());
+    Type("5/6/2007");
+    EXPECT_FALSE(edit.GetIsNull());
+    Focus(Other());
+    EXPECT_EQ(WholeDays(Field("Stamp").GetAsDateTime()), EncodeDate(2007, 5, 6));
+}
+
+TEST_F(DateTimeEditTest, RequiredDateTimeRefusesANull)
+{
+    Field("Stamp").SetRequired(true);
+    auto& edit = MakeEdit<TMoxDbDateTimeEdit>("Stamp");
+    Focus(*edit.GetDateEdit());
+    Press('N', {ssCtrl});
+    EXPECT_FALSE(edit.GetIsNull());
+    EXPECT_EQ(edit.GetDateEdit()->GetText(), "1/1/2000");
+    EXPECT_FALSE(Field("Stamp").GetIsNull());
+}
+
+TEST_F(DateTimeEditTest, FailedWriteKeepsTheFocusInThePart)
+{
+    auto& edit = MakeEdit<TMoxDbDateTimeEdit>("Stamp");
+    Field("Stamp").SetOnValidate(TFieldNotifyEvent([](TField*) { throw EDatabaseError("no dates today"); }));
+    Focus(*edit.GetTimeEdit());
+    Type("10:00");
+    Focus(Other());
+    EXPECT_TRUE(LastHandledIs<EDatabaseError>("no dates today"));
+    EXPECT_EQ(GetForm().GetActiveControl(), edit.GetTimeEdit());
+}
+
 // ---------------------------------------------------------------- binding
 
 TEST_F(DateTimeEditTest, EachEditRefusesAFieldOfTheWrongType)
@@ -627,10 +878,17 @@ TEST_F(DateTimeEditTest, NullFieldStaysNull)
         edit->SetDataField(c.Field);
         auto* other = new TEdit(&GetForm());
         other->SetParent(&GetForm());
-        // Read from the null record.
+        // Read from the null record; a Backspace in the null text changes
+        // no value.
         DataSet().Last();
         EXPECT_EQ(edit->GetText(), MoxNullStr);
         EXPECT_TRUE(edit->GetIsNull());
+        Focus(*edit);
+        Press(VK_END);
+        Press(VK_BACK);
+        Tab();
+        EXPECT_EQ(edit->GetText(), MoxNullStr);
+        EXPECT_TRUE(Field(c.Field).GetIsNull());
         // Made null by the user on the filled record.
         DataSet().First();
         Focus(*edit);

@@ -186,12 +186,17 @@ void TMoxBaseDateTimeEdit::PartChange(TObject* Sender)
 
 void TMoxBaseDateTimeEdit::PartNull(TObject* Sender)
 {
+    // A part that refused the keyboard null (read-only) keeps its value, and
+    // so does the composite.
+    auto* part = static_cast<TMoxBaseEdit*>(Sender);
+    if (!part->GetIsNull())
+        return;
     const LifetimeWatch alive(this);
     SetNull(true);
     // A null the composite refused (a required field) is none in the part
     // either.
     if (alive && !FIsNull)
-        static_cast<TMoxBaseEdit*>(Sender)->SetNull(false);
+        part->SetNull(false);
 }
 
 void TMoxBaseDateTimeEdit::DoChange(Integer Index)
@@ -237,7 +242,9 @@ void TMoxBaseDateTimeEdit::Resize()
 {
     if (!GetComponentState().Contains(csDestroying)) {
         const Integer height = GetClientHeight();
-        const Integer timeWidth = std::min(TMoxTimeValue::DefaultWidth, GetClientWidth());
+        // The parts keep the share of the width they have at the default
+        // width, so that widening the composite widens both.
+        const Integer timeWidth = GetClientWidth() * TMoxTimeValue::DefaultWidth / DefaultWidth;
         FTimeEdit->SetBounds(GetClientWidth() - timeWidth, 0, timeWidth, height);
         FDateEdit->SetBounds(0, 0, std::max(GetClientWidth() - timeWidth - PartGap, 0), height);
     }

@@ -222,7 +222,7 @@ protected:
     void BeforeDestruction() override;
     // Focused itself, the composite hands the focus on to the date part.
     void DoEnter() override;
-    // The date part fills what the time part, at its own width, leaves.
+    // The parts share the width as at the default width, with a gap.
     void Resize() override;
     void CMFontChanged(vcl::TMessage& Message) override;
 

@@ -105,19 +105,7 @@ void TMoxBaseDateTimeEdit::RegisterProperties(TypInfo::ClassBuilder<TMoxBaseDate
     c.Property("Flat", &T::GetFlat, &T::SetFlat, TMoxFlatBorder::DefaultFlat);
     c.Property("LineEdit", &T::GetLineEdit, &T::SetLineEdit, TMoxFlatBorder::DefaultLineEdit);
     c.Property("FlatBorder", &T::GetFlatBorder, &T::SetFlatBorder, TMoxFlatBorder::DefaultFlatBorder);
-    c.Property("Color_Defaults", &T::GetColor_Defaults, &T::SetColor_Defaults, true).NotStored();
-    c.Property("ColorBorderFocus", &T::GetColorBorderFocus, &T::SetColorBorderFocus,
-               TMoxColorSet::DefaultColorBorderFocus)
-        .Stored(&T::IsColorStored);
-    c.Property("ColorBorderUnfocus", &T::GetColorBorderUnfocus, &T::SetColorBorderUnfocus,
-               TMoxColorSet::DefaultColorBorderUnfocus)
-        .Stored(&T::IsColorStored);
-    c.Property("ColorDisabled", &T::GetColorDisabled, &T::SetColorDisabled, TMoxColorSet::DefaultColorDisabled)
-        .Stored(&T::IsColorStored);
-    c.Property("ColorFocus", &T::GetColorFocus, &T::SetColorFocus, TMoxColorSet::DefaultColorFocus)
-        .Stored(&T::IsColorStored);
-    c.Property("ColorRO", &T::GetColorRO, &T::SetColorRO, TMoxColorSet::DefaultColorRO).Stored(&T::IsColorStored);
-    c.Property("ColorRW", &T::GetColorRW, &T::SetColorRW, TMoxColorSet::DefaultColorRW).Stored(&T::IsColorStored);
+    PublishColorSet(c);
     c.Property("OnChange", &T::GetOnChange, &T::SetOnChange).TypeName("TMoxChangeEvent");
     c.Property("OnDateExit", &T::GetOnDateExit, &T::SetOnDateExit);
     c.Property("OnTimeExit", &T::GetOnTimeExit, &T::SetOnTimeExit);

@@ -213,20 +213,11 @@ private:
     bool FAbortExit = false;
 };
 
-// The published properties the edits share, for a control's
-// RegisterProperties: the look (Flat to ColorRW), then, after what the
-// control publishes between them (a data-aware edit's DataField and
-// DataSource), the rest (NullStr to ParentFont).
+// Color_Defaults and the six colours, as every control of the suite with a
+// colour set publishes them.
 template <class T>
-void PublishEditLook(vcl::TypInfo::ClassBuilder<T>& c)
+void PublishColorSet(vcl::TypInfo::ClassBuilder<T>& c)
 {
-    c.Property("Flat", &T::GetFlat, &T::SetFlat, TMoxFlatBorder::DefaultFlat);
-    c.Property("LineEdit", &T::GetLineEdit, &T::SetLineEdit, TMoxFlatBorder::DefaultLineEdit);
-    c.Property("FlatBorder", &T::GetFlatBorder, &T::SetFlatBorder, TMoxFlatBorder::DefaultFlatBorder);
-    c.Property("NumPadDecimal", &T::GetNumPadDecimal, &T::SetNumPadDecimal, TMoxEditCore::DefaultNumPadDecimal);
-    c.Property("AllowKbdNull", &T::GetAllowKbdNull, &T::SetAllowKbdNull, TMoxEditCore::DefaultAllowKbdNull);
-    c.Property("Alignment", &T::GetAlignment, &T::SetAlignment, TMoxEditCore::DefaultAlignment);
-    c.Property("BlankWhenNull", &T::GetBlankWhenNull, &T::SetBlankWhenNull, TMoxEditCore::DefaultBlankWhenNull);
     c.Property("Color_Defaults", &T::GetColor_Defaults, &T::SetColor_Defaults, true).NotStored();
     // Stored only once they stopped following the suite settings, whose
     // values differ from the declared defaults: storing them would switch
@@ -243,6 +234,23 @@ void PublishEditLook(vcl::TypInfo::ClassBuilder<T>& c)
         .Stored(&T::IsColorStored);
     c.Property("ColorRO", &T::GetColorRO, &T::SetColorRO, TMoxColorSet::DefaultColorRO).Stored(&T::IsColorStored);
     c.Property("ColorRW", &T::GetColorRW, &T::SetColorRW, TMoxColorSet::DefaultColorRW).Stored(&T::IsColorStored);
+}
+
+// The published properties the edits share, for a control's
+// RegisterProperties: the look (Flat to ColorRW), then, after what the
+// control publishes between them (a data-aware edit's DataField and
+// DataSource), the rest (NullStr to ParentFont).
+template <class T>
+void PublishEditLook(vcl::TypInfo::ClassBuilder<T>& c)
+{
+    c.Property("Flat", &T::GetFlat, &T::SetFlat, TMoxFlatBorder::DefaultFlat);
+    c.Property("LineEdit", &T::GetLineEdit, &T::SetLineEdit, TMoxFlatBorder::DefaultLineEdit);
+    c.Property("FlatBorder", &T::GetFlatBorder, &T::SetFlatBorder, TMoxFlatBorder::DefaultFlatBorder);
+    c.Property("NumPadDecimal", &T::GetNumPadDecimal, &T::SetNumPadDecimal, TMoxEditCore::DefaultNumPadDecimal);
+    c.Property("AllowKbdNull", &T::GetAllowKbdNull, &T::SetAllowKbdNull, TMoxEditCore::DefaultAllowKbdNull);
+    c.Property("Alignment", &T::GetAlignment, &T::SetAlignment, TMoxEditCore::DefaultAlignment);
+    c.Property("BlankWhenNull", &T::GetBlankWhenNull, &T::SetBlankWhenNull, TMoxEditCore::DefaultBlankWhenNull);
+    PublishColorSet(c);
 }
 
 template <class T>

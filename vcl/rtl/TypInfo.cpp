@@ -2,6 +2,7 @@
 
 #include "vcl/rtl/SysUtils.h"
 
+#include <cctype>
 #include <cxxabi.h>
 #include <limits>
 #include <map>
@@ -360,9 +361,27 @@ String DemangledClassName(const std::type_info& Type)
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(
         abi::__cxa_demangle(Type.name(), nullptr, nullptr, &status), std::free);
-    String name = status == 0 && demangled ? demangled.get() : Type.name();
-    const size_t scope = name.rfind("::");
-    return scope == String::npos ? name : name.substr(scope + 2);
+    const String full = status == 0 && demangled ? demangled.get() : Type.name();
+    // Without scopes, also inside template arguments: "moxlyr::TBox<
+    // moxlyr::TKind>" is "TBox<TKind>", where cutting at the last "::" would
+    // leave a piece of the arguments.
+    static const String kAnonymous = "(anonymous namespace)::";
+    String name;
+    size_t start = 0;
+    for (size_t i = 0; i < full.size(); ++i) {
+        const auto c = static_cast<unsigned char>(full[i]);
+        if (full.compare(i, kAnonymous.size(), kAnonymous) == 0) {
+            i += kAnonymous.size() - 1;
+        } else if (full.compare(i, 2, "::") == 0) {
+            name.erase(start);
+            ++i;
+        } else {
+            if (!(std::isalnum(c) || c == '_'))
+                start = name.size() + 1;
+            name += full[i];
+        }
+    }
+    return name;
 }
 
 const TClassInfo* ClassInfoOf(const TObject* Instance)

@@ -396,6 +396,26 @@ TEST_F(TypInfoTest, RegisteredClassesAreFoundByNameAndCreatedWithAnOwner)
     EXPECT_TRUE(ClassInfoOf(made)->InheritsFrom(&ClassInfoOf<TComponent>()));
 }
 
+namespace shapes {
+enum TShapeKind { skRound, skSquare };
+}  // namespace shapes
+
+template <class K, K Kind>
+class TKindWidget : public TWidget {
+public:
+    using inherited = TWidget;
+    using TWidget::TWidget;
+    static void RegisterProperties(ClassBuilder<TKindWidget>&) {}
+};
+
+TEST_F(TypInfoTest, ClassNamesDropTheirScopesAlsoInTemplateArguments)
+{
+    EXPECT_EQ(ClassInfoOf<TWideWidget>().GetClassName(), "TWideWidget");
+    EXPECT_EQ(ClassInfoOf<TStringList>().GetClassName(), "TStringList");
+    EXPECT_EQ((ClassInfoOf<TKindWidget<shapes::TShapeKind, shapes::skSquare>>().GetClassName()),
+              "TKindWidget<TShapeKind, (TShapeKind)1>");
+}
+
 TEST_F(TypInfoTest, UnregisteredSubclassShowsItsAncestorsProperties)
 {
     auto* plain = new TPlainWidget(Form.get());

@@ -3,6 +3,8 @@
 #include "vcl/rtl/Classes.h"
 #include "vcl/rtl/SysUtils.h"
 
+#include "EnvGuard.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,29 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Sets an environment variable for the test's lifetime.
-class EnvGuard {
-public:
-    EnvGuard(const char* name, const std::string& value) : FName(name)
-    {
-        if (const char* old = std::getenv(name))
-            FOld = old;
-        ::setenv(name, value.c_str(), 1);
-        tzset();
-    }
-    ~EnvGuard()
-    {
-        if (FOld)
-            ::setenv(FName, FOld->c_str(), 1);
-        else
-            ::unsetenv(FName);
-        tzset();
-    }
-
-private:
-    const char* FName;
-    std::optional<std::string> FOld;
-};
+using siblingtest::EnvGuard;
 
 vcl::TDateTime D(vcl::Word y, vcl::Word m, vcl::Word d, vcl::Word h = 0, vcl::Word n = 0,
                  vcl::Word s = 0)

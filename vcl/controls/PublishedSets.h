@@ -79,6 +79,23 @@ void Caption(TypInfo::ClassBuilder<T>& c, const char* Name)
     c.Property(Name, &T::GetText, &T::SetText).TypeName("TCaption");
 }
 
+// What TLabel publishes of TCustomLabel and its ancestors. A label that
+// shows a text of its own making leaves out "Caption".
+template <class T>
+void CustomLabel(TypInfo::ClassBuilder<T>& c, const Except& Omit = {})
+{
+    Control(c, false);
+    if (!Omit.Has("Caption"))
+        Caption(c, "Caption");
+    c.Property("Alignment", &T::GetAlignment, &T::SetAlignment, TCustomLabel::DefaultAlignment);
+    c.Property("AutoSize", &T::GetAutoSize, &T::SetAutoSize, TCustomLabel::DefaultAutoSize);
+    c.Property("FocusControl", &T::GetFocusControl, &T::SetFocusControl);
+    c.Property("Layout", &T::GetLayout, &T::SetLayout, TCustomLabel::DefaultLayout);
+    c.Property("ShowAccelChar", &T::GetShowAccelChar, &T::SetShowAccelChar, TCustomLabel::DefaultShowAccelChar);
+    c.Property("Transparent", &T::GetTransparent, &T::SetTransparent, TCustomLabel::DefaultTransparent);
+    c.Property("WordWrap", &T::GetWordWrap, &T::SetWordWrap, TCustomLabel::DefaultWordWrap);
+}
+
 // What TEdit publishes of TCustomEdit and its ancestors (the docking
 // events aside: the platform has no docking).
 template <class T>

@@ -1778,18 +1778,7 @@ void TMemo::RegisterProperties(TypInfo::ClassBuilder<TMemo>& c)
     c.Property("OnChange", &TMemo::GetOnChange, &TMemo::SetOnChange);
 }
 
-void TLabel::RegisterProperties(TypInfo::ClassBuilder<TLabel>& c)
-{
-    published::Control(c, false);
-    published::Caption(c, "Caption");
-    c.Property("Alignment", &TLabel::GetAlignment, &TLabel::SetAlignment, DefaultAlignment);
-    c.Property("AutoSize", &TLabel::GetAutoSize, &TLabel::SetAutoSize, DefaultAutoSize);
-    c.Property("FocusControl", &TLabel::GetFocusControl, &TLabel::SetFocusControl);
-    c.Property("Layout", &TLabel::GetLayout, &TLabel::SetLayout, DefaultLayout);
-    c.Property("ShowAccelChar", &TLabel::GetShowAccelChar, &TLabel::SetShowAccelChar, DefaultShowAccelChar);
-    c.Property("Transparent", &TLabel::GetTransparent, &TLabel::SetTransparent, DefaultTransparent);
-    c.Property("WordWrap", &TLabel::GetWordWrap, &TLabel::SetWordWrap, DefaultWordWrap);
-}
+void TLabel::RegisterProperties(TypInfo::ClassBuilder<TLabel>& c) { published::CustomLabel(c); }
 
 void TGroupBox::RegisterProperties(TypInfo::ClassBuilder<TGroupBox>& c)
 {

@@ -1,6 +1,7 @@
 #include "vcl/controls/ExtCtrls.h"
 
 #include "vcl/controls/Forms.h"
+#include "vcl/controls/PublishedSets.h"
 
 #include <algorithm>
 #include <string>
@@ -166,34 +167,7 @@ void TCustomPanel::RegisterProperties(TypInfo::ClassBuilder<TCustomPanel>&) {}
 
 // TCustomPanel keeps its properties protected, as in the VCL, so that the
 // panels built on it publish only what they choose; TPanel publishes them.
-void TPanel::RegisterProperties(TypInfo::ClassBuilder<TPanel>& c)
-{
-    c.Property("Align", &TPanel::GetAlign, &TPanel::SetAlign, alNone);
-    c.Property("Alignment", &TPanel::GetAlignment, &TPanel::SetAlignment, DefaultAlignment);
-    c.Property("BevelInner", &TPanel::GetBevelInner, &TPanel::SetBevelInner, DefaultBevelInner);
-    c.Property("BevelOuter", &TPanel::GetBevelOuter, &TPanel::SetBevelOuter, DefaultBevelOuter);
-    c.Property("BevelWidth", &TPanel::GetBevelWidth, &TPanel::SetBevelWidth, DefaultBevelWidth).TypeName("TBevelWidth");
-    c.Property("BorderWidth", &TPanel::GetBorderWidth, &TPanel::SetBorderWidth, DefaultBorderWidth)
-        .TypeName("TBorderWidth");
-    c.Property("BorderStyle", &TPanel::GetBorderStyle, &TPanel::SetBorderStyle, DefaultBorderStyle)
-        .TypeName("TBorderStyle");
-    c.Property("Color", &TPanel::GetColor, &TPanel::SetColor, clBtnFace).Stored(&TPanel::IsColorStored);
-    c.Property("Enabled", &TPanel::GetEnabled, &TPanel::SetEnabled, true);
-    c.Property("Font", &TPanel::GetFont, &TPanel::SetFont).Stored(&TPanel::IsFontStored);
-    c.Property("FullRepaint", &TPanel::GetFullRepaint, &TPanel::SetFullRepaint, DefaultFullRepaint);
-    c.Property("ParentColor", &TPanel::GetParentColor, &TPanel::SetParentColor, false);
-    c.Property("ParentFont", &TPanel::GetParentFont, &TPanel::SetParentFont, true);
-    c.Property("TabOrder", &TPanel::GetTabOrder, &TPanel::SetTabOrder, -1);
-    c.Property("TabStop", &TPanel::GetTabStop, &TPanel::SetTabStop, false);
-    c.Property("Visible", &TPanel::GetVisible, &TPanel::SetVisible, true);
-    c.Property("OnClick", &TPanel::GetOnClick, &TPanel::SetOnClick);
-    c.Property("OnDblClick", &TPanel::GetOnDblClick, &TPanel::SetOnDblClick);
-    c.Property("OnEnter", &TPanel::GetOnEnter, &TPanel::SetOnEnter);
-    c.Property("OnExit", &TPanel::GetOnExit, &TPanel::SetOnExit);
-    c.Property("OnMouseDown", &TPanel::GetOnMouseDown, &TPanel::SetOnMouseDown);
-    c.Property("OnMouseMove", &TPanel::GetOnMouseMove, &TPanel::SetOnMouseMove);
-    c.Property("OnMouseUp", &TPanel::GetOnMouseUp, &TPanel::SetOnMouseUp);
-}
+void TPanel::RegisterProperties(TypInfo::ClassBuilder<TPanel>& c) { published::CustomPanel(c); }
 
 // ---------------------------------------------------------------- TCustomRadioGroup
 

@@ -276,11 +276,7 @@ void TCustomRadioGroup::ButtonClick(TObject* Sender)
 
 void TCustomRadioGroup::UpdateButtons()
 {
-    struct Updating {
-        bool& Flag;
-        explicit Updating(bool& f) : Flag(f) { Flag = true; }
-        ~Updating() { Flag = false; }
-    } updating(FUpdating);
+    const ScopedValue updating(FUpdating, true);
     const int32_t count = FItems->GetCount();
     while (GetButtonCount() < count) {
         auto* button = new TGroupButton(this);
@@ -345,27 +341,7 @@ void TCustomRadioGroup::UpdateFocus()
 
 void TCustomRadioGroup::RegisterProperties(TypInfo::ClassBuilder<TCustomRadioGroup>&) {}
 
-void TRadioGroup::RegisterProperties(TypInfo::ClassBuilder<TRadioGroup>& c)
-{
-    c.Property("Align", &TRadioGroup::GetAlign, &TRadioGroup::SetAlign, alNone);
-    c.Property("Anchors", &TRadioGroup::GetAnchors, &TRadioGroup::SetAnchors, TAnchors{akLeft, akTop});
-    c.Property("Caption", &TRadioGroup::GetText, &TRadioGroup::SetText).TypeName("TCaption");
-    c.Property("Color", &TRadioGroup::GetColor, &TRadioGroup::SetColor).Stored(&TRadioGroup::IsColorStored);
-    c.Property("Columns", &TRadioGroup::GetColumns, &TRadioGroup::SetColumns, DefaultColumns);
-    c.Property("Enabled", &TRadioGroup::GetEnabled, &TRadioGroup::SetEnabled, true);
-    c.Property("Font", &TRadioGroup::GetFont, &TRadioGroup::SetFont).Stored(&TRadioGroup::IsFontStored);
-    c.Property("ItemIndex", &TRadioGroup::GetItemIndex, &TRadioGroup::SetItemIndex, DefaultItemIndex);
-    c.Property("Items", &TRadioGroup::GetItems, &TRadioGroup::SetItems);
-    c.Property("ParentColor", &TRadioGroup::GetParentColor, &TRadioGroup::SetParentColor, true);
-    c.Property("ParentFont", &TRadioGroup::GetParentFont, &TRadioGroup::SetParentFont, true);
-    c.Property("PopupMenu", &TRadioGroup::GetPopupMenu, &TRadioGroup::SetPopupMenu);
-    c.Property("TabOrder", &TRadioGroup::GetTabOrder, &TRadioGroup::SetTabOrder);
-    c.Property("TabStop", &TRadioGroup::GetTabStop, &TRadioGroup::SetTabStop, false);
-    c.Property("Visible", &TRadioGroup::GetVisible, &TRadioGroup::SetVisible, true);
-    c.Property("OnClick", &TRadioGroup::GetOnClick, &TRadioGroup::SetOnClick);
-    c.Property("OnEnter", &TRadioGroup::GetOnEnter, &TRadioGroup::SetOnEnter);
-    c.Property("OnExit", &TRadioGroup::GetOnExit, &TRadioGroup::SetOnExit);
-}
+void TRadioGroup::RegisterProperties(TypInfo::ClassBuilder<TRadioGroup>& c) { published::CustomRadioGroup(c); }
 
 // ---------------------------------------------------------------- TTimer
 

@@ -147,11 +147,6 @@ public:
     static constexpr TUnit DefaultFromUnit = DefaultFrom;
     static constexpr TUnit DefaultToUnit = DefaultTo;
 
-    explicit TMoxUnitConvertor(vcl::TComponent* AOwner)
-        : TMoxBaseConvertor(AOwner, UnitTable<TUnit>(), DefaultFrom, DefaultTo)
-    {
-    }
-
     TUnit GetFromUnit() const { return static_cast<TUnit>(GetFromOrdinal()); }
     void SetFromUnit(TUnit Value) { SetFromOrdinal(Value); }
     TUnit GetToUnit() const { return static_cast<TUnit>(GetToOrdinal()); }
@@ -169,6 +164,12 @@ public:
     }
 
 protected:
+    // Only the named converters are made (and streamed): the form file
+    // names those.
+    explicit TMoxUnitConvertor(vcl::TComponent* AOwner)
+        : TMoxBaseConvertor(AOwner, UnitTable<TUnit>(), DefaultFrom, DefaultTo)
+    {
+    }
     ~TMoxUnitConvertor() override = default;
 };
 
@@ -178,7 +179,7 @@ protected:
 class TMoxTempConvertor : public TMoxUnitConvertor<TMoxTempUnit, tmpCelsius, tmpFahrenheit> {
 public:
     using inherited = TMoxUnitConvertor<TMoxTempUnit, tmpCelsius, tmpFahrenheit>;
-    using inherited::inherited;
+    explicit TMoxTempConvertor(vcl::TComponent* AOwner) : inherited(AOwner) {}
     static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxTempConvertor>&) {}
 
 protected:
@@ -188,7 +189,7 @@ protected:
 class TMoxDistConvertor : public TMoxUnitConvertor<TMoxDistUnit, dstKilometre, dstMile> {
 public:
     using inherited = TMoxUnitConvertor<TMoxDistUnit, dstKilometre, dstMile>;
-    using inherited::inherited;
+    explicit TMoxDistConvertor(vcl::TComponent* AOwner) : inherited(AOwner) {}
     static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxDistConvertor>&) {}
 
 protected:
@@ -198,7 +199,7 @@ protected:
 class TMoxMassConvertor : public TMoxUnitConvertor<TMoxMassUnit, msKilogram, msPound> {
 public:
     using inherited = TMoxUnitConvertor<TMoxMassUnit, msKilogram, msPound>;
-    using inherited::inherited;
+    explicit TMoxMassConvertor(vcl::TComponent* AOwner) : inherited(AOwner) {}
     static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxMassConvertor>&) {}
 
 protected:
@@ -208,7 +209,7 @@ protected:
 class TMoxVolConvertor : public TMoxUnitConvertor<TMoxVolUnit, volLitre, volUSGallon> {
 public:
     using inherited = TMoxUnitConvertor<TMoxVolUnit, volLitre, volUSGallon>;
-    using inherited::inherited;
+    explicit TMoxVolConvertor(vcl::TComponent* AOwner) : inherited(AOwner) {}
     static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxVolConvertor>&) {}
 
 protected:
@@ -218,7 +219,7 @@ protected:
 class TMoxAreaConvertor : public TMoxUnitConvertor<TMoxAreaUnit, arSqMetre, arSqFoot> {
 public:
     using inherited = TMoxUnitConvertor<TMoxAreaUnit, arSqMetre, arSqFoot>;
-    using inherited::inherited;
+    explicit TMoxAreaConvertor(vcl::TComponent* AOwner) : inherited(AOwner) {}
     static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxAreaConvertor>&) {}
 
 protected:
@@ -228,7 +229,7 @@ protected:
 class TMoxPressureConvertor : public TMoxUnitConvertor<TMoxPressureUnit, prKilopascal, prPsi> {
 public:
     using inherited = TMoxUnitConvertor<TMoxPressureUnit, prKilopascal, prPsi>;
-    using inherited::inherited;
+    explicit TMoxPressureConvertor(vcl::TComponent* AOwner) : inherited(AOwner) {}
     static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxPressureConvertor>&) {}
 
 protected:
@@ -238,7 +239,7 @@ protected:
 class TMoxVelocityConvertor : public TMoxUnitConvertor<TMoxVelocityUnit, velKmPerHour, velMilePerHour> {
 public:
     using inherited = TMoxUnitConvertor<TMoxVelocityUnit, velKmPerHour, velMilePerHour>;
-    using inherited::inherited;
+    explicit TMoxVelocityConvertor(vcl::TComponent* AOwner) : inherited(AOwner) {}
     static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxVelocityConvertor>&) {}
 
 protected:
@@ -248,7 +249,7 @@ protected:
 class TMoxAccelConvertor : public TMoxUnitConvertor<TMoxAccelUnit, accMetrePerSecSq, accStandardGravity> {
 public:
     using inherited = TMoxUnitConvertor<TMoxAccelUnit, accMetrePerSecSq, accStandardGravity>;
-    using inherited::inherited;
+    explicit TMoxAccelConvertor(vcl::TComponent* AOwner) : inherited(AOwner) {}
     static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxAccelConvertor>&) {}
 
 protected:
@@ -258,7 +259,7 @@ protected:
 class TMoxForceConvertor : public TMoxUnitConvertor<TMoxForceUnit, frcNewton, frcPoundForce> {
 public:
     using inherited = TMoxUnitConvertor<TMoxForceUnit, frcNewton, frcPoundForce>;
-    using inherited::inherited;
+    explicit TMoxForceConvertor(vcl::TComponent* AOwner) : inherited(AOwner) {}
     static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxForceConvertor>&) {}
 
 protected:
@@ -268,7 +269,7 @@ protected:
 class TMoxEnergyConvertor : public TMoxUnitConvertor<TMoxEnergyUnit, enKilocalorie, enKilojoule> {
 public:
     using inherited = TMoxUnitConvertor<TMoxEnergyUnit, enKilocalorie, enKilojoule>;
-    using inherited::inherited;
+    explicit TMoxEnergyConvertor(vcl::TComponent* AOwner) : inherited(AOwner) {}
     static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxEnergyConvertor>&) {}
 
 protected:
@@ -278,7 +279,7 @@ protected:
 class TMoxPowerConvertor : public TMoxUnitConvertor<TMoxPowerUnit, pwKilowatt, pwHorsepower> {
 public:
     using inherited = TMoxUnitConvertor<TMoxPowerUnit, pwKilowatt, pwHorsepower>;
-    using inherited::inherited;
+    explicit TMoxPowerConvertor(vcl::TComponent* AOwner) : inherited(AOwner) {}
     static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxPowerConvertor>&) {}
 
 protected:
@@ -288,7 +289,7 @@ protected:
 class TMoxFuelConvertor : public TMoxUnitConvertor<TMoxFuelUnit, fuLitresPer100Km, fuMilesPerUSGallon> {
 public:
     using inherited = TMoxUnitConvertor<TMoxFuelUnit, fuLitresPer100Km, fuMilesPerUSGallon>;
-    using inherited::inherited;
+    explicit TMoxFuelConvertor(vcl::TComponent* AOwner) : inherited(AOwner) {}
     static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxFuelConvertor>&) {}
 
 protected:
@@ -298,7 +299,7 @@ protected:
 class TMoxFlowConvertor : public TMoxUnitConvertor<TMoxFlowUnit, flLitrePerMin, flUSGallonPerMin> {
 public:
     using inherited = TMoxUnitConvertor<TMoxFlowUnit, flLitrePerMin, flUSGallonPerMin>;
-    using inherited::inherited;
+    explicit TMoxFlowConvertor(vcl::TComponent* AOwner) : inherited(AOwner) {}
     static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxFlowConvertor>&) {}
 
 protected:
@@ -308,7 +309,7 @@ protected:
 class TMoxFlowMassConvertor : public TMoxUnitConvertor<TMoxFlowMassUnit, mfKgPerHour, mfPoundPerHour> {
 public:
     using inherited = TMoxUnitConvertor<TMoxFlowMassUnit, mfKgPerHour, mfPoundPerHour>;
-    using inherited::inherited;
+    explicit TMoxFlowMassConvertor(vcl::TComponent* AOwner) : inherited(AOwner) {}
     static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxFlowMassConvertor>&) {}
 
 protected:
@@ -318,7 +319,7 @@ protected:
 class TMoxTorqueConvertor : public TMoxUnitConvertor<TMoxTorqueUnit, tqNewtonMetre, tqPoundForceFoot> {
 public:
     using inherited = TMoxUnitConvertor<TMoxTorqueUnit, tqNewtonMetre, tqPoundForceFoot>;
-    using inherited::inherited;
+    explicit TMoxTorqueConvertor(vcl::TComponent* AOwner) : inherited(AOwner) {}
     static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxTorqueConvertor>&) {}
 
 protected:
@@ -328,7 +329,7 @@ protected:
 class TMoxRActiveConvertor : public TMoxUnitConvertor<TMoxRActiveUnit, raKilovar, raVar> {
 public:
     using inherited = TMoxUnitConvertor<TMoxRActiveUnit, raKilovar, raVar>;
-    using inherited::inherited;
+    explicit TMoxRActiveConvertor(vcl::TComponent* AOwner) : inherited(AOwner) {}
     static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxRActiveConvertor>&) {}
 
 protected:
@@ -338,7 +339,7 @@ protected:
 class TMoxAngleConvertor : public TMoxUnitConvertor<TMoxAngleUnit, angDegree, angRadian> {
 public:
     using inherited = TMoxUnitConvertor<TMoxAngleUnit, angDegree, angRadian>;
-    using inherited::inherited;
+    explicit TMoxAngleConvertor(vcl::TComponent* AOwner) : inherited(AOwner) {}
     static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxAngleConvertor>&) {}
 
 protected:
@@ -348,7 +349,7 @@ protected:
 class TMoxTimeConvertor : public TMoxUnitConvertor<TMoxTimeUnit, timDay, timHour> {
 public:
     using inherited = TMoxUnitConvertor<TMoxTimeUnit, timDay, timHour>;
-    using inherited::inherited;
+    explicit TMoxTimeConvertor(vcl::TComponent* AOwner) : inherited(AOwner) {}
     static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxTimeConvertor>&) {}
 
 protected:

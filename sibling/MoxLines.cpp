@@ -32,30 +32,6 @@ TMoxCustomLine::TMoxCustomLine(TComponent* AOwner, Integer Width, Integer Height
     SetBounds(GetLeft(), GetTop(), Width, Height);
 }
 
-void TMoxCustomLine::SetStyle(TMoxLineStyle Value)
-{
-    if (Value == FStyle)
-        return;
-    FStyle = Value;
-    Invalidate();
-}
-
-void TMoxCustomLine::SetShadowColor(TColor Value)
-{
-    if (Value == FShadowColor)
-        return;
-    FShadowColor = Value;
-    Invalidate();
-}
-
-void TMoxCustomLine::SetHighlightColor(TColor Value)
-{
-    if (Value == FHighlightColor)
-        return;
-    FHighlightColor = Value;
-    Invalidate();
-}
-
 void TMoxCustomLine::Paint()
 {
     if (FStyle == lsLowered)
@@ -106,14 +82,6 @@ void TMoxVLine::PaintLine(TCanvas* Canvas, TColor First, TColor Second)
 void TMoxVLine::RegisterProperties(TypInfo::ClassBuilder<TMoxVLine>&) {}
 
 TMoxDLine::TMoxDLine(TComponent* AOwner) : TMoxCustomLine(AOwner, DefaultWidth, DefaultHeight) {}
-
-void TMoxDLine::SetDirection(TMoxLineDirection Value)
-{
-    if (Value == FDirection)
-        return;
-    FDirection = Value;
-    Invalidate();
-}
 
 void TMoxDLine::PaintLine(TCanvas* Canvas, TColor First, TColor Second)
 {

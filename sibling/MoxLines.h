@@ -26,11 +26,11 @@ public:
     static constexpr vcl::TColor DefaultHighlightColor = vcl::clBtnHighlight;
 
     TMoxLineStyle GetStyle() const { return FStyle; }
-    void SetStyle(TMoxLineStyle Value);
+    void SetStyle(TMoxLineStyle Value) { SetDrawing(FStyle, Value); }
     vcl::TColor GetShadowColor() const { return FShadowColor; }
-    void SetShadowColor(vcl::TColor Value);
+    void SetShadowColor(vcl::TColor Value) { SetDrawing(FShadowColor, Value); }
     vcl::TColor GetHighlightColor() const { return FHighlightColor; }
-    void SetHighlightColor(vcl::TColor Value);
+    void SetHighlightColor(vcl::TColor Value) { SetDrawing(FHighlightColor, Value); }
 
     static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxCustomLine>& c);
 
@@ -39,6 +39,15 @@ protected:
     ~TMoxCustomLine() override = default;
 
     void Paint() override;
+    // Stores a drawing setting and repaints when it changed.
+    template <class V>
+    void SetDrawing(V& Field, V Value)
+    {
+        if (Field == Value)
+            return;
+        Field = Value;
+        Invalidate();
+    }
     // Draws the two one-pixel strokes of the line: First above or left of
     // Second.
     virtual void PaintLine(vcl::TCanvas* Canvas, vcl::TColor First, vcl::TColor Second) = 0;
@@ -90,7 +99,7 @@ public:
     explicit TMoxDLine(vcl::TComponent* AOwner);
 
     TMoxLineDirection GetDirection() const { return FDirection; }
-    void SetDirection(TMoxLineDirection Value);
+    void SetDirection(TMoxLineDirection Value) { SetDrawing(FDirection, Value); }
 
     static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxDLine>& c);
 

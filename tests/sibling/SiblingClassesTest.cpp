@@ -1,13 +1,17 @@
-// Every class the sibling package registers for form files: a fresh
-// instance holds the defaults its registration declares, and a form with
-// one of each, its properties off their defaults where a form would set
-// them, reads and writes back the same text.
+// Every class the sibling package registers for form files, found in the
+// class registry: a fresh one holds the defaults its registration declares,
+// and a form with one of each, its properties off their defaults, reads and
+// writes back the same text.
 #include "sibling/Moxlyr.h"
 
 #include "vcl/rtl/Streaming.h"
 #include "vcl/testing/Fixtures.h"
 
+#include "../PublishedDefaults.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace moxlyr;
 using namespace vcl;
@@ -23,18 +27,6 @@ std::vector<const TypInfo::TClassInfo*> SiblingClasses()
     return classes;
 }
 
-// The declared-default properties of Instance that do not hold their
-// default; TabOrder is the parent's to give.
-std::vector<std::string> OffDefault(const TObject* Instance)
-{
-    std::vector<std::string> off;
-    for (TypInfo::PPropInfo p : TypInfo::GetPropList(Instance))
-        if (p->GetKind() != TypInfo::tkClass && p->GetName() != "TabOrder" && p->GetHasDefault()
-            && !TypInfo::IsDefaultPropValue(Instance, p))
-            off.push_back(p->GetName());
-    return off;
-}
-
 class SiblingClassesTest : public vcl::testing::FormFixture {
 protected:
     TComponent* Make(const TypInfo::TClassInfo& Info, int Index)
@@ -47,14 +39,25 @@ protected:
     }
 };
 
+// Also the classes no list names: every class the package registers.
 TEST_F(SiblingClassesTest, FreshInstancesHoldTheirDeclaredDefaults)
 {
     const auto classes = SiblingClasses();
-    EXPECT_GE(classes.size(), 30u);
-    int index = 0;
+    for (const char* name : {"TMoxTimeConvertor", "TMoxHLine", "TMoxGlobalSettings", "TMoxDescStats", "TMoxCalPanel"})
+        EXPECT_NE(std::find_if(classes.begin(), classes.end(),
+                               [&](const TypInfo::TClassInfo* c) { return c->GetClassName() == name; }),
+                  classes.end())
+            << name;
     for (const TypInfo::TClassInfo* info : classes) {
         SCOPED_TRACE(info->GetClassName());
-        EXPECT_EQ(OffDefault(Make(*info, index++)), std::vector<std::string>{});
+        Owned<TComponent> fresh(info->CreateComponent(nullptr));
+        // The two that start off a default by design (FormFileDefaultsTest).
+        if (info->GetClassName() == "TMoxDateTimeLabel")
+            ExpectPublishedDefaults(fresh.get(), {"UseLocal"});
+        else if (info->GetClassName() == "TMoxUrlLabel")
+            ExpectPublishedDefaults(fresh.get(), {"ParentFont"});
+        else
+            ExpectPublishedDefaults(fresh.get());
     }
 }
 

@@ -773,6 +773,104 @@ private:
 
     TDataSet* FDataSet;
     std::vector<TField*> FList;
+    // The field the last lookup found: a walk asks for the same name on
+    // every record, and names are unique, so a field that still carries the
+    // name asked for is the answer without a scan.
+    mutable TField* FLastFound = nullptr;
+};
+
+// ---------------------------------------------------------------- TListenerList
+
+// The receivers of a dataset's or a data source's notifications, in
+// attachment order. ForEach serves those attached when it starts and still
+// attached when their turn comes, without copying the list: a receiver
+// detached meanwhile leaves a hole that is closed once no notification runs
+// any more, one attached meanwhile waits for the next notification, and a
+// list destroyed by a receiver (its owner freed) ends the notification.
+template <class T>
+class TListenerList {
+public:
+    TListenerList() = default;
+    TListenerList(const TListenerList&) = delete;
+    TListenerList& operator=(const TListenerList&) = delete;
+    ~TListenerList()
+    {
+        for (TRun* run = FRuns; run; run = run->Outer)
+            run->ListGone = true;
+    }
+
+    bool Empty() const { return FCount == 0; }
+    // The last receiver attached; nullptr when there is none.
+    T* Last() const
+    {
+        for (size_t i = FItems.size(); i > 0; --i)
+            if (FItems[i - 1])
+                return FItems[i - 1];
+        return nullptr;
+    }
+    void Add(T* Item)
+    {
+        FItems.push_back(Item);
+        ++FCount;
+    }
+    void Remove(T* Item)
+    {
+        for (size_t i = 0; i < FItems.size(); ++i) {
+            if (FItems[i] != Item)
+                continue;
+            --FCount;
+            if (FRuns) {
+                FItems[i] = nullptr;
+                FHoles = true;
+            } else {
+                FItems.erase(FItems.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+            return;
+        }
+    }
+    // Calls Notify for each receiver; false when a receiver destroyed the
+    // list (and with it its owner), which the caller must not touch then.
+    template <class F>
+    bool ForEach(F&& Notify)
+    {
+        TRun run{this};
+        const size_t end = FItems.size();
+        for (size_t i = 0; i < end; ++i) {
+            if (T* item = FItems[i]) {
+                Notify(item);
+                if (run.ListGone)
+                    return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    // One running ForEach; nested ones chain to the outer.
+    struct TRun {
+        explicit TRun(TListenerList* List) : Owner(List), Outer(List->FRuns) { List->FRuns = this; }
+        ~TRun()
+        {
+            if (ListGone)
+                return;
+            Owner->FRuns = Outer;
+            if (!Outer && Owner->FHoles) {
+                std::erase(Owner->FItems, nullptr);
+                Owner->FHoles = false;
+            }
+        }
+        TRun(const TRun&) = delete;
+        TRun& operator=(const TRun&) = delete;
+
+        TListenerList* Owner;
+        TRun* Outer;
+        bool ListGone = false;
+    };
+
+    std::vector<T*> FItems;
+    size_t FCount = 0;
+    TRun* FRuns = nullptr;
+    bool FHoles = false;  // detached while a notification ran
 };
 
 // ---------------------------------------------------------------- TDataSet
@@ -1023,7 +1121,7 @@ private:
 
     TFields* FFields;
     TFieldDefs* FFieldDefs;
-    std::vector<TDataSource*> FDataSources;
+    TListenerList<TDataSource> FDataSources;
     TDataSetState FState = dsInactive;
     bool FDefaultFields = false;
     bool FBof = true;
@@ -1088,14 +1186,15 @@ private:
     friend class TDataLink;
 
     void DataEvent(TDataEvent Event, intptr_t Info);
-    void NotifyDataLinks(TDataEvent Event, intptr_t Info);
+    // False when a link's handler freed this source.
+    bool NotifyDataLinks(TDataEvent Event, intptr_t Info);
     void UpdateState();
     void SetState(TDataSetState Value);
     void AddDataLink(TDataLink* Link);
     void RemoveDataLink(TDataLink* Link);
 
     TDataSet* FDataSet = nullptr;
-    std::vector<TDataLink*> FDataLinks;
+    TListenerList<TDataLink> FDataLinks;
     TDataSetState FState = dsInactive;
     bool FEnabled = true;
     bool FAutoEdit = true;

@@ -104,8 +104,8 @@ TDataSet::TDataSet(TComponent* AOwner)
 
 TDataSet::~TDataSet()
 {
-    while (!FDataSources.empty())
-        RemoveDataSource(FDataSources.back());
+    while (TDataSource* source = FDataSources.Last())
+        RemoveDataSource(source);
     FFields->Free();
     FFieldDefs->Free();
 }
@@ -261,7 +261,7 @@ void TDataSet::DataEvent(TDataEvent Event, intptr_t Info)
             FModified = true;
     }
     if (FDisableCount == 0) {
-        if (!FDataSources.empty())
+        if (!FDataSources.Empty())
             NotifyDataSources(Event, Info);
     } else if ((Event == deUpdateState && FState == dsInactive) || Event == deLayoutChange) {
         FEnableEvent = deLayoutChange;
@@ -270,12 +270,7 @@ void TDataSet::DataEvent(TDataEvent Event, intptr_t Info)
 
 void TDataSet::NotifyDataSources(TDataEvent Event, intptr_t Info)
 {
-    // A handler may detach or free a source; deliver only to sources still
-    // attached.
-    const std::vector<TDataSource*> sources = FDataSources;
-    for (TDataSource* source : sources)
-        if (std::find(FDataSources.begin(), FDataSources.end(), source) != FDataSources.end())
-            source->DataEvent(Event, Info);
+    FDataSources.ForEach([&](TDataSource* source) { source->DataEvent(Event, Info); });
 }
 
 void TDataSet::DisableControls()
@@ -897,7 +892,7 @@ void TDataSet::DoOnNewRecord() { if (FOnNewRecord) FOnNewRecord(this); }
 
 void TDataSet::AddDataSource(TDataSource* Source)
 {
-    FDataSources.push_back(Source);
+    FDataSources.Add(Source);
     Source->FDataSet = this;
     Source->DataEvent(deUpdateState, 0);
 }
@@ -905,7 +900,7 @@ void TDataSet::AddDataSource(TDataSource* Source)
 void TDataSet::RemoveDataSource(TDataSource* Source)
 {
     Source->FDataSet = nullptr;
-    FDataSources.erase(std::remove(FDataSources.begin(), FDataSources.end(), Source), FDataSources.end());
+    FDataSources.Remove(Source);
     Source->DataEvent(deUpdateState, 0);
 }
 

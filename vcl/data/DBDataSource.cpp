@@ -29,9 +29,9 @@ TDataSource::~TDataSource()
         SetDataSet(nullptr);
     } catch (...) {
     }
-    while (!FDataLinks.empty()) {
+    while (TDataLink* link = FDataLinks.Last()) {
         try {
-            RemoveDataLink(FDataLinks.back());
+            RemoveDataLink(link);
         } catch (...) {
         }
     }
@@ -67,8 +67,7 @@ void TDataSource::SetState(TDataSetState Value)
         return;
     const TDataSetState prior = FState;
     FState = Value;
-    NotifyDataLinks(deUpdateState, 0);
-    if (GetComponentState().Contains(csDestroying))
+    if (!NotifyDataLinks(deUpdateState, 0) || GetComponentState().Contains(csDestroying))
         return;
     if (FOnStateChange)
         FOnStateChange(this);
@@ -84,7 +83,8 @@ void TDataSource::DataEvent(TDataEvent Event, intptr_t Info)
     }
     if (FState == dsInactive)
         return;
-    NotifyDataLinks(Event, Info);
+    if (!NotifyDataLinks(Event, Info))
+        return;  // a link's handler freed this source
     switch (Event) {
     case deFieldChange:
         if (FOnDataChange)
@@ -106,19 +106,14 @@ void TDataSource::DataEvent(TDataEvent Event, intptr_t Info)
     }
 }
 
-void TDataSource::NotifyDataLinks(TDataEvent Event, intptr_t Info)
+bool TDataSource::NotifyDataLinks(TDataEvent Event, intptr_t Info)
 {
-    // Links are served in attachment order; one that a handler detached
-    // in the meantime is skipped.
-    const std::vector<TDataLink*> links = FDataLinks;
-    for (TDataLink* link : links)
-        if (std::find(FDataLinks.begin(), FDataLinks.end(), link) != FDataLinks.end())
-            link->DataEvent(Event, Info);
+    return FDataLinks.ForEach([&](TDataLink* link) { link->DataEvent(Event, Info); });
 }
 
 void TDataSource::AddDataLink(TDataLink* Link)
 {
-    FDataLinks.push_back(Link);
+    FDataLinks.Add(Link);
     Link->FDataSource = this;
     Link->UpdateState();
 }
@@ -126,7 +121,7 @@ void TDataSource::AddDataLink(TDataLink* Link)
 void TDataSource::RemoveDataLink(TDataLink* Link)
 {
     Link->FDataSource = nullptr;
-    FDataLinks.erase(std::remove(FDataLinks.begin(), FDataLinks.end(), Link), FDataLinks.end());
+    FDataLinks.Remove(Link);
     Link->UpdateState();
 }
 

@@ -1094,9 +1094,11 @@ TField* TFields::GetFields(int32_t Index) const
 
 TField* TFields::FindField(const String& FieldName) const
 {
+    if (FLastFound && SameName(FLastFound->FFieldName, FieldName))
+        return FLastFound;
     for (TField* field : FList)
         if (SameName(field->FFieldName, FieldName))
-            return field;
+            return FLastFound = field;
     return nullptr;
 }
 
@@ -1119,6 +1121,7 @@ void TFields::Clear()
     while (!FList.empty()) {
         TField* field = FList.back();
         FList.pop_back();
+        FLastFound = nullptr;
         field->FDataSet = nullptr;
         // A field whose own destruction closed the dataset is already
         // dying: it is only detached here.
@@ -1138,6 +1141,8 @@ void TFields::Remove(TField* Field)
     const auto it = std::find(FList.begin(), FList.end(), Field);
     if (it != FList.end())
         FList.erase(it);
+    if (FLastFound == Field)
+        FLastFound = nullptr;
     Field->FDataSet = nullptr;
 }
 

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 namespace vcl {
@@ -160,28 +161,88 @@ inline bool IsDateTimeFieldType(TFieldType Type) { return IsDateFieldType(Type) 
 
 // ---------------------------------------------------------------- record values
 
-// One stored value of a record. Which member holds the value depends on the
-// field class: integers, booleans and scaled BCD values use Int, floats and
-// date-times Float, strings, memos and blobs Bytes.
-struct TFieldData {
-    bool IsNull = true;
-    union {
-        int64_t Int = 0;
-        double Float;
-    };
-    String Bytes;
+// One stored value of a record. Which value it holds depends on the field
+// class: integers, booleans and scaled BCD values an integer, floats and
+// date-times a float, strings, memos and blobs bytes. Sixteen bytes: a
+// number is held in place, bytes on the heap, so a record of numbers costs
+// only its numbers.
+class TFieldData {
+public:
+    TFieldData() = default;
+    TFieldData(const TFieldData& Other) { CopyFrom(Other); }
+    TFieldData(TFieldData&& Other) noexcept { TakeFrom(Other); }
+    TFieldData& operator=(const TFieldData& Other)
+    {
+        if (this != &Other) {
+            Release();
+            CopyFrom(Other);
+        }
+        return *this;
+    }
+    TFieldData& operator=(TFieldData&& Other) noexcept
+    {
+        if (this != &Other) {
+            Release();
+            TakeFrom(Other);
+        }
+        return *this;
+    }
+    ~TFieldData() { Release(); }
 
     static TFieldData Null() { return TFieldData(); }
     static TFieldData OfInt(int64_t v);
     static TFieldData OfFloat(double v);
     static TFieldData OfBytes(String v);
 
+    bool IsNull() const { return FKind == TKind::Null; }
+    // The number's bits as an integer or a float (0 for a null or bytes).
+    int64_t Int() const { return FKind == TKind::Number ? FInt : 0; }
+    double Float() const { return FKind == TKind::Number ? FFloat : 0.0; }
+    // Empty unless the value is bytes.
+    const String& Bytes() const;
+
     // Same null flag and the same bits: an unchanged value compares equal.
     friend bool operator==(const TFieldData& a, const TFieldData& b);
+
+private:
+    enum class TKind : uint8_t { Null, Number, Bytes };
+
+    void Release() noexcept
+    {
+        if (FKind == TKind::Bytes)
+            delete FBytes;
+        FKind = TKind::Null;
+        FInt = 0;
+    }
+    void CopyFrom(const TFieldData& Other)
+    {
+        if (Other.FKind == TKind::Bytes && Other.FBytes)
+            FBytes = new String(*Other.FBytes);
+        else
+            FInt = Other.FInt;
+        FKind = Other.FKind;
+    }
+    void TakeFrom(TFieldData& Other) noexcept
+    {
+        FInt = Other.FInt;
+        FKind = Other.FKind;
+        Other.FKind = TKind::Null;
+        Other.FInt = 0;
+    }
+
+    union {
+        int64_t FInt = 0;
+        double FFloat;
+        String* FBytes;  // owned; nullptr for no bytes
+    };
+    TKind FKind = TKind::Null;
 };
 
-// A record: one value per field definition, in field-definition order.
+// A record being edited or built: one value per field definition, in
+// field-definition order.
 using TRecordData = std::vector<TFieldData>;
+// A record where it is stored (or an edit buffer), as the fields read it.
+using TRecordView = std::span<const TFieldData>;
 
 // An opaque bookmark handle: GetBookmark allocates it, FreeBookmark releases it.
 struct TBookmarkData;
@@ -1034,7 +1095,7 @@ protected:
     virtual void InternalOpen() = 0;
     virtual void InternalClose() = 0;
     virtual int32_t InternalRecordCount() const = 0;
-    virtual const TRecordData& InternalRecord(int32_t Index) const = 0;
+    virtual TRecordView InternalRecord(int32_t Index) const = 0;
     // Stores Buffer: over the record at Index, or as a new record before
     // Index (Index = count appends). Returns the record's index. Must leave
     // everything unchanged when it throws.
@@ -1096,7 +1157,7 @@ private:
     void CheckOperation(F&& Operation, const TDataSetErrorEvent& ErrorEvent);
 
     // The hot paths of a walk; defined (and used) in DB.cpp only.
-    inline const TRecordData* ActiveRecord() const;
+    inline TRecordView ActiveRecord() const;
     TRecordData* WritableRecord();
     inline const TFieldData* GetFieldData(const TField* Field) const;
     void SetFieldData(TField* Field, TFieldData Value);
@@ -1134,7 +1195,7 @@ private:
     int32_t FInsertIndex = -1;    // where an inserted record goes
     int32_t FPriorCurrent = -1;   // the current record before Insert/Append
     TRecordData FEditBuffer;      // the record being edited or inserted
-    mutable const TRecordData* FFilterRecord = nullptr;  // the record OnFilterRecord sees
+    mutable TRecordView FFilterRecord;  // the record OnFilterRecord sees
     int32_t FDisableCount = 0;
     TDataSetState FDisableState = dsInactive;
     TDataEvent FEnableEvent = deDataSetChange;

@@ -25,7 +25,7 @@ namespace {
 // the search looks at, without notifying anyone, and restores both after.
 class TempRecordState {
 public:
-    TempRecordState(TDataSetState& state, const TRecordData*& record, const TRecordData* value)
+    TempRecordState(TDataSetState& state, TRecordView& record, TRecordView value)
         : FState(state), FRecord(record), FPriorState(state), FPriorRecord(record)
     {
         FState = dsFilter;
@@ -41,9 +41,9 @@ public:
 
 private:
     TDataSetState& FState;
-    const TRecordData*& FRecord;
+    TRecordView& FRecord;
     TDataSetState FPriorState;
-    const TRecordData* FPriorRecord;
+    TRecordView FPriorRecord;
 };
 
 // A stream over a blob field's value. Reading works on a copy taken when the
@@ -333,7 +333,7 @@ inline bool TDataSet::RecordAccepted(int32_t Index, bool ForceFilter) const
     // The filter handler reads fields in dsFilter; the state is internal
     // and reaches no link, as in the VCL.
     auto* self = const_cast<TDataSet*>(this);
-    TempRecordState temp(self->FState, FFilterRecord, &InternalRecord(Index));
+    TempRecordState temp(self->FState, FFilterRecord, InternalRecord(Index));
     bool accept = true;
     FOnFilterRecord(self, accept);
     return accept;
@@ -518,7 +518,12 @@ void TDataSet::Edit()
     if (!GetCanModify())
         DatabaseError(SDataSetReadOnly, this);
     DoBeforeEdit();
-    CheckOperation([this] { FEditBuffer = InternalRecord(FCurrent); }, FOnEditError);
+    CheckOperation(
+        [this] {
+            const TRecordView stored = InternalRecord(FCurrent);
+            FEditBuffer.assign(stored.begin(), stored.end());
+        },
+        FOnEditError);
     SetState(dsEdit);
     DataEvent(deRecordChange, 0);
     DoAfterEdit();
@@ -776,7 +781,7 @@ bool TDataSet::DoLocate(const String& KeyFields, const std::vector<Variant>& Key
     for (int32_t i = NextVisible(-1, 1, false); i >= 0; i = NextVisible(i, 1, false)) {
         bool match;
         {
-            TempRecordState temp(FState, FFilterRecord, &InternalRecord(i));
+            TempRecordState temp(FState, FFilterRecord, InternalRecord(i));
             match = MatchesKey(fields, KeyValues, Options);
         }
         if (match) {

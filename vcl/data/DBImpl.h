@@ -22,29 +22,29 @@ extern const TSysCharSet IntegerChars;
 namespace vcl {
 
 // Inline here because the field classes read through them on every access.
-inline const TRecordData* TDataSet::ActiveRecord() const
+inline TRecordView TDataSet::ActiveRecord() const
 {
     switch (FState) {
     case dsInactive:
-        return nullptr;
+        return {};
     case dsEdit:
     case dsInsert:
     case dsSetKey:
-        return &FEditBuffer;
+        return FEditBuffer;
     case dsFilter:
         return FFilterRecord;
     default:
-        return FCurrent >= 0 ? &InternalRecord(FCurrent) : nullptr;
+        return FCurrent >= 0 ? InternalRecord(FCurrent) : TRecordView();
     }
 }
 
 inline const TFieldData* TDataSet::GetFieldData(const TField* Field) const
 {
-    const TRecordData* record = ActiveRecord();
+    const TRecordView record = ActiveRecord();
     const int32_t no = Field->GetFieldNo();
-    if (!record || no <= 0 || static_cast<size_t>(no) > record->size())
+    if (no <= 0 || static_cast<size_t>(no) > record.size())
         return nullptr;
-    return &(*record)[static_cast<size_t>(no - 1)];
+    return &record[static_cast<size_t>(no - 1)];
 }
 
 }  // namespace vcl

@@ -856,8 +856,8 @@ public:
     TListenerList& operator=(const TListenerList&) = delete;
     ~TListenerList()
     {
-        for (TRun* run = FRuns; run; run = run->Outer)
-            run->ListGone = true;
+        if (FGone)
+            *FGone = true;
     }
 
     bool Empty() const { return FCount == 0; }
@@ -880,7 +880,7 @@ public:
             if (FItems[i] != Item)
                 continue;
             --FCount;
-            if (FRuns) {
+            if (FGone) {
                 FItems[i] = nullptr;
                 FHoles = true;
             } else {
@@ -894,44 +894,46 @@ public:
     template <class F>
     bool ForEach(F&& Notify)
     {
-        TRun run{this};
         const size_t end = FItems.size();
-        for (size_t i = 0; i < end; ++i) {
-            if (T* item = FItems[i]) {
-                Notify(item);
-                if (run.ListGone)
-                    return false;
+        if (end == 0)
+            return true;
+        // Nested runs share the outermost run's flag, which the destructor
+        // raises.
+        bool gone = false;
+        bool* const outer = FGone;
+        bool* const flag = outer ? outer : &gone;
+        FGone = flag;
+        try {
+            for (size_t i = 0; i < end; ++i) {
+                if (T* item = FItems[i]) {
+                    Notify(item);
+                    if (*flag)
+                        return false;
+                }
             }
+        } catch (...) {
+            if (!*flag)
+                EndRun(outer);
+            throw;
         }
+        EndRun(outer);
         return true;
     }
 
 private:
-    // One running ForEach; nested ones chain to the outer.
-    struct TRun {
-        explicit TRun(TListenerList* List) : Owner(List), Outer(List->FRuns) { List->FRuns = this; }
-        ~TRun()
-        {
-            if (ListGone)
-                return;
-            Owner->FRuns = Outer;
-            if (!Outer && Owner->FHoles) {
-                std::erase(Owner->FItems, nullptr);
-                Owner->FHoles = false;
-            }
+    void EndRun(bool* Outer)
+    {
+        FGone = Outer;
+        if (!Outer && FHoles) {
+            std::erase(FItems, nullptr);
+            FHoles = false;
         }
-        TRun(const TRun&) = delete;
-        TRun& operator=(const TRun&) = delete;
-
-        TListenerList* Owner;
-        TRun* Outer;
-        bool ListGone = false;
-    };
+    }
 
     std::vector<T*> FItems;
     size_t FCount = 0;
-    TRun* FRuns = nullptr;
-    bool FHoles = false;  // detached while a notification ran
+    bool* FGone = nullptr;  // while a notification runs: raised when the list dies
+    bool FHoles = false;    // detached while a notification ran
 };
 
 // ---------------------------------------------------------------- TDataSet
@@ -1156,7 +1158,7 @@ private:
     template <class F>
     void CheckOperation(F&& Operation, const TDataSetErrorEvent& ErrorEvent);
 
-    // The hot paths of a walk; defined (and used) in DB.cpp only.
+    // The hot paths of a walk; defined in DBImpl.h for the DB unit's sources.
     inline TRecordView ActiveRecord() const;
     TRecordData* WritableRecord();
     inline const TFieldData* GetFieldData(const TField* Field) const;
@@ -1246,9 +1248,9 @@ private:
     friend class TDataSet;
     friend class TDataLink;
 
-    void DataEvent(TDataEvent Event, intptr_t Info);
+    inline void DataEvent(TDataEvent Event, intptr_t Info);
     // False when a link's handler freed this source.
-    bool NotifyDataLinks(TDataEvent Event, intptr_t Info);
+    inline bool NotifyDataLinks(TDataEvent Event, intptr_t Info);
     void UpdateState();
     void SetState(TDataSetState Value);
     void AddDataLink(TDataLink* Link);
@@ -1311,7 +1313,7 @@ protected:
 private:
     friend class TDataSource;
 
-    void DataEvent(TDataEvent Event, intptr_t Info);
+    inline void DataEvent(TDataEvent Event, intptr_t Info);
     void UpdateState();
     void SetActive(bool Value);
     void SetEditing(bool Value);

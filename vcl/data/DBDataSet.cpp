@@ -270,7 +270,7 @@ void TDataSet::DataEvent(TDataEvent Event, intptr_t Info)
 
 void TDataSet::NotifyDataSources(TDataEvent Event, intptr_t Info)
 {
-    FDataSources.ForEach([&](TDataSource* source) { source->DataEvent(Event, Info); });
+    FDataSources.ForEach([Event, Info](TDataSource* source) { source->DataEvent(Event, Info); });
 }
 
 void TDataSet::DisableControls()

@@ -75,42 +75,6 @@ void TDataSource::SetState(TDataSetState Value)
         FOnDataChange(this, nullptr);
 }
 
-void TDataSource::DataEvent(TDataEvent Event, intptr_t Info)
-{
-    if (Event == deUpdateState) {
-        UpdateState();
-        return;
-    }
-    if (FState == dsInactive)
-        return;
-    if (!NotifyDataLinks(Event, Info))
-        return;  // a link's handler freed this source
-    switch (Event) {
-    case deFieldChange:
-        if (FOnDataChange)
-            FOnDataChange(this, reinterpret_cast<TField*>(Info));
-        break;
-    case deRecordChange:
-    case deDataSetChange:
-    case deDataSetScroll:
-    case deLayoutChange:
-        if (FOnDataChange)
-            FOnDataChange(this, nullptr);
-        break;
-    case deUpdateRecord:
-        if (FOnUpdateData)
-            FOnUpdateData(this);
-        break;
-    default:
-        break;
-    }
-}
-
-bool TDataSource::NotifyDataLinks(TDataEvent Event, intptr_t Info)
-{
-    return FDataLinks.ForEach([&](TDataLink* link) { link->DataEvent(Event, Info); });
-}
-
 void TDataSource::AddDataLink(TDataLink* Link)
 {
     FDataLinks.Add(Link);
@@ -210,44 +174,6 @@ void TDataLink::SetEditing(bool Value)
         return;
     FEditing = Value;
     EditingChanged();
-}
-
-void TDataLink::DataEvent(TDataEvent Event, intptr_t Info)
-{
-    if (Event == deUpdateState) {
-        UpdateState();
-        return;
-    }
-    if (!FActive)
-        return;
-    switch (Event) {
-    case deFieldChange:
-    case deRecordChange:
-        // A link does not hear of the field writes of its own UpdateData.
-        if (!FUpdating)
-            RecordChanged(reinterpret_cast<TField*>(Info));
-        break;
-    case deDataSetChange:
-        DataSetChanged();
-        break;
-    case deDataSetScroll:
-        DataSetScrolled(static_cast<int32_t>(Info));
-        break;
-    case deLayoutChange:
-        LayoutChanged();
-        break;
-    case deUpdateRecord:
-        UpdateRecord();
-        break;
-    case deCheckBrowseMode:
-        CheckBrowseMode();
-        break;
-    case deFocusControl:
-        FocusControl(reinterpret_cast<TFieldRef>(Info));
-        break;
-    default:
-        break;
-    }
 }
 
 }  // namespace vcl

@@ -183,7 +183,7 @@ void RoundToSignificant(TDecimal& d, int digits)
 }
 
 std::string FixedText(const TDecimal& d, int decimals, char decimalSeparator, char groupSeparator,
-                      bool trimZeros)
+                      bool trimZeros, char sign)
 {
     const int64_t lead = LeadingExponent(d);
     const int64_t count = static_cast<int64_t>(d.Digits.size());
@@ -201,8 +201,10 @@ std::string FixedText(const TDecimal& d, int decimals, char decimalSeparator, ch
         shown = d.IsZero() || d.Exponent >= 0 ? 0 : std::min<int64_t>(decimals, -d.Exponent);
     const int64_t integerDigits = top + 1;
     const int64_t groups = groupSeparator ? top / 3 : 0;
-    std::string out(static_cast<size_t>(integerDigits + groups + (shown > 0 ? shown + 1 : 0)), '0');
+    std::string out(static_cast<size_t>((sign ? 1 : 0) + integerDigits + groups + (shown > 0 ? shown + 1 : 0)), '0');
     char* w = out.data();
+    if (sign)
+        *w++ = sign;
     if (d.IsZero()) {
         ++w;
     } else if (groups == 0) {

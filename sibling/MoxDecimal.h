@@ -102,9 +102,9 @@ int64_t LeadingExponent(const TDecimal& d);
 // part (grouped by groupSeparator unless it is '\0'), then, when there are
 // decimals, the decimal separator and either exactly `decimals` digits or,
 // with trimZeros, the digits up to the last non-zero one (no separator when
-// none is left).
+// none is left). A Sign other than '\0' comes first.
 std::string FixedText(const TDecimal& d, int decimals, char decimalSeparator, char groupSeparator,
-                      bool trimZeros);
+                      bool trimZeros, char sign = '\0');
 
 // Reads an unsigned number: digits, group separators anywhere among the
 // integer digits, at most one decimal separator followed by digits, and,

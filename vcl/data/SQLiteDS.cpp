@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -247,6 +248,17 @@ void BindVariant(sqlite::Statement& st, int32_t index, const Variant& value)
 // no value of the field's type.
 bool ConvertValue(const RawValue& raw, TFieldType type, int32_t size, TFieldData& out)
 {
+    // The common cases first, before the type's traits are looked up.
+    if (raw.Type == SQLITE_FLOAT && (type == ftFloat || type == ftCurrency)) {
+        out = TFieldData::OfFloat(raw.Float);
+        return true;
+    }
+    if (raw.Type == SQLITE_INTEGER && (type == ftLargeint || type == ftInteger || type == ftAutoInc)) {
+        if (!FitsIntegerType(raw.Int, type))
+            return false;
+        out = TFieldData::OfInt(raw.Int);
+        return true;
+    }
     out = TFieldData::Null();
     switch (raw.Type) {
     case SQLITE_NULL:
@@ -318,14 +330,24 @@ std::string RawText(const RawValue& raw)
     }
 }
 
+// A number's 64 bits mixed with its class. The mix is a bijection, so two
+// numbers of one class never share a digest.
+uint64_t NumberDigest(int Kind, uint64_t Bits)
+{
+    uint64_t z = Bits + static_cast<uint64_t>(Kind) * 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
 // The value exactly as stored: its class and its bytes.
 uint64_t DigestOf(const RawValue& raw)
 {
     switch (raw.Type) {
     case SQLITE_INTEGER:
-        return CellDigest(raw.Type, std::string_view(reinterpret_cast<const char*>(&raw.Int), sizeof raw.Int));
+        return NumberDigest(raw.Type, static_cast<uint64_t>(raw.Int));
     case SQLITE_FLOAT:
-        return CellDigest(raw.Type, std::string_view(reinterpret_cast<const char*>(&raw.Float), sizeof raw.Float));
+        return NumberDigest(raw.Type, std::bit_cast<uint64_t>(raw.Float));
     default:
         return CellDigest(raw.Type, raw.Bytes);
     }
@@ -409,11 +431,12 @@ void TSQLiteDataSet::LoadRows(bool Define)
     // cannot be read leaves the records as they were.
     TRecordStore store = NewStore(true);
     store.Reserve(rows.RowCount());
+    const std::vector<TColumnType> types = ColumnTypes();
     std::vector<RawValue> row(rows.ColumnCount());
     for (size_t r = 0; r < rows.RowCount(); ++r) {
         for (size_t c = 0; c < row.size(); ++c)
             row[c] = rows.Value(r, c);
-        ReadRow(row, store.Append(0, rows.RowId(r)));
+        ReadRow(row, types, store.Append(0, rows.RowId(r)));
     }
     StoreRows(std::move(store), !Define);
 }
@@ -491,12 +514,20 @@ void TSQLiteDataSet::DefineFields(const sqlite::Statement& Result, const TRawRow
     SetWritePlan(std::move(plan));
 }
 
-void TSQLiteDataSet::ReadRow(const std::vector<RawValue>& Row, TRowCells Cells) const
+std::vector<TSQLiteDataSet::TColumnType> TSQLiteDataSet::ColumnTypes() const
 {
+    std::vector<TColumnType> types;
     const TFieldDefs* defs = GetFieldDefs();
+    for (int32_t c = 0; c < defs->GetCount(); ++c)
+        types.push_back({defs->GetItems(c)->GetDataType(), defs->GetItems(c)->GetSize()});
+    return types;
+}
+
+void TSQLiteDataSet::ReadRow(const std::vector<RawValue>& Row, const std::vector<TColumnType>& Types,
+                             TRowCells Cells) const
+{
     for (size_t c = 0; c < Row.size(); ++c) {
-        const TFieldDef* def = defs->GetItems(static_cast<int32_t>(c));
-        if (!ConvertValue(Row[c], def->GetDataType(), def->GetSize(), Cells.Values[c]))
+        if (!ConvertValue(Row[c], Types[c].Type, Types[c].Size, Cells.Values[c]))
             RaiseUnreadable(RawText(Row[c]), static_cast<int32_t>(c));
         Cells.Digests[c] = DigestOf(Row[c]);
     }
@@ -548,7 +579,7 @@ std::optional<TCustomSQLDataSet::TRowImage> TSQLiteDataSet::RunCommand(const TCo
             row.push_back(st.Value(c));
         image.emplace();
         image->Origin.Locator = Command.WithLocator ? st.Int(0) : 0;
-        ReadRow(row, image->Cells(row.size()));
+        ReadRow(row, ColumnTypes(), image->Cells(row.size()));
     }
     // A write with RETURNING is complete only when stepped to its end.
     while (st.Step()) {

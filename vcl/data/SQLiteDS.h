@@ -67,8 +67,15 @@ private:
     sqlite::Connection& Connection();
     TSource SourceToSelect();
     void DefineFields(const sqlite::Statement& Result, const TRawRows& Rows, const TSource& Source);
+    // The type and size of each field, as a row is converted.
+    struct TColumnType {
+        TFieldType Type;
+        int32_t Size;
+    };
+    std::vector<TColumnType> ColumnTypes() const;
     // Converts and digests a row's values into Cells.
-    void ReadRow(const std::vector<sqlite::RawValue>& Row, TRowCells Cells) const;
+    void ReadRow(const std::vector<sqlite::RawValue>& Row, const std::vector<TColumnType>& Types,
+                 TRowCells Cells) const;
 
     std::unique_ptr<sqlite::Connection> FConnection;
     int32_t FBusyTimeout = DefaultBusyTimeout;

@@ -7,14 +7,14 @@ set(MOXLYR_EXPORTED_TARGETS "" CACHE INTERNAL "")
 option(MOXLYR_LINK_NO_UNDEFINED "Link each library with --no-undefined" ON)
 
 # moxlyr_library(NAME [SOURCES files...] [OBJECTS objlib] [LINKS libs...]
-#                [DEFINES defs...])
+#                [PRIVATE_LINKS libs...] [DEFINES defs...])
 # Builds a shared library with the repository root as its include root, and
 # records it for installation. Does nothing when no source exists yet. The
 # same objects also make NAME_static, an archive (built only when a target
 # links it) for programs that should not pay the shared libraries' start-up:
 # it links the archives of the libraries it depends on.
 function(moxlyr_library name)
-  cmake_parse_arguments(ARG "" "OBJECTS" "SOURCES;LINKS;DEFINES" ${ARGN})
+  cmake_parse_arguments(ARG "" "OBJECTS" "SOURCES;LINKS;PRIVATE_LINKS;DEFINES" ${ARGN})
   set(existing "")
   foreach(src IN LISTS ARG_SOURCES)
     if(EXISTS "${src}")
@@ -35,7 +35,7 @@ function(moxlyr_library name)
     set(objects ${name}_objects)
     add_library(${objects} OBJECT ${existing})
     target_include_directories(${objects} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
-    target_link_libraries(${objects} PUBLIC ${links})
+    target_link_libraries(${objects} PUBLIC ${links} PRIVATE ${ARG_PRIVATE_LINKS})
     if(ARG_DEFINES)
       target_compile_definitions(${objects} PRIVATE ${ARG_DEFINES})
     endif()
@@ -51,11 +51,12 @@ function(moxlyr_library name)
   target_include_directories(${name} PUBLIC
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/moxlyr>)
-  target_link_libraries(${name} PUBLIC ${links})
+  target_link_libraries(${name} PUBLIC ${links} PRIVATE ${ARG_PRIVATE_LINKS})
   set(MOXLYR_EXPORTED_TARGETS ${MOXLYR_EXPORTED_TARGETS} ${name} CACHE INTERNAL "")
 
   add_library(${name}_static STATIC EXCLUDE_FROM_ALL $<TARGET_OBJECTS:${objects}>)
   target_include_directories(${name}_static PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
+  target_link_libraries(${name}_static PUBLIC ${ARG_PRIVATE_LINKS})
   foreach(lib IN LISTS links)
     if(TARGET ${lib}_static)
       target_link_libraries(${name}_static PUBLIC ${lib}_static)

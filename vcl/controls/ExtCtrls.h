@@ -83,11 +83,6 @@ public:
 
 protected:
     ~TPanel() override = default;
-
-private:
-    // A colour or font taken from the parent is not written, as in the VCL.
-    bool IsColorStored() const { return !GetParentColor(); }
-    bool IsFontStored() const { return !GetParentFont(); }
 };
 
 class TCustomRadioGroup;
@@ -133,6 +128,8 @@ public:
 
     int32_t GetButtonCount() const { return int32_t(FButtons.size()); }
     TRadioButton* GetButtons(int32_t Index) const;
+    // The buttons come from Items, not from the form file.
+    void GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) override;
 
     static void RegisterProperties(TypInfo::ClassBuilder<TCustomRadioGroup>& c);
 

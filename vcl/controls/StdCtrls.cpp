@@ -26,22 +26,6 @@ namespace {
 
 const char* const InsertLineError = "Unable to insert a line";
 
-// Whether the caption marks `key` as its accelerator ("&Save" for 's').
-bool IsAccel(WPARAM key, const String& caption)
-{
-    for (size_t i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != '&')
-            continue;
-        if (caption[i + 1] == '&') {
-            ++i;  // "&&" is a literal ampersand
-            continue;
-        }
-        const auto a = static_cast<unsigned char>(caption[i + 1]);
-        const auto b = static_cast<unsigned char>(key);
-        return std::toupper(a) == std::toupper(b);
-    }
-    return false;
-}
 
 LPARAM TextArg(const String& text) { return reinterpret_cast<LPARAM>(text.c_str()); }
 
@@ -153,6 +137,9 @@ public:
         SendMessage(h, EM_REPLACESEL, 0, TextArg(String()));
     }
     void Clear() override { FMemo->Clear(); }
+    // The memo decides how its lines stream (a rich edit: as RTF).
+    void LoadFromStream(TStream* Stream) override { FMemo->LoadLines(Stream); }
+    void SaveToStream(TStream* Stream) const override { FMemo->SaveLines(Stream); }
     // The memo's text as it stands: no line break is added after the last
     // line, and a write is one change of the whole text.
     String GetText() const override { return FMemo->GetText(); }
@@ -566,17 +553,7 @@ void TCustomEdit::UpdateHeight()
 void TCustomEdit::AdjustHeight()
 {
     // The font's height plus the 3-D border: 8 x SM_CYBORDER.
-    // A font made from the current description: this runs inside the font's
-    // change notification, when its cached handle may still be the old one.
-    const LOGFONT description = GetFont()->GetLogFont();
-    const GdiObject font(CreateFontIndirect(&description));
-    const MemoryDC measure;
-    TEXTMETRIC tm;
-    {
-        const SelectedObject selected(measure.Get(), font.Get());
-        GetTextMetrics(measure.Get(), &tm);
-    }
-    SetHeight(tm.tmHeight + 8 * GetSystemMetrics(SM_CYBORDER));
+    SetHeight(FontLineHeight(GetFont()) + 8 * GetSystemMetrics(SM_CYBORDER));
 }
 
 void TCustomEdit::SetBorderStyle(TBorderStyle Value)
@@ -734,6 +711,10 @@ TCustomMemo::TCustomMemo(TComponent* AOwner)
 
 TCustomMemo::~TCustomMemo() { FLines->Free(); }
 
+void TCustomMemo::LoadLines(TStream* Stream) { FLines->TStrings::LoadFromStream(Stream); }
+
+void TCustomMemo::SaveLines(TStream* Stream) { FLines->TStrings::SaveToStream(Stream); }
+
 void TCustomMemo::RegisterProperties(TypInfo::ClassBuilder<TCustomMemo>&) {}
 
 void TCustomMemo::CreateParams(TCreateParams& Params)
@@ -795,6 +776,16 @@ void TCustomMemo::SetWordWrap(bool Value)
         return;
     FWordWrap = Value;
     RecreateWnd();
+}
+
+void TCustomMemo::SetCaretPos(TPoint Value)
+{
+    const HWND h = GetHandle();
+    const LRESULT start = SendMessage(h, EM_LINEINDEX, WPARAM(Value.Y));
+    if (start < 0)
+        return;
+    const LRESULT pos = start + std::min<LRESULT>(Value.X, SendMessage(h, EM_LINELENGTH, WPARAM(start)));
+    SendMessage(h, EM_SETSEL, WPARAM(pos), pos);
 }
 
 TPoint TCustomMemo::GetCaretPos()
@@ -986,14 +977,9 @@ void TCustomGroupBox::RegisterProperties(TypInfo::ClassBuilder<TCustomGroupBox>&
 void TCustomGroupBox::AdjustClientRect(TRect& Rect)
 {
     // Measured off screen: the box may have no window yet.
-    const MemoryDC measure;
-    const LOGFONT description = GetFont()->GetLogFont();
-    const GdiObject font(CreateFontIndirect(&description));
-    const SelectedObject selected(measure.Get(), font.Get());
-    TSize caption{};
-    GetTextExtentPoint32(measure.Get(), "0", 1, &caption);
+    const int32_t caption = FontLineHeight(GetFont());
     const int32_t inset = GetCtl3D() ? 2 : 1;
-    Rect = {Rect.Left + inset, Rect.Top + caption.cy + inset, Rect.Right - inset, Rect.Bottom - inset};
+    Rect = {Rect.Left + inset, Rect.Top + caption + inset, Rect.Right - inset, Rect.Bottom - inset};
 }
 
 void TCustomGroupBox::AlignControls(TControl* AControl, TRect& Rect)
@@ -1077,10 +1063,12 @@ void TButtonControl::WndProc(TMessage& Message)
         // A click on an unfocused button focuses it first; the BN_CLICKED a
         // radio button sends on gaining the focus is not a click.
         if (!GetComponentState().Contains(csDesigning) && !Focused()) {
-            FClicksDisabled = true;
+            // The focus change runs OnExit and OnEnter, which may free the
+            // button.
+            const LifetimeWatch alive(this);
+            const ScopedValue noClicks(FClicksDisabled, true, alive);
             ::vcl::SetFocus(GetHandle());
-            FClicksDisabled = false;
-            if (!Focused())
+            if (!alive || !Focused())
                 return;
         }
         break;
@@ -1214,8 +1202,9 @@ void TCustomCheckBox::CNCommand(TMessage& Message)
 void TCustomCheckBox::CMDialogChar(TMessage& Message)
 {
     if (IsAccel(Message.WParam, GetText()) && CanFocus()) {
+        const LifetimeWatch alive(this);
         SetFocus();
-        if (Focused())
+        if (alive && Focused())
             Toggle();
         Message.Result = 1;
         return;
@@ -1368,9 +1357,9 @@ void TCustomComboBox::CreateWnd()
     inherited::CreateWnd();
     const HWND h = GetHandle();
     SendMessage(h, CB_LIMITTEXT, static_cast<WPARAM>(FMaxLength));
+    // A fixed owner-draw list took its item height from CN_MEASUREITEM
+    // while the window was made.
     SendMessage(h, CB_SETMINVISIBLE, static_cast<WPARAM>(FDropDownCount));
-    if (FStyle == csOwnerDrawFixed)
-        SendMessage(h, CB_SETITEMHEIGHT, 0, FItemHeight);
     if (!FSaveItems)
         return;
     // The items and the selection come back; the edit text (restored as the
@@ -1478,11 +1467,11 @@ void TCustomComboBox::SetStyle(TComboBoxStyle Value)
     RecreateWnd();
 }
 
-int32_t TCustomComboBox::GetItemHeight()
+int32_t TCustomComboBox::GetItemHeight() const
 {
     if (FStyle == csOwnerDrawFixed || FStyle == csOwnerDrawVariable || !HandleAllocated())
         return FItemHeight;
-    return static_cast<int32_t>(SendMessage(GetHandle(), CB_GETITEMHEIGHT));
+    return static_cast<int32_t>(SendMessage(FHandle, CB_GETITEMHEIGHT));
 }
 
 void TCustomComboBox::SetItemHeight(int32_t Value)
@@ -1524,11 +1513,23 @@ void TCustomComboBox::SetSorted(bool Value)
     RecreateWnd();
 }
 
-int32_t TCustomComboBox::GetItemIndex() { return static_cast<int32_t>(SendMessage(GetHandle(), CB_GETCURSEL)); }
+bool TCustomComboBox::CanHaveWindow() const { return HandleAllocated() || GetParent() || GetParentWindow(); }
+
+int32_t TCustomComboBox::GetItemIndex()
+{
+    // Without a window, the selection waits with the items for one.
+    if (!CanHaveWindow())
+        return FSaveIndex < FItems->GetCount() ? FSaveIndex : -1;
+    return static_cast<int32_t>(SendMessage(GetHandle(), CB_GETCURSEL));
+}
 
 void TCustomComboBox::SetItemIndex(int32_t Value)
 {
-    if (GetItemIndex() != Value)
+    if (GetItemIndex() == Value)
+        return;
+    if (!CanHaveWindow())
+        FSaveIndex = Value >= 0 && Value < FItems->GetCount() ? Value : -1;
+    else
         SendMessage(GetHandle(), CB_SETCURSEL, static_cast<WPARAM>(Value));
 }
 
@@ -1787,22 +1788,7 @@ void TCustomListBox::Clear() { FItems->Clear(); }
 
 void TEdit::RegisterProperties(TypInfo::ClassBuilder<TEdit>& c) { published::CustomEdit(c); }
 
-void TMemo::RegisterProperties(TypInfo::ClassBuilder<TMemo>& c)
-{
-    published::WinControl(c, true, true);
-    c.Property("Alignment", &TMemo::GetAlignment, &TMemo::SetAlignment, DefaultAlignment);
-    c.Property("BorderStyle", &TMemo::GetBorderStyle, &TMemo::SetBorderStyle, DefaultBorderStyle).TypeName("TBorderStyle");
-    c.Property("HideSelection", &TMemo::GetHideSelection, &TMemo::SetHideSelection, DefaultHideSelection);
-    c.Property("Lines", &TMemo::GetLines, &TMemo::SetLines);
-    c.Property("MaxLength", &TMemo::GetMaxLength, &TMemo::SetMaxLength, DefaultMaxLength);
-    c.Property("OEMConvert", &TMemo::GetOEMConvert, &TMemo::SetOEMConvert, false);
-    c.Property("ReadOnly", &TMemo::GetReadOnly, &TMemo::SetReadOnly, DefaultReadOnly);
-    c.Property("ScrollBars", &TMemo::GetScrollBars, &TMemo::SetScrollBars, DefaultScrollBars);
-    c.Property("WantReturns", &TMemo::GetWantReturns, &TMemo::SetWantReturns, DefaultWantReturns);
-    c.Property("WantTabs", &TMemo::GetWantTabs, &TMemo::SetWantTabs, DefaultWantTabs);
-    c.Property("WordWrap", &TMemo::GetWordWrap, &TMemo::SetWordWrap, DefaultWordWrap);
-    c.Property("OnChange", &TMemo::GetOnChange, &TMemo::SetOnChange);
-}
+void TMemo::RegisterProperties(TypInfo::ClassBuilder<TMemo>& c) { published::CustomMemo(c); }
 
 void TLabel::RegisterProperties(TypInfo::ClassBuilder<TLabel>& c)
 {
@@ -1834,16 +1820,7 @@ void TButton::RegisterProperties(TypInfo::ClassBuilder<TButton>& c)
 
 void TCustomCheckBox::RegisterProperties(TypInfo::ClassBuilder<TCustomCheckBox>&) {}
 
-void TCheckBox::RegisterProperties(TypInfo::ClassBuilder<TCheckBox>& c)
-{
-    published::WinControl(c, false, true);
-    published::Caption(c, "Caption");
-    c.Property("Alignment", &TCheckBox::GetAlignment, &TCheckBox::SetAlignment, DefaultAlignment).TypeName("TLeftRight");
-    c.Property("AllowGrayed", &TCheckBox::GetAllowGrayed, &TCheckBox::SetAllowGrayed, DefaultAllowGrayed);
-    // Checked is stored through State.
-    c.Property("Checked", &TCheckBox::GetChecked, &TCheckBox::SetChecked).NotStored();
-    c.Property("State", &TCheckBox::GetState, &TCheckBox::SetState, DefaultState);
-}
+void TCheckBox::RegisterProperties(TypInfo::ClassBuilder<TCheckBox>& c) { published::CustomCheckBox(c); }
 
 void TRadioButton::RegisterProperties(TypInfo::ClassBuilder<TRadioButton>& c)
 {
@@ -1854,22 +1831,7 @@ void TRadioButton::RegisterProperties(TypInfo::ClassBuilder<TRadioButton>& c)
     c.Property("Checked", &TRadioButton::GetChecked, &TRadioButton::SetChecked, false);
 }
 
-void TComboBox::RegisterProperties(TypInfo::ClassBuilder<TComboBox>& c)
-{
-    published::WinControl(c, true, true);
-    c.Property("Style", &TComboBox::GetStyle, &TComboBox::SetStyle, DefaultStyle);
-    c.Property("DropDownCount", &TComboBox::GetDropDownCount, &TComboBox::SetDropDownCount, DefaultDropDownCount);
-    c.Property("MaxLength", &TComboBox::GetMaxLength, &TComboBox::SetMaxLength, DefaultMaxLength);
-    c.Property("Sorted", &TComboBox::GetSorted, &TComboBox::SetSorted, DefaultSorted);
-    published::Caption(c, "Text");
-    c.Property("Items", &TComboBox::GetItems, &TComboBox::SetItems);
-    c.Property("OnChange", &TComboBox::GetOnChange, &TComboBox::SetOnChange);
-    c.Property("OnCloseUp", &TComboBox::GetOnCloseUp, &TComboBox::SetOnCloseUp);
-    c.Property("OnDrawItem", &TComboBox::GetOnDrawItem, &TComboBox::SetOnDrawItem).TypeName("TDrawItemEvent");
-    c.Property("OnDropDown", &TComboBox::GetOnDropDown, &TComboBox::SetOnDropDown);
-    c.Property("OnMeasureItem", &TComboBox::GetOnMeasureItem, &TComboBox::SetOnMeasureItem).TypeName("TMeasureItemEvent");
-    c.Property("OnSelect", &TComboBox::GetOnSelect, &TComboBox::SetOnSelect);
-}
+void TComboBox::RegisterProperties(TypInfo::ClassBuilder<TComboBox>& c) { published::CustomComboBox(c); }
 
 void TListBox::RegisterProperties(TypInfo::ClassBuilder<TListBox>& c)
 {

@@ -182,8 +182,16 @@ public:
     bool GetWordWrap() const { return FWordWrap; }
     void SetWordWrap(bool Value);
 
-    // The caret's line and column, 0-based.
+    // The caret's column (X) and displayed line (Y), 0-based; setting it
+    // puts the caret there (the later VCL's writable CaretPos).
     TPoint GetCaretPos();
+    void SetCaretPos(TPoint Value);
+
+    // What Lines.LoadFromStream and Lines.SaveToStream do: read the stream
+    // as text (CR LF, CR or LF separated) and write the memo's text; a rich
+    // edit streams RTF instead.
+    virtual void LoadLines(TStream* Stream);
+    virtual void SaveLines(TStream* Stream);
 
     static void RegisterProperties(TypInfo::ClassBuilder<TCustomMemo>& c);
 
@@ -474,8 +482,11 @@ public:
     void SetStyle(TComboBoxStyle Value);
     int32_t GetDropDownCount() const { return FDropDownCount; }
     void SetDropDownCount(int32_t Value);
-    int32_t GetItemHeight();
+    // Owner-draw styles keep their own item height; the others measure
+    // their font, so only the former store it.
+    int32_t GetItemHeight() const;
     void SetItemHeight(int32_t Value);
+    bool IsItemHeightStored() const { return FStyle == csOwnerDrawFixed || FStyle == csOwnerDrawVariable; }
     TStrings* GetItems() const { return FItems; }
     void SetItems(TStrings* Value);
     int32_t GetMaxLength() const { return FMaxLength; }
@@ -531,6 +542,9 @@ protected:
     bool HasEditPart() const { return FStyle == csDropDown || FStyle == csSimple; }
 
 private:
+    // A parent or parent window to make the window in.
+    bool CanHaveWindow() const;
+
     TComboBoxStyle FStyle = DefaultStyle;
     int32_t FDropDownCount = DefaultDropDownCount;
     int32_t FItemHeight = DefaultItemHeight;

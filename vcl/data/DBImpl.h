@@ -30,11 +30,13 @@ inline TRecordView TDataSet::ActiveRecord() const
     case dsEdit:
     case dsInsert:
     case dsSetKey:
-        return FEditBuffer;
+        return FReadIndex >= 0 ? InternalRecord(FReadIndex) : TRecordView(FEditBuffer);
     case dsFilter:
         return FFilterRecord;
-    default:
-        return FCurrent >= 0 ? InternalRecord(FCurrent) : TRecordView();
+    default: {
+        const int32_t index = FReadIndex >= 0 ? FReadIndex : FCurrent;
+        return index >= 0 ? InternalRecord(index) : TRecordView();
+    }
     }
 }
 
@@ -51,6 +53,8 @@ inline const TFieldData* TDataSet::GetFieldData(const TField* Field) const
 // that a scroll's two notifications cost one call each, not four.
 inline void TDataLink::DataEvent(TDataEvent Event, intptr_t Info)
 {
+    if (Event != deUpdateState)
+        UpdateWindow();
     if (Event == deUpdateState) {
         UpdateState();
         return;

@@ -1349,8 +1349,11 @@ private:
     void UpdateState();
     void SetActive(bool Value);
     void SetEditing(bool Value);
-    // Moves the window so that it holds the current record.
-    void UpdateWindow();
+    // Moves the window so that it holds the current record: inline for the
+    // unbuffered link that already shows one (every event of a walk), which
+    // needs only the current record's index; RebuildWindow otherwise.
+    inline void UpdateWindow();
+    void RebuildWindow();
 
     TDataSource* FDataSource = nullptr;
     int32_t FBufferCount = 1;

@@ -170,10 +170,11 @@ void TDataLink::SetBufferCount(int32_t Value)
     UpdateWindow();
 }
 
-void TDataLink::UpdateWindow()
+void TDataLink::RebuildWindow()
 {
     TDataSet* dataSet = GetDataSet();
-    if (!dataSet || FDataSource->GetState() == dsInactive || dataSet->FCurrent < 0) {
+    const bool showing = dataSet && FDataSource->GetState() != dsInactive && dataSet->FCurrent >= 0;
+    if (!showing) {
         FWindow.clear();
     } else if (FBufferCount == 1) {
         FWindow.assign(1, dataSet->FCurrent);

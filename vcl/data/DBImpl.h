@@ -51,6 +51,18 @@ inline const TFieldData* TDataSet::GetFieldData(const TField* Field) const
 
 // The path of a notification from a dataset to its controls, inline so
 // that a scroll's two notifications cost one call each, not four.
+inline void TDataLink::UpdateWindow()
+{
+    TDataSet* dataSet = FDataSource ? FDataSource->FDataSet : nullptr;
+    if (FBufferCount == 1 && FWindow.size() == 1 && dataSet && FDataSource->FState != dsInactive
+        && dataSet->FCurrent >= 0) {
+        FWindow[0] = dataSet->FCurrent;
+        FCurrentSlot = FActiveRecord = 0;
+        return;
+    }
+    RebuildWindow();
+}
+
 inline void TDataLink::DataEvent(TDataEvent Event, intptr_t Info)
 {
     if (Event != deUpdateState)

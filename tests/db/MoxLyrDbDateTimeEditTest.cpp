@@ -953,19 +953,5 @@ TEST_F(DateTimeEditTest, EditsRoundTripThroughAFormFile)
     EXPECT_EQ(dow2->GetText(), "Fri");
 }
 
-TEST_F(DateTimeEditTest, FreshEditsHoldTheirPublishedDefaults)
-{
-    for (TComponent* edit : std::initializer_list<TComponent*>{
-             new TMoxDbMonthEdit(&GetForm()), new TMoxDbDOWEdit(&GetForm()), new TMoxDbYearEdit(&GetForm()),
-             new TMoxDbDateEdit(&GetForm()), new TMoxDbTimeEdit(&GetForm())}) {
-        SCOPED_TRACE(TypInfo::ClassInfoOf(edit)->GetClassName());
-        for (const TypInfo::TPropInfo* p : TypInfo::GetPropList(edit))
-            if (p->GetHasDefault() && p->GetKind() != TypInfo::tkClass && TypInfo::IsStoredProp(edit, p))
-                EXPECT_TRUE(TypInfo::IsDefaultPropValue(edit, p)) << p->GetName();
-        EXPECT_EQ(TypInfo::GetStrProp(edit, "Version"), "2.2");
-        EXPECT_NE(GetClass(TypInfo::ClassInfoOf(edit)->GetClassName()), nullptr);
-    }
-}
-
 }  // namespace
 }  // namespace moxlyr

@@ -5,11 +5,16 @@
 #include "sibling/MoxCalc.h"
 #include "sibling/MoxCalendar.h"
 #include "sibling/MoxCheckCtrls.h"
+#include "sibling/MoxDateTimeEdit.h"
+#include "sibling/MoxDateTimeLabel.h"
 #include "sibling/MoxEdit.h"
 #include "sibling/MoxLabels.h"
 #include "sibling/MoxNumEdit.h"
 #include "sibling/MoxPanels.h"
+#include "sibling/MoxUrlLabel.h"
 #include "vcl/rtl/Streaming.h"
+
+#include "../PublishedDefaults.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +26,7 @@ TEST(SiblingFormFiles, FreshComponentsHoldEveryPublishedDefault)
     struct Case {
         const char* Name;
         TComponent* (*Make)(TComponent*);
+        std::initializer_list<std::string_view> Off = {};
     };
     const Case cases[] = {
         {"TMoxCustomPanel", [](TComponent* o) -> TComponent* { return new TMoxCustomPanel(o); }},
@@ -43,6 +49,21 @@ TEST(SiblingFormFiles, FreshComponentsHoldEveryPublishedDefault)
         {"TMoxPosFloatEdit", [](TComponent* o) -> TComponent* { return new TMoxPosFloatEdit(o); }},
         {"TMoxFloatEdit", [](TComponent* o) -> TComponent* { return new TMoxFloatEdit(o); }},
         {"TMoxPercentEdit", [](TComponent* o) -> TComponent* { return new TMoxPercentEdit(o); }},
+        {"TMoxMonthEdit", [](TComponent* o) -> TComponent* { return new TMoxMonthEdit(o); }},
+        {"TMoxDOWEdit", [](TComponent* o) -> TComponent* { return new TMoxDOWEdit(o); }},
+        {"TMoxYearEdit", [](TComponent* o) -> TComponent* { return new TMoxYearEdit(o); }},
+        {"TMoxDateEdit", [](TComponent* o) -> TComponent* { return new TMoxDateEdit(o); }},
+        {"TMoxTimeEdit", [](TComponent* o) -> TComponent* { return new TMoxTimeEdit(o); }},
+        {"TMoxBaseDateTimeEdit", [](TComponent* o) -> TComponent* { return new TMoxBaseDateTimeEdit(o); }},
+        {"TMoxDateTimeEdit", [](TComponent* o) -> TComponent* { return new TMoxDateTimeEdit(o); }},
+        {"TMoxCheckBox", [](TComponent* o) -> TComponent* { return new TMoxCheckBox(o); }},
+        {"TMoxRadioGroup", [](TComponent* o) -> TComponent* { return new TMoxRadioGroup(o); }},
+        {"TMoxCheckGroup", [](TComponent* o) -> TComponent* { return new TMoxCheckGroup(o); }},
+        {"TMoxLyrLabel", [](TComponent* o) -> TComponent* { return new TMoxLyrLabel(o); }},
+        // A new date-time label follows the local zone; the stored default is off.
+        {"TMoxDateTimeLabel", [](TComponent* o) -> TComponent* { return new TMoxDateTimeLabel(o); }, {"UseLocal"}},
+        // A link has a font of its own (colour and underline).
+        {"TMoxUrlLabel", [](TComponent* o) -> TComponent* { return new TMoxUrlLabel(o); }, {"ParentFont"}},
     };
     Owned<TForm> form(new TForm(nullptr));
     for (const Case& c : cases) {
@@ -50,13 +71,7 @@ TEST(SiblingFormFiles, FreshComponentsHoldEveryPublishedDefault)
         TComponent* obj = c.Make(form.get());
         EXPECT_NE(GetClass(c.Name), nullptr);  // known to the form reader
         EXPECT_EQ(TypInfo::GetStrProp(obj, "Version"), "2.2");
-        for (const TypInfo::TPropInfo* p : TypInfo::GetPropList(obj)) {
-            // A property its stored rule keeps out of the form file (the edits'
-            // colours while they follow the suite settings) holds no default.
-            if (p->GetKind() == TypInfo::tkClass || !TypInfo::IsStoredProp(obj, p) || !p->GetHasDefault())
-                continue;
-            EXPECT_TRUE(TypInfo::IsDefaultPropValue(obj, p)) << p->GetName();
-        }
+        ExpectPublishedDefaults(obj, c.Off);
         obj->Free();
     }
 }

@@ -136,23 +136,6 @@ TEST_F(MoxDateTimeEditTest, PlainPartEditsTellTheirListeners)
     EXPECT_EQ(date.GetYear(), 2024);
 }
 
-TEST_F(MoxDateTimeEditTest, FreshEditsHoldTheirPublishedDefaults)
-{
-    const char* const names[] = {"TMoxMonthEdit", "TMoxDOWEdit",          "TMoxYearEdit",    "TMoxDateEdit",
-                                 "TMoxTimeEdit",  "TMoxBaseDateTimeEdit", "TMoxDateTimeEdit"};
-    for (const char* name : names) {
-        SCOPED_TRACE(name);
-        const TypInfo::TClassInfo* info = GetClass(name);
-        ASSERT_NE(info, nullptr);
-        TComponent* edit = info->CreateComponent(&GetForm());
-        for (const TypInfo::TPropInfo* p : TypInfo::GetPropList(edit))
-            if (p->GetHasDefault() && p->GetKind() != TypInfo::tkClass && TypInfo::IsStoredProp(edit, p))
-                EXPECT_TRUE(TypInfo::IsDefaultPropValue(edit, p)) << p->GetName();
-        EXPECT_EQ(TypInfo::GetStrProp(edit, "Version"), "2.2");
-        edit->Free();
-    }
-}
-
 TEST(MoxDateTimeEditFormFile, EditsRoundTripWithTheirValues)
 {
     LocaleGuard locale("en-US");

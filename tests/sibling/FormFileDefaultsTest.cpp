@@ -5,6 +5,7 @@
 #include "sibling/MoxCalc.h"
 #include "sibling/MoxCalendar.h"
 #include "sibling/MoxCheckCtrls.h"
+#include "sibling/MoxCurrEdit.h"
 #include "sibling/MoxEdit.h"
 #include "sibling/MoxLabels.h"
 #include "sibling/MoxNumEdit.h"
@@ -43,6 +44,13 @@ TEST(SiblingFormFiles, FreshComponentsHoldEveryPublishedDefault)
         {"TMoxPosFloatEdit", [](TComponent* o) -> TComponent* { return new TMoxPosFloatEdit(o); }},
         {"TMoxFloatEdit", [](TComponent* o) -> TComponent* { return new TMoxFloatEdit(o); }},
         {"TMoxPercentEdit", [](TComponent* o) -> TComponent* { return new TMoxPercentEdit(o); }},
+        {"TMoxSciFloatEdit", [](TComponent* o) -> TComponent* { return new TMoxSciFloatEdit(o); }},
+        {"TMoxIPEdit", [](TComponent* o) -> TComponent* { return new TMoxIPEdit(o); }},
+        {"TMoxHexEdit", [](TComponent* o) -> TComponent* { return new TMoxHexEdit(o); }},
+        {"TMoxBaseCurrEdit", [](TComponent* o) -> TComponent* { return new TMoxBaseCurrEdit(o); }},
+        {"TMoxCurrEdit", [](TComponent* o) -> TComponent* { return new TMoxCurrEdit(o); }},
+        {"TMoxLongCurrEdit", [](TComponent* o) -> TComponent* { return new TMoxLongCurrEdit(o); }},
+        {"TMoxCurrencyEdit", [](TComponent* o) -> TComponent* { return new TMoxCurrencyEdit(o); }},
     };
     Owned<TForm> form(new TForm(nullptr));
     for (const Case& c : cases) {

@@ -35,10 +35,7 @@ public:
     String TypeAndLeave(E* Edit, const String& Keys, const std::function<void(E&)>& Read, bool Localized = true)
     {
         TEdit& next = AddEdit("Next");  // somewhere to tab to
-        Focus(*Edit);
-        Press(VK_HOME);
-        Press(VK_END, {ssShift});
-        Type(Localized ? L(Keys) : Keys);
+        ReplaceText(*Edit, Localized ? L(Keys) : Keys);
         Tab();
         EXPECT_NE(GetForm().GetActiveControl(), Edit) << LastHandledMessage();
         const String shown = Edit->GetText();

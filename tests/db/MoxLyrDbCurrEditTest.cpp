@@ -75,12 +75,9 @@ protected:
         FNext = &AddEdit("Next");
         return edit;
     }
-    void Retype(TWinControl& Edit, const String& Keys)
+    static void Retype(TWinControl& Edit, const String& Keys)
     {
-        Focus(Edit);
-        Press(VK_HOME);
-        Press(VK_END, {ssShift});
-        Type(Keys);
+        ReplaceText(Edit, Keys);
         Tab();
     }
     void Discard(TControl& Edit)

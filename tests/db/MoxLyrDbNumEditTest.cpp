@@ -1013,12 +1013,9 @@ protected:
     }
     // Replaces the whole text with Keys (in the locale's separators unless
     // they are an address) and tabs away.
-    void Retype(TWinControl& Edit, const String& Keys)
+    static void Retype(TWinControl& Edit, const String& Keys)
     {
-        Focus(Edit);
-        Press(VK_HOME);
-        Press(VK_END, {ssShift});
-        Type(dynamic_cast<TMoxDbIPEdit*>(&Edit) ? Keys : L(Keys));
+        ReplaceText(Edit, dynamic_cast<TMoxDbIPEdit*>(&Edit) ? Keys : L(Keys));
         Tab();
     }
     void Discard(TControl& Edit)

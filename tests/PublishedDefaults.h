@@ -16,8 +16,9 @@ inline void ExpectPublishedDefaults(const vcl::TObject* Obj, std::initializer_li
 {
     using namespace vcl;
     for (const TypInfo::TPropInfo* p : TypInfo::GetPropList(Obj)) {
-        if (p->GetKind() == TypInfo::tkClass || p->GetStoredRule() == TypInfo::TStoredRule::Never ||
-            !p->GetHasDefault())
+        // A property its stored rule keeps out of the form file (the edits'
+        // colours while they follow the suite settings) holds no default.
+        if (p->GetKind() == TypInfo::tkClass || !TypInfo::IsStoredProp(Obj, p) || !p->GetHasDefault())
             continue;
         const bool off = std::find(Off.begin(), Off.end(), std::string_view(p->GetName())) != Off.end();
         EXPECT_EQ(TypInfo::IsDefaultPropValue(Obj, p), !off) << p->GetName();

@@ -542,6 +542,31 @@ bool TMoxTypedCore::NoteValueChange()
     return true;
 }
 
+void TMoxTypedCore::ConvertQuietly() const
+{
+    try {
+        FHost.Convert2Value();
+    } catch (const EConvertError&) {
+    }
+}
+
+bool TMoxTypedCore::HoldsValue() const
+{
+    return !FCore.IsNull && !FEdit.GetComponentState().Contains(csDesigning);
+}
+
+void TMoxTypedCore::ShowValue(const std::function<String()>& Format)
+{
+    // The font colour does not change for the null display.
+    if (FCore.IsNull) {
+        DisplayText();
+        return;
+    }
+    const String text = Format();
+    // The colour follows the sign the user sees.
+    ShowSigned(text, !text.empty() && text[0] == '-');
+}
+
 void TMoxTypedCore::SetStrValue(const String& Value)
 {
     if (Value == StrValue)
@@ -626,6 +651,7 @@ void TMoxTypedCore::DoExitStart()
     const bool wasModified = FEdit.GetModified();
     bool validate = true;
     const LifetimeWatch alive(&FEdit);
+    const ScopedValue inExitStart(FInExitStart, true, alive);
     if (Assigned(FOnExitStart)) {
         FOnExitStart(&FEdit, StrValue, validate);
         if (!alive)

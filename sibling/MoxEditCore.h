@@ -401,6 +401,28 @@ public:
     // died meanwhile.
     bool NoteValueChange();
 
+    // Whether a value store also redisplays the value.
+    enum class Redisplay : bool { No, Yes };
+    // The value setters' rule: an equal value on a non-null control changes
+    // nothing; otherwise a change by the program or the user edits the
+    // value (NoteValueChange, before anything changes: beginning the edit
+    // reads the field again), the value is stored, the null flag cleared,
+    // the value shown (with Show) and the control's listeners told.
+    template <class T>
+    void Store(T& Slot, T Value, Redisplay Show);
+    // For the getters that convert the text first: Convert2Value, with a
+    // text that does not convert (yet) keeping the last value, as while
+    // typing.
+    void ConvertQuietly() const;
+    // Whether the text is a value to convert: not while it shows the null
+    // text, nor while designing, where an unbound edit shows its name.
+    bool HoldsValue() const;
+    // DisplayText of a typed edit: the null display, or Format() shown with
+    // the font colour of the sign it shows (a leading "-").
+    void ShowValue(const std::function<vcl::String()>& Format);
+    // True while the exit protocol runs.
+    bool InExitStart() const { return FInExitStart; }
+
     // ---- colours
     // The suite's font colours, for the control's SetColors2Defaults.
     void LoadSuiteFontColors();
@@ -432,10 +454,31 @@ private:
     bool FIgnoreConvertError = false;
     bool FYearValidation = false;
     bool FConvertOK = true;
+    bool FInExitStart = false;
     TMoxBoundsValidationEvent FOnBoundsError;
     TMoxExitStartEvent FOnExitStart;
     TMoxConvertErrorEvent FOnConvertError;
 };
+
+template <class T>
+void TMoxTypedCore::Store(T& Slot, T Value, Redisplay Show)
+{
+    if (Value == Slot && !FCore.IsNull)
+        return;
+    // The dataset's events (the edit begun) and the text's OnChange (the
+    // redisplay) may free the control.
+    const vcl::LifetimeWatch alive(&FEdit);
+    if (!NoteValueChange())
+        return;
+    Slot = Value;
+    // Ending a null tells the control's listeners itself.
+    const bool wasNull = FCore.IsNull;
+    FHost.SetNull(false);
+    if (alive && Show == Redisplay::Yes)
+        FHost.DisplayText();
+    if (alive && !wasNull)
+        FHost.ValueChanged();
+}
 
 // The published properties of the validated base, for a control's
 // RegisterProperties, with the VCL edit set it republishes.

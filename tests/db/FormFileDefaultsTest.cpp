@@ -2,10 +2,12 @@
 // form reader, reporting the suite's Version, and holding every published
 // default when new (so a form file of it writes none).
 #include "db/MoxLyrDbCheckBox.h"
+#include "db/MoxLyrDbCurrEdit.h"
 #include "db/MoxLyrDbDateTimeEdit.h"
 #include "db/MoxLyrDbDateTimeLabel.h"
 #include "db/MoxLyrDbGroupCtrls.h"
 #include "db/MoxLyrDbLabel.h"
+#include "db/MoxLyrDbNumEdit.h"
 #include "db/MoxLyrDbUrlLabel.h"
 #include "vcl/controls/Forms.h"
 
@@ -38,6 +40,18 @@ TEST(DbFormFiles, FreshComponentsHoldEveryPublishedDefault)
         {"TMoxDbDateTimeLabel", [](TComponent* o) -> TComponent* { return new TMoxDbDateTimeLabel(o); }, {"UseLocal"}},
         // A link has a font of its own (colour and underline).
         {"TMoxDbUrlLabel", [](TComponent* o) -> TComponent* { return new TMoxDbUrlLabel(o); }, {"ParentFont"}},
+        {"TMoxLyrDbEdit", [](TComponent* o) -> TComponent* { return new TMoxLyrDbEdit(o); }},
+        {"TMoxDbPosEdit", [](TComponent* o) -> TComponent* { return new TMoxDbPosEdit(o); }},
+        {"TMoxDbIntEdit", [](TComponent* o) -> TComponent* { return new TMoxDbIntEdit(o); }},
+        {"TMoxDbPosFloatEdit", [](TComponent* o) -> TComponent* { return new TMoxDbPosFloatEdit(o); }},
+        {"TMoxDbFloatEdit", [](TComponent* o) -> TComponent* { return new TMoxDbFloatEdit(o); }},
+        {"TMoxDbPercentEdit", [](TComponent* o) -> TComponent* { return new TMoxDbPercentEdit(o); }},
+        {"TMoxDbSciFloatEdit", [](TComponent* o) -> TComponent* { return new TMoxDbSciFloatEdit(o); }},
+        {"TMoxDbIPEdit", [](TComponent* o) -> TComponent* { return new TMoxDbIPEdit(o); }},
+        {"TMoxDbHexEdit", [](TComponent* o) -> TComponent* { return new TMoxDbHexEdit(o); }},
+        {"TMoxDbBaseCurrEdit", [](TComponent* o) -> TComponent* { return new TMoxDbBaseCurrEdit(o); }},
+        {"TMoxDbCurrEdit", [](TComponent* o) -> TComponent* { return new TMoxDbCurrEdit(o); }},
+        {"TMoxDbCurrencyEdit", [](TComponent* o) -> TComponent* { return new TMoxDbCurrencyEdit(o); }},
     };
     Owned<TForm> form(new TForm(nullptr));
     for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 #include "sibling/MoxCalc.h"
 #include "sibling/MoxCalendar.h"
 #include "sibling/MoxCheckCtrls.h"
+#include "sibling/MoxCurrEdit.h"
 #include "sibling/MoxDateTimeEdit.h"
 #include "sibling/MoxDateTimeLabel.h"
 #include "sibling/MoxEdit.h"
@@ -64,6 +65,13 @@ TEST(SiblingFormFiles, FreshComponentsHoldEveryPublishedDefault)
         {"TMoxDateTimeLabel", [](TComponent* o) -> TComponent* { return new TMoxDateTimeLabel(o); }, {"UseLocal"}},
         // A link has a font of its own (colour and underline).
         {"TMoxUrlLabel", [](TComponent* o) -> TComponent* { return new TMoxUrlLabel(o); }, {"ParentFont"}},
+        {"TMoxSciFloatEdit", [](TComponent* o) -> TComponent* { return new TMoxSciFloatEdit(o); }},
+        {"TMoxIPEdit", [](TComponent* o) -> TComponent* { return new TMoxIPEdit(o); }},
+        {"TMoxHexEdit", [](TComponent* o) -> TComponent* { return new TMoxHexEdit(o); }},
+        {"TMoxBaseCurrEdit", [](TComponent* o) -> TComponent* { return new TMoxBaseCurrEdit(o); }},
+        {"TMoxCurrEdit", [](TComponent* o) -> TComponent* { return new TMoxCurrEdit(o); }},
+        {"TMoxLongCurrEdit", [](TComponent* o) -> TComponent* { return new TMoxLongCurrEdit(o); }},
+        {"TMoxCurrencyEdit", [](TComponent* o) -> TComponent* { return new TMoxCurrencyEdit(o); }},
     };
     Owned<TForm> form(new TForm(nullptr));
     for (const Case& c : cases) {

@@ -1,10 +1,13 @@
-// Typing 10,000 characters into a float edit that regroups thousands after
-// every key, beside parsing the same kind of text once with Str2Float. Each
-// key passes the whole path a user's key takes (key down, character, key up
-// through the message loop; filtering, conversion, regrouping, redisplay).
-// The reported time is the typing's; the counters give the cost of one key,
-// the cost of one Str2Float call and their ratio.
+// Typing 10,000 characters into a float edit and into a currency edit that
+// regroup thousands after every key, beside parsing the same kind of text
+// once with Str2Float or Str2Currency. Each key passes the whole path a
+// user's key takes (key down, character, key up through the message loop;
+// filtering, conversion, regrouping, redisplay). The reported time is the
+// typing's; the counters give the cost of one key, the cost of one parse
+// and their ratio.
+#include "db/MoxLyrDbCurrEdit.h"
 #include "db/MoxLyrDbNumEdit.h"
+#include "sibling/MoxCurrency.h"
 #include "sibling/MoxNumStr.h"
 #include "vcl/controls/Forms.h"
 #include "vcl/data/MemDS.h"
@@ -17,10 +20,6 @@
 namespace {
 
 constexpr int kKeys = 10'000;
-// Ten keys per round: a minus over the selected text starts a new number,
-// and the digits are regrouped as they come (-1,234,567.8 at the end).
-constexpr const char* kRound = "-1234567.8";
-constexpr int kRoundLength = 10;
 constexpr int kParses = 100'000;
 
 // A key as the keyboard sends it: down (the loop translates it into its
@@ -35,23 +34,25 @@ void PressKey(char Ch)
     vcl::Application->ProcessMessages();
 }
 
+// An edit of class E, set up, bound to a field of the given type, focused
+// on a shown form.
+template <class E>
 struct TypingForm {
     vcl::Owned<vcl::TForm> Form{new vcl::TForm(nullptr)};
-    vcl::TMemDataSet* DataSet = nullptr;
-    moxlyr::TMoxDbFloatEdit* Edit = nullptr;
+    E* Edit = nullptr;
 
-    TypingForm()
+    template <class Setup>
+    TypingForm(vcl::TFieldType Type, const Setup& Configure)
     {
-        DataSet = new vcl::TMemDataSet(Form.get());
-        DataSet->GetFieldDefs()->Add("Amount", vcl::ftFloat);
-        DataSet->CreateDataSet();
-        DataSet->AppendRecord({0.0});
+        auto* dataSet = new vcl::TMemDataSet(Form.get());
+        dataSet->GetFieldDefs()->Add("Amount", Type);
+        dataSet->CreateDataSet();
+        dataSet->AppendRecord({0.0});
         auto* source = new vcl::TDataSource(Form.get());
-        source->SetDataSet(DataSet);
-        Edit = new moxlyr::TMoxDbFloatEdit(Form.get());
+        source->SetDataSet(dataSet);
+        Edit = new E(Form.get());
         Edit->SetParent(Form.get());
-        Edit->SetThousandSeparators(moxlyr::sepLive);
-        Edit->SetDecimalPlaces(1);
+        Configure(*Edit);
         Edit->SetDataSource(source);
         Edit->SetDataField("Amount");
         Form->Show();
@@ -60,26 +61,27 @@ struct TypingForm {
     }
 };
 
-void BM_TypeWithLiveGrouping(benchmark::State& state)
+// Types Round (ten keys over the selected text) until kKeys keys went, then
+// parses Shown kParses times with Parse; Shown is what the edit must show.
+template <class E, class Parse>
+void TypeBesideParsing(benchmark::State& state, TypingForm<E>& form, const char* Round, const vcl::String& Shown,
+                       const Parse& ParseOnce)
 {
-    TypingForm form;
     using Clock = std::chrono::steady_clock;
+    const int roundLength = static_cast<int>(std::char_traits<char>::length(Round));
     double typingSeconds = 0, parseSeconds = 0;
-    const vcl::String grouped = "-1,234,567.8";
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        for (int round = 0; round < kKeys / kRoundLength; ++round) {
+        for (int round = 0; round < kKeys / roundLength; ++round) {
             form.Edit->SelectAll();
-            for (const char* key = kRound; *key; ++key)
+            for (const char* key = Round; *key; ++key)
                 PressKey(*key);
         }
         const auto t1 = Clock::now();
-        vcl::Extended sum = 0;
         for (int i = 0; i < kParses; ++i)
-            sum += moxlyr::Str2Float(grouped);
+            benchmark::DoNotOptimize(ParseOnce(Shown));
         const auto t2 = Clock::now();
-        benchmark::DoNotOptimize(sum);
-        if (form.Edit->GetText() != grouped)
+        if (form.Edit->GetText() != Shown)
             state.SkipWithError("the edit does not show the regrouped number");
         const double typing = std::chrono::duration<double>(t1 - t0).count();
         typingSeconds += typing;
@@ -91,11 +93,38 @@ void BM_TypeWithLiveGrouping(benchmark::State& state)
     const double perParse = parseSeconds / (iterations * kParses);
     state.SetItemsProcessed(state.iterations() * kKeys);
     state.counters["key_us"] = perKey * 1e6;
-    state.counters["str2float_ns"] = perParse * 1e9;
+    state.counters["parse_ns"] = perParse * 1e9;
     state.counters["ratio"] = perKey / perParse;
 }
 
+// A minus over the selected text starts a new number, and the digits are
+// regrouped as they come (-1,234,567.8 at the end); the baseline is
+// Str2Float.
+void BM_TypeWithLiveGrouping(benchmark::State& state)
+{
+    TypingForm<moxlyr::TMoxDbFloatEdit> form(vcl::ftFloat, [](moxlyr::TMoxDbFloatEdit& e) {
+        e.SetThousandSeparators(moxlyr::sepLive);
+        e.SetDecimalPlaces(1);
+    });
+    TypeBesideParsing(state, form, "-1234567.8", "-1,234,567.8",
+                      [](const vcl::String& Text) { return moxlyr::Str2Float(Text); });
+}
+
+// The currency edit in the locale's currency layout, regrouping while
+// typing (1,234,567.89 at the end, the symbol comes when the focus
+// leaves); the baseline is Str2Currency of that text.
+void BM_TypeCurrencyWithLiveGrouping(benchmark::State& state)
+{
+    TypingForm<moxlyr::TMoxDbCurrencyEdit> form(vcl::ftCurrency, [](moxlyr::TMoxDbCurrencyEdit& e) {
+        e.SetFormatType(moxlyr::cftLocale);
+        e.SetThousandSeparators(moxlyr::sepLive);
+    });
+    TypeBesideParsing(state, form, "1234567.89", "1,234,567.89",
+                      [](const vcl::String& Text) { return moxlyr::Str2Currency(Text).Scaled(); });
+}
+
 BENCHMARK(BM_TypeWithLiveGrouping)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypeCurrencyWithLiveGrouping)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

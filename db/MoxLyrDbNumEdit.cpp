@@ -14,6 +14,9 @@ namespace {
     RegisterClass<TMoxDbPosFloatEdit>();
     RegisterClass<TMoxDbFloatEdit>();
     RegisterClass<TMoxDbPercentEdit>();
+    RegisterClass<TMoxDbSciFloatEdit>();
+    RegisterClass<TMoxDbIPEdit>();
+    RegisterClass<TMoxDbHexEdit>();
     return true;
 }();
 
@@ -21,6 +24,19 @@ namespace {
 // globals of another unit.
 const String& IntOnly() { return rsIntOnly; }
 const String& FloatOnly() { return rsFloatOnly; }
+
+// An address or hexadecimal number in an integer field: the bit pattern
+// of a 32-bit field (a high address reads back from its negative integer),
+// the unsigned number in a 64-bit one.
+Cardinal ReadLongWord(const TField& Field) { return static_cast<Cardinal>(Field.GetAsVariant().AsInt64()); }
+
+void WriteLongWord(TField& Field, Cardinal Value)
+{
+    if (Field.GetDataType() == ftLargeint)
+        Field.SetAsVariant(Variant(static_cast<Int64>(Value)));
+    else
+        Field.SetAsInteger(static_cast<Integer>(Value));
+}
 
 }  // namespace
 
@@ -142,6 +158,85 @@ void TMoxDbPercentEdit::UpdateData(TObject*)
     TField* field = GetField();
     if (field && !FCore.IsNull)
         field->SetAsFloat(static_cast<double>(FNumeric.FloatValue / FPercent.Factor()));
+}
+
+// ---------------------------------------------------------------- TMoxDbSciFloatEdit
+
+TMoxDbSciFloatEdit::TMoxDbSciFloatEdit(TComponent* AOwner) : TMoxDbBaseEdit(AOwner)
+{
+    FCore.ValidChars = TSysCharSet{'+', '-', {'0', '9'}, 'E', 'e', ThousandSeparator, DecimalSeparator};
+    DisplayText();
+}
+
+void TMoxDbSciFloatEdit::SetDataField(const String& Value)
+{
+    BindField(Value, &TMoxDbBaseEdit::IsFloatField, FloatOnly());
+}
+
+void TMoxDbSciFloatEdit::ActiveChange(TObject*) { CheckBoundField(&TMoxDbBaseEdit::IsFloatField, FloatOnly()); }
+
+void TMoxDbSciFloatEdit::DataChange(TObject*)
+{
+    ReadField(&TMoxDbBaseEdit::IsFloatField, FloatOnly(),
+              [this](const TField* field) { FSci.FloatValue = field ? field->GetAsFloat() : 0; });
+}
+
+void TMoxDbSciFloatEdit::UpdateData(TObject*)
+{
+    TField* field = GetField();
+    if (field && !FCore.IsNull)
+        field->SetAsFloat(static_cast<double>(FSci.FloatValue));
+}
+
+// ---------------------------------------------------------------- TMoxDbIPEdit
+
+TMoxDbIPEdit::TMoxDbIPEdit(TComponent* AOwner) : TMoxDbBaseEdit(AOwner)
+{
+    FCore.ValidChars = TSysCharSet{'.', {'0', '9'}};
+    DisplayText();
+}
+
+void TMoxDbIPEdit::SetDataField(const String& Value) { BindField(Value, &TMoxDbBaseEdit::IsIntegerField, IntOnly()); }
+
+void TMoxDbIPEdit::ActiveChange(TObject*) { CheckBoundField(&TMoxDbBaseEdit::IsIntegerField, IntOnly()); }
+
+void TMoxDbIPEdit::DataChange(TObject*)
+{
+    ReadField(&TMoxDbBaseEdit::IsIntegerField, IntOnly(),
+              [this](const TField* field) { FIP.Value = field ? ReadLongWord(*field) : 0; });
+}
+
+void TMoxDbIPEdit::UpdateData(TObject*)
+{
+    TField* field = GetField();
+    if (field && !FCore.IsNull)
+        WriteLongWord(*field, FIP.Value);
+}
+
+// ---------------------------------------------------------------- TMoxDbHexEdit
+
+TMoxDbHexEdit::TMoxDbHexEdit(TComponent* AOwner) : TMoxDbBaseEdit(AOwner)
+{
+    FCore.ValidChars = TSysCharSet{{'0', '9'}, {'A', 'F'}, {'a', 'f'}};
+    FTyped.SetMaxLength(TMoxHexEngine::DefaultMaxLength);
+    DisplayText();
+}
+
+void TMoxDbHexEdit::SetDataField(const String& Value) { BindField(Value, &TMoxDbBaseEdit::IsIntegerField, IntOnly()); }
+
+void TMoxDbHexEdit::ActiveChange(TObject*) { CheckBoundField(&TMoxDbBaseEdit::IsIntegerField, IntOnly()); }
+
+void TMoxDbHexEdit::DataChange(TObject*)
+{
+    ReadField(&TMoxDbBaseEdit::IsIntegerField, IntOnly(),
+              [this](const TField* field) { FHex.Value = field ? ReadLongWord(*field) : 0; });
+}
+
+void TMoxDbHexEdit::UpdateData(TObject*)
+{
+    TField* field = GetField();
+    if (field && !FCore.IsNull)
+        WriteLongWord(*field, FHex.Value);
 }
 
 }  // namespace moxlyr

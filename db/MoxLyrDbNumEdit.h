@@ -3,7 +3,8 @@
 // regroups thousands while the user types and formats the value with the
 // suite's conversion routines; the positive and signed integer edits, the
 // positive and signed float edits and the percent edit bind it to integer or
-// floating-point fields. What they share with their plain twins (the
+// floating-point fields; the scientific, IP and hexadecimal edits, on the
+// validated base, bind float and integer fields. What they share with their plain twins (the
 // sibling's TMoxPosEdit ...) is in the number engines
 // (sibling/MoxNumCore.h); these classes add the binding.
 #pragma once
@@ -246,6 +247,143 @@ protected:
     void DoBoundsValidation() override { FPercent.ValidateBounds(); }
 
     TMoxPercentEngine FPercent{*this, FNumeric, FTyped};
+};
+
+// ---------------------------------------------------------------- TMoxDbSciFloatEdit
+
+// A float field in scientific notation, or in fixed notation inside a range
+// (SciRange). No key handling of its own: the parser decides what a typed
+// "E" or sign means.
+class TMoxDbSciFloatEdit : public TMoxDbBaseEdit {
+public:
+    using inherited = TMoxDbBaseEdit;
+
+    explicit TMoxDbSciFloatEdit(vcl::TComponent* AOwner);
+
+    // Published.
+    bool GetTrimTrailingZeroes() const { return FSci.GetTrimTrailingZeroes(); }
+    void SetTrimTrailingZeroes(bool Value) { FSci.SetTrimTrailingZeroes(Value); }
+    bool GetSciRange() const { return FSci.GetSciRange(); }
+    void SetSciRange(bool Value) { FSci.SetSciRange(Value); }
+    vcl::Extended GetSciMax() const { return FSci.GetSciMax(); }
+    void SetSciMax(vcl::Extended Value) { FSci.SetSciMax(Value); }
+    vcl::Extended GetSciMin() const { return FSci.GetSciMin(); }
+    void SetSciMin(vcl::Extended Value) { FSci.SetSciMin(Value); }
+    vcl::Extended GetScale() const { return FSci.GetScale(); }
+    void SetScale(vcl::Extended Value) { FSci.SetScale(Value); }
+    bool GetBlankWhenZero() const { return FSci.GetBlankWhenZero(); }
+    void SetBlankWhenZero(bool Value) { FSci.SetBlankWhenZero(Value); }
+    vcl::Extended GetBoundLower() const { return FSci.GetBoundLower(); }
+    void SetBoundLower(vcl::Extended Value) { FSci.SetBoundLower(Value); }
+    vcl::Extended GetBoundUpper() const { return FSci.GetBoundUpper(); }
+    void SetBoundUpper(vcl::Extended Value) { FSci.SetBoundUpper(Value); }
+    vcl::Byte GetDecimalPlaces() const { return FSci.GetDecimalPlaces(); }
+    void SetDecimalPlaces(vcl::Byte Value) { FSci.SetDecimalPlaces(Value); }
+    bool GetFullAccuracy() const { return FSci.GetFullAccuracy(); }
+    void SetFullAccuracy(bool Value) { FSci.SetFullAccuracy(Value); }
+
+    // Public: the field's value, and the value as shown (divided by Scale).
+    vcl::Extended GetFloatValue() const { return FSci.FloatValue; }
+    void SetFloatValue(vcl::Extended Value) { FSci.StoreFloat(Value, Redisplay::Yes); }
+    vcl::Extended GetScaledFloat() const { return FSci.GetScaledFloat(); }
+    void SetScaledFloat(vcl::Extended Value) { FSci.SetScaledFloat(Value); }
+
+    void DisplayText() override { FSci.Display(); }
+    void SetDataField(const vcl::String& Value) override;
+
+    static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxDbSciFloatEdit>& c) { PublishSciFloatEngine(c); }
+
+protected:
+    using Redisplay = TMoxTypedCore::Redisplay;
+
+    ~TMoxDbSciFloatEdit() override = default;
+
+    void Convert2Value() override { FSci.Convert(); }
+    void ActiveChange(vcl::TObject* Sender) override;
+    void DataChange(vcl::TObject* Sender) override;
+    void UpdateData(vcl::TObject* Sender) override;
+    void DoBoundsValidation() override { FSci.ValidateBounds(); }
+
+    TMoxSciFloatEngine FSci{*this, FTyped};
+};
+
+// ---------------------------------------------------------------- TMoxDbIPEdit
+
+// A 32-bit integer field as a dotted IPv4 address; the bounds compare as
+// unsigned numbers, so an address above 127.255.255.255 is no negative one.
+class TMoxDbIPEdit : public TMoxDbBaseEdit {
+public:
+    using inherited = TMoxDbBaseEdit;
+
+    explicit TMoxDbIPEdit(vcl::TComponent* AOwner);
+
+    // Published.
+    bool GetBlankWhenZero() const { return FIP.GetBlankWhenZero(); }
+    void SetBlankWhenZero(bool Value) { FIP.SetBlankWhenZero(Value); }
+    vcl::String GetBoundLower() const { return FIP.GetBoundLower(); }
+    void SetBoundLower(const vcl::String& Value) { FIP.SetBoundLower(Value); }
+    vcl::String GetBoundUpper() const { return FIP.GetBoundUpper(); }
+    void SetBoundUpper(const vcl::String& Value) { FIP.SetBoundUpper(Value); }
+
+    // Public: the address, converted from the text first.
+    vcl::Cardinal GetLongWord() const { return FIP.GetLongWord(); }
+    void SetLongWord(vcl::Cardinal Value) { FIP.SetLongWord(Value); }
+
+    void DisplayText() override { FIP.Display(); }
+    void SetDataField(const vcl::String& Value) override;
+
+    static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxDbIPEdit>& c) { PublishIPEngine(c); }
+
+protected:
+    ~TMoxDbIPEdit() override = default;
+
+    void Convert2Value() override { FIP.Convert(); }
+    void ActiveChange(vcl::TObject* Sender) override;
+    void DataChange(vcl::TObject* Sender) override;
+    void UpdateData(vcl::TObject* Sender) override;
+    void DoBoundsValidation() override { FIP.ValidateBounds(); }
+
+    TMoxIPEngine FIP{*this, FTyped};
+};
+
+// ---------------------------------------------------------------- TMoxDbHexEdit
+
+// A 32-bit integer field in hexadecimal, zero-padded to MaxLength digits;
+// the bounds compare as unsigned numbers.
+class TMoxDbHexEdit : public TMoxDbBaseEdit {
+public:
+    using inherited = TMoxDbBaseEdit;
+
+    explicit TMoxDbHexEdit(vcl::TComponent* AOwner);
+
+    // Published.
+    // The value, converted from the text first; stored in the form.
+    vcl::Cardinal GetAsLongWord() const { return FHex.GetLongWord(); }
+    void SetAsLongWord(vcl::Cardinal Value) { FHex.SetLongWord(Value); }
+    bool GetBlankWhenZero() const { return FHex.GetBlankWhenZero(); }
+    void SetBlankWhenZero(bool Value) { FHex.SetBlankWhenZero(Value); }
+    bool GetZeroPad() const { return FHex.GetZeroPad(); }
+    void SetZeroPad(bool Value) { FHex.SetZeroPad(Value); }
+    vcl::String GetBoundLower() const { return FHex.GetBoundLower(); }
+    void SetBoundLower(const vcl::String& Value) { FHex.SetBoundLower(Value); }
+    vcl::String GetBoundUpper() const { return FHex.GetBoundUpper(); }
+    void SetBoundUpper(const vcl::String& Value) { FHex.SetBoundUpper(Value); }
+
+    void DisplayText() override { FHex.Display(); }
+    void SetDataField(const vcl::String& Value) override;
+
+    static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxDbHexEdit>& c) { PublishHexEngine(c); }
+
+protected:
+    ~TMoxDbHexEdit() override = default;
+
+    void Convert2Value() override { FHex.Convert(); }
+    void ActiveChange(vcl::TObject* Sender) override;
+    void DataChange(vcl::TObject* Sender) override;
+    void UpdateData(vcl::TObject* Sender) override;
+    void DoBoundsValidation() override { FHex.ValidateBounds(); }
+
+    TMoxHexEngine FHex{*this, *this, FTyped};
 };
 
 }  // namespace moxlyr

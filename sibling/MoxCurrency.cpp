@@ -203,14 +203,29 @@ vcl::Extended Currency2Float(TMoxLongCurrency Value)
     return static_cast<long double>(Value.Scaled()) / TMoxLongCurrency::Scale;
 }
 
-TMoxCurrency Float2MoxCurrency(vcl::Extended Value)
+namespace {
+
+// The amount in ten-thousandths within Min..Max, or EConvertError.
+int64_t ScaledAmount(vcl::Extended Value, int64_t Min, int64_t Max)
 {
     int64_t scaled;
-    if (!std::isfinite(Value)
-        || !ToScaled(FromExtended(Value), 4, std::numeric_limits<vcl::Integer>::min(),
-                     std::numeric_limits<vcl::Integer>::max(), scaled))
+    if (!std::isfinite(Value) || !ToScaled(FromExtended(Value), 4, Min, Max, scaled))
         throw vcl::EConvertError(vcl::Format(rsCurrencyRange, {vcl::FloatToStr(Value)}));
-    return TMoxCurrency::FromScaled(static_cast<vcl::Integer>(scaled));
+    return scaled;
+}
+
+}  // namespace
+
+TMoxCurrency Float2MoxCurrency(vcl::Extended Value)
+{
+    return TMoxCurrency::FromScaled(static_cast<vcl::Integer>(
+        ScaledAmount(Value, std::numeric_limits<vcl::Integer>::min(), std::numeric_limits<vcl::Integer>::max())));
+}
+
+TMoxLongCurrency Float2MoxLongCurrency(vcl::Extended Value)
+{
+    return TMoxLongCurrency::FromScaled(
+        ScaledAmount(Value, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()));
 }
 
 void GetCurrencySettings(vcl::String& CurrencyStr, TCurrencyFormatType& CurrencyFormat,

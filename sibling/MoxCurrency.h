@@ -88,6 +88,7 @@ vcl::Extended Currency2Float(TMoxLongCurrency Value);
 // The amount to the nearest ten-thousandth (halves away from zero, from the
 // decimal the float stands for); out of range raises EConvertError.
 TMoxCurrency Float2MoxCurrency(vcl::Extended Value);
+TMoxLongCurrency Float2MoxLongCurrency(vcl::Extended Value);
 
 // The locale's currency symbol and layouts.
 void GetCurrencySettings(vcl::String& CurrencyStr, TCurrencyFormatType& CurrencyFormat,

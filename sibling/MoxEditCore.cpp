@@ -542,6 +542,31 @@ bool TMoxTypedCore::NoteValueChange()
     return true;
 }
 
+void TMoxTypedCore::ConvertQuietly() const
+{
+    try {
+        FHost.Convert2Value();
+    } catch (const EConvertError&) {
+    }
+}
+
+bool TMoxTypedCore::HoldsValue() const
+{
+    return !FCore.IsNull && !FEdit.GetComponentState().Contains(csDesigning);
+}
+
+void TMoxTypedCore::ShowValue(const std::function<String()>& Format)
+{
+    // The font colour does not change for the null display.
+    if (FCore.IsNull) {
+        DisplayText();
+        return;
+    }
+    const String text = Format();
+    // The colour follows the sign the user sees.
+    ShowSigned(text, !text.empty() && text[0] == '-');
+}
+
 void TMoxTypedCore::SetStrValue(const String& Value)
 {
     if (Value == StrValue)
@@ -555,8 +580,12 @@ void TMoxTypedCore::SetStrValue(const String& Value)
     if (!alive)
         return;
     FHost.Convert2Value();
-    if (alive && !FCore.NoRedisplay)
-        FHost.DisplayText();
+    if (!alive || FCore.NoRedisplay)
+        return;
+    // The redisplay sets the text once more; that text is shown as it is, so
+    // a format that does not read back to itself cannot loop.
+    const ScopedValue once(FCore.NoRedisplay, true, LifetimeWatch(&FEdit));
+    FHost.DisplayText();
 }
 
 void TMoxTypedCore::DisplayText()
@@ -626,6 +655,7 @@ void TMoxTypedCore::DoExitStart()
     const bool wasModified = FEdit.GetModified();
     bool validate = true;
     const LifetimeWatch alive(&FEdit);
+    const ScopedValue inExitStart(FInExitStart, true, alive);
     if (Assigned(FOnExitStart)) {
         FOnExitStart(&FEdit, StrValue, validate);
         if (!alive)
@@ -682,7 +712,8 @@ void TMoxTypedCore::ReportUnacceptable()
 
 void TMoxTypedCore::ReportBounds(bool Below, bool Above, const String& LowerText, const String& UpperText)
 {
-    if (!FBoundsEnabled)
+    // The date edits' year validation checks without BoundsEnabled.
+    if (!FBoundsEnabled && !FYearValidation)
         return;
     BoundError = Below ? BoundBelow : Above ? BoundAbove : BoundOk;
     if (BoundError == BoundOk)

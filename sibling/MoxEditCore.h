@@ -213,20 +213,11 @@ private:
     bool FAbortExit = false;
 };
 
-// The published properties the edits share, for a control's
-// RegisterProperties: the look (Flat to ColorRW), then, after what the
-// control publishes between them (a data-aware edit's DataField and
-// DataSource), the rest (NullStr to ParentFont).
+// Color_Defaults and the six colours, as every control of the suite with a
+// colour set publishes them.
 template <class T>
-void PublishEditLook(vcl::TypInfo::ClassBuilder<T>& c)
+void PublishColorSet(vcl::TypInfo::ClassBuilder<T>& c)
 {
-    c.Property("Flat", &T::GetFlat, &T::SetFlat, TMoxFlatBorder::DefaultFlat);
-    c.Property("LineEdit", &T::GetLineEdit, &T::SetLineEdit, TMoxFlatBorder::DefaultLineEdit);
-    c.Property("FlatBorder", &T::GetFlatBorder, &T::SetFlatBorder, TMoxFlatBorder::DefaultFlatBorder);
-    c.Property("NumPadDecimal", &T::GetNumPadDecimal, &T::SetNumPadDecimal, TMoxEditCore::DefaultNumPadDecimal);
-    c.Property("AllowKbdNull", &T::GetAllowKbdNull, &T::SetAllowKbdNull, TMoxEditCore::DefaultAllowKbdNull);
-    c.Property("Alignment", &T::GetAlignment, &T::SetAlignment, TMoxEditCore::DefaultAlignment);
-    c.Property("BlankWhenNull", &T::GetBlankWhenNull, &T::SetBlankWhenNull, TMoxEditCore::DefaultBlankWhenNull);
     c.Property("Color_Defaults", &T::GetColor_Defaults, &T::SetColor_Defaults, true).NotStored();
     // Stored only once they stopped following the suite settings, whose
     // values differ from the declared defaults: storing them would switch
@@ -243,6 +234,23 @@ void PublishEditLook(vcl::TypInfo::ClassBuilder<T>& c)
         .Stored(&T::IsColorStored);
     c.Property("ColorRO", &T::GetColorRO, &T::SetColorRO, TMoxColorSet::DefaultColorRO).Stored(&T::IsColorStored);
     c.Property("ColorRW", &T::GetColorRW, &T::SetColorRW, TMoxColorSet::DefaultColorRW).Stored(&T::IsColorStored);
+}
+
+// The published properties the edits share, for a control's
+// RegisterProperties: the look (Flat to ColorRW), then, after what the
+// control publishes between them (a data-aware edit's DataField and
+// DataSource), the rest (NullStr to ParentFont).
+template <class T>
+void PublishEditLook(vcl::TypInfo::ClassBuilder<T>& c)
+{
+    c.Property("Flat", &T::GetFlat, &T::SetFlat, TMoxFlatBorder::DefaultFlat);
+    c.Property("LineEdit", &T::GetLineEdit, &T::SetLineEdit, TMoxFlatBorder::DefaultLineEdit);
+    c.Property("FlatBorder", &T::GetFlatBorder, &T::SetFlatBorder, TMoxFlatBorder::DefaultFlatBorder);
+    c.Property("NumPadDecimal", &T::GetNumPadDecimal, &T::SetNumPadDecimal, TMoxEditCore::DefaultNumPadDecimal);
+    c.Property("AllowKbdNull", &T::GetAllowKbdNull, &T::SetAllowKbdNull, TMoxEditCore::DefaultAllowKbdNull);
+    c.Property("Alignment", &T::GetAlignment, &T::SetAlignment, TMoxEditCore::DefaultAlignment);
+    c.Property("BlankWhenNull", &T::GetBlankWhenNull, &T::SetBlankWhenNull, TMoxEditCore::DefaultBlankWhenNull);
+    PublishColorSet(c);
 }
 
 template <class T>
@@ -393,6 +401,28 @@ public:
     // died meanwhile.
     bool NoteValueChange();
 
+    // Whether a value store also redisplays the value.
+    enum class Redisplay : bool { No, Yes };
+    // The value setters' rule: an equal value on a non-null control changes
+    // nothing; otherwise a change by the program or the user edits the
+    // value (NoteValueChange, before anything changes: beginning the edit
+    // reads the field again), the value is stored, the null flag cleared,
+    // the value shown (with Show) and the control's listeners told.
+    template <class T>
+    void Store(T& Slot, T Value, Redisplay Show);
+    // For the getters that convert the text first: Convert2Value, with a
+    // text that does not convert (yet) keeping the last value, as while
+    // typing.
+    void ConvertQuietly() const;
+    // Whether the text is a value to convert: not while it shows the null
+    // text, nor while designing, where an unbound edit shows its name.
+    bool HoldsValue() const;
+    // DisplayText of a typed edit: the null display, or Format() shown with
+    // the font colour of the sign it shows (a leading "-").
+    void ShowValue(const std::function<vcl::String()>& Format);
+    // True while the exit protocol runs.
+    bool InExitStart() const { return FInExitStart; }
+
     // ---- colours
     // The suite's font colours, for the control's SetColors2Defaults.
     void LoadSuiteFontColors();
@@ -424,10 +454,31 @@ private:
     bool FIgnoreConvertError = false;
     bool FYearValidation = false;
     bool FConvertOK = true;
+    bool FInExitStart = false;
     TMoxBoundsValidationEvent FOnBoundsError;
     TMoxExitStartEvent FOnExitStart;
     TMoxConvertErrorEvent FOnConvertError;
 };
+
+template <class T>
+void TMoxTypedCore::Store(T& Slot, T Value, Redisplay Show)
+{
+    if (Value == Slot && !FCore.IsNull)
+        return;
+    // The dataset's events (the edit begun) and the text's OnChange (the
+    // redisplay) may free the control.
+    const vcl::LifetimeWatch alive(&FEdit);
+    if (!NoteValueChange())
+        return;
+    Slot = Value;
+    // Ending a null tells the control's listeners itself.
+    const bool wasNull = FCore.IsNull;
+    FHost.SetNull(false);
+    if (alive && Show == Redisplay::Yes)
+        FHost.DisplayText();
+    if (alive && !wasNull)
+        FHost.ValueChanged();
+}
 
 // The published properties of the validated base, for a control's
 // RegisterProperties, with the VCL edit set it republishes.

@@ -194,37 +194,6 @@ void TMoxNumericCore::SetDecimalPlaces(Byte Value)
     FHost.DisplayText();
 }
 
-// ---- values
-
-void TMoxNumericCore::StoreInt(Int64 Value, Redisplay Show) { Store(IntValue, Value, Show); }
-
-void TMoxNumericCore::StoreFloat(Extended Value, Redisplay Show) { Store(FloatValue, Value, Show); }
-
-template <class T>
-void TMoxNumericCore::Store(T& Slot, T Value, Redisplay Show)
-{
-    if (Value == Slot && !FCore.IsNull)
-        return;
-    // The dataset's events (the edit begun) and the text's OnChange (the
-    // redisplay) may free the control.
-    const LifetimeWatch alive(&FEdit);
-    if (!FTyped.NoteValueChange())
-        return;
-    Slot = Value;
-    // Ending a null tells the control's listeners itself.
-    const bool wasNull = FCore.IsNull;
-    FHost.SetNull(false);
-    if (alive && Show == Redisplay::Yes)
-        FHost.DisplayText();
-    if (alive && !wasNull)
-        FHost.ValueChanged();
-}
-
-bool TMoxNumericCore::HoldsNumber() const
-{
-    return !FCore.IsNull && !FEdit.GetComponentState().Contains(csDesigning);
-}
-
 // ---- formatting
 
 String TMoxNumericCore::FormatNumber(const std::function<String()>& Format) const
@@ -248,21 +217,6 @@ String TMoxNumericCore::FloatText(Extended Value, bool TrimZeroes) const
     if (TrimZeroes)
         return grouped ? Float2CEStr2(Value, DecimalPlaces) : Float2EStr2(Value, DecimalPlaces);
     return grouped ? Float2CEStr(Value, DecimalPlaces) : Float2EStr(Value, DecimalPlaces);
-}
-
-void TMoxNumericCore::ShowFormatted(const String& Text)
-{
-    // The colour follows the sign the user sees.
-    FTyped.ShowSigned(Text, !Text.empty() && Text[0] == '-');
-}
-
-void TMoxNumericCore::Show(const std::function<String()>& Text)
-{
-    // The font colour does not change for the null display.
-    if (FCore.IsNull)
-        FTyped.DisplayText();
-    else
-        ShowFormatted(Text());
 }
 
 // ---- keys
@@ -392,17 +346,17 @@ void TMoxNumericCore::KeyUp(Word& Key, const TInherited& Inherited)
 
 void TMoxIntegerEngine::Convert(const std::function<void(Int64)>& Check)
 {
-    if (!FNumber.HoldsNumber())
+    if (!FTyped.HoldsValue())
         return;
     const Int64 value = Str2Int64(FHost.GetStrValue());
     if (Check)
         Check(value);
-    FNumber.StoreInt(value, TMoxNumericCore::Redisplay::No);
+    FNumber.StoreInt(value, TMoxTypedCore::Redisplay::No);
 }
 
 void TMoxIntegerEngine::Display()
 {
-    FNumber.Show([this] {
+    FTyped.ShowValue([this] {
         return FNumber.FormatNumber([this] {
             const Int64 value = FNumber.IntValue;
             return FNumber.GetThousandSeparators() == sepNone ? Int2EStr(value) : Int2CEStr(value);
@@ -416,9 +370,9 @@ void TMoxIntegerEngine::ValidateBounds()
     FTyped.ReportBounds(value < FBoundLower, value > FBoundUpper, BoundText(FBoundLower), BoundText(FBoundUpper));
 }
 
-// ---------------------------------------------------------------- TMoxFloatEngine
+// ---------------------------------------------------------------- TMoxScaledFloatEngine
 
-void TMoxFloatEngine::SetTrimTrailingZeroes(bool Value)
+void TMoxScaledFloatEngine::SetTrimTrailingZeroes(bool Value)
 {
     if (FTrimTrailingZeroes == Value)
         return;
@@ -426,7 +380,7 @@ void TMoxFloatEngine::SetTrimTrailingZeroes(bool Value)
     FHost.DisplayText();
 }
 
-void TMoxFloatEngine::SetScale(Extended Value)
+void TMoxScaledFloatEngine::SetScale(Extended Value)
 {
     Value = std::abs(Value);
     if (FloatIsZero(Value))
@@ -437,47 +391,48 @@ void TMoxFloatEngine::SetScale(Extended Value)
     FHost.DisplayText();
 }
 
-void TMoxFloatEngine::SetFullAccuracy(bool Value)
+void TMoxScaledFloatEngine::SetFullAccuracy(bool Value)
 {
     FFullAccuracy = Value;
     if (!Value)
         FHost.Convert2Value();
 }
 
-Extended TMoxFloatEngine::GetScaledFloat() const { return FloatIsZero(FScale) ? 0 : FNumber.FloatValue / FScale; }
+Extended TMoxScaledFloatEngine::GetScaledFloat() const { return FloatIsZero(FScale) ? 0 : FValue / FScale; }
 
-void TMoxFloatEngine::SetScaledFloat(Extended Value)
+void TMoxScaledFloatEngine::SetScaledFloat(Extended Value)
 {
-    FNumber.StoreFloat(Value * FScale, TMoxNumericCore::Redisplay::Yes);
+    FTyped.Store(FValue, Value * FScale, TMoxTypedCore::Redisplay::Yes);
 }
 
-String TMoxFloatEngine::FormatText() const
+void TMoxScaledFloatEngine::Convert()
 {
-    return FNumber.FormatNumber([this] { return FNumber.FloatText(GetScaledFloat(), FTrimTrailingZeroes) + FSuffix; });
-}
-
-void TMoxFloatEngine::Convert()
-{
-    if (!FNumber.HoldsNumber())
+    if (!FTyped.HoldsValue())
         return;
     const String text = FHost.GetStrValue();
     // Only a change by the user gives up the digits beyond the shown ones.
     if (FFullAccuracy && text == FormatText())
         return;
-    FNumber.StoreFloat(Str2Float(text) * FScale, TMoxNumericCore::Redisplay::No);
+    FTyped.Store(FValue, Str2Float(text) * FScale, TMoxTypedCore::Redisplay::No);
 }
 
-void TMoxFloatEngine::Display()
+void TMoxScaledFloatEngine::Display()
 {
-    FNumber.Show([this] { return FormatText(); });
+    FTyped.ShowValue([this] { return FormatText(); });
 }
 
-void TMoxFloatEngine::ValidateBounds()
+void TMoxScaledFloatEngine::ValidateBounds()
 {
-    const Extended value = FNumber.FloatValue;
-    const Integer decimals = FNumber.DecimalPlaces;
-    FTyped.ReportBounds(value < FBoundLower, value > FBoundUpper, BoundText(FBoundLower, decimals),
-                        BoundText(FBoundUpper, decimals));
+    FTyped.ReportBounds(FValue < FBoundLower, FValue > FBoundUpper, BoundText(FBoundLower, FDecimals),
+                        BoundText(FBoundUpper, FDecimals));
+}
+
+// ---------------------------------------------------------------- TMoxFloatEngine
+
+String TMoxFloatEngine::FormatText() const
+{
+    return FNumber.FormatNumber(
+        [this] { return FNumber.FloatText(GetScaledFloat(), GetTrimTrailingZeroes()) + FSuffix; });
 }
 
 // ---------------------------------------------------------------- TMoxPercentEngine
@@ -508,7 +463,7 @@ void TMoxPercentEngine::SetShowPercent(bool Value)
 
 Extended TMoxPercentEngine::GetPercentValue()
 {
-    FHost.Convert2Value();
+    FTyped.ConvertQuietly();
     return FNumber.FloatValue;
 }
 
@@ -516,7 +471,146 @@ Extended TMoxPercentEngine::GetFloatValue() { return GetPercentValue() / Factor(
 
 void TMoxPercentEngine::SetFloatValue(Extended Value)
 {
-    FNumber.StoreFloat(Value * Factor(), TMoxNumericCore::Redisplay::Yes);
+    FNumber.StoreFloat(Value * Factor(), TMoxTypedCore::Redisplay::Yes);
+}
+
+// ---------------------------------------------------------------- TMoxSciFloatEngine
+
+void TMoxSciFloatEngine::SetSciRange(bool Value)
+{
+    if (FSciRange == Value)
+        return;
+    FSciRange = Value;
+    FHost.DisplayText();
+}
+
+void TMoxSciFloatEngine::SetSciMax(Extended Value)
+{
+    if (SameFloat(FSciMax, Value))
+        return;
+    FSciMax = Value;
+    FHost.DisplayText();
+}
+
+void TMoxSciFloatEngine::SetSciMin(Extended Value)
+{
+    if (SameFloat(FSciMin, Value))
+        return;
+    FSciMin = Value;
+    FHost.DisplayText();
+}
+
+void TMoxSciFloatEngine::SetBlankWhenZero(bool Value)
+{
+    if (FBlankWhenZero == Value)
+        return;
+    FBlankWhenZero = Value;
+    FHost.DisplayText();
+}
+
+void TMoxSciFloatEngine::SetDecimalPlaces(Byte Value)
+{
+    if (FDecimalPlaces == Value)
+        return;
+    FDecimalPlaces = Value;
+    FHost.DisplayText();
+}
+
+String TMoxSciFloatEngine::FormatText() const
+{
+    const Extended scaled = GetScaledFloat();
+    const Extended magnitude = std::abs(scaled);
+    const bool trim = GetTrimTrailingZeroes();
+    // Fixed notation strictly inside the range, and for zero.
+    const bool fixed = FSciRange && (FloatIsZero(magnitude) || (magnitude > FSciMin && magnitude < FSciMax));
+    return WithSwitches(FBlankWhenZero, false, [&] {
+        if (fixed)
+            return trim ? Float2EStr2(scaled, FDecimalPlaces) : Float2EStr(scaled, FDecimalPlaces);
+        return trim ? SciFloat2EStr2(scaled, FDecimalPlaces) : SciFloat2EStr(scaled, FDecimalPlaces);
+    });
+}
+
+// ---------------------------------------------------------------- TMoxLongWordEngine
+
+void TMoxLongWordEngine::SetBlankWhenZero(bool Value)
+{
+    if (FBlankWhenZero == Value)
+        return;
+    FBlankWhenZero = Value;
+    FHost.DisplayText();
+}
+
+Cardinal TMoxLongWordEngine::GetLongWord() const
+{
+    FTyped.ConvertQuietly();
+    return Value;
+}
+
+void TMoxLongWordEngine::Convert()
+{
+    if (FTyped.HoldsValue())
+        FTyped.Store(Value, Parse(FHost.GetStrValue()), TMoxTypedCore::Redisplay::No);
+}
+
+void TMoxLongWordEngine::Display()
+{
+    FTyped.ShowValue([this] {
+        const SettingGuard blank(MoxBlankWhenZero, FBlankWhenZero);
+        return Format(Value);
+    });
+}
+
+void TMoxLongWordEngine::ValidateBounds()
+{
+    FTyped.ReportBounds(Value < FBoundLower, Value > FBoundUpper, BoundText(FBoundLower), BoundText(FBoundUpper));
+}
+
+// ---------------------------------------------------------------- TMoxIPEngine
+
+Cardinal TMoxIPEngine::Parse(const String& Text) const
+{
+    // Raises while the user types (Change keeps the last address) and while
+    // the exit protocol validates; an exit without validation is lenient.
+    const SettingGuard raise(MoxRaiseIPError, FTyped.ExitValidating || !FTyped.InExitStart());
+    return IPStr2LWord(Text);
+}
+
+Cardinal TMoxIPEngine::ParseBound(const String& Text) const
+{
+    const SettingGuard raise(MoxRaiseIPError, true);
+    return IPStr2LWord(Text);
+}
+
+String TMoxIPEngine::Format(Cardinal Value) const { return LWord2IPStr(Value); }
+
+String TMoxIPEngine::BoundText(Cardinal Bound) const
+{
+    const SettingGuard blank(MoxBlankWhenZero, false);
+    return LWord2IPStr(Bound);
+}
+
+// ---------------------------------------------------------------- TMoxHexEngine
+
+void TMoxHexEngine::SetZeroPad(bool Value)
+{
+    if (FZeroPad == Value)
+        return;
+    FZeroPad = Value;
+    FHost.DisplayText();
+}
+
+Cardinal TMoxHexEngine::Parse(const String& Text) const { return Hex2LWord(Text); }
+
+String TMoxHexEngine::Format(Cardinal Value) const
+{
+    const Integer digits = FEdit.GetMaxLength();
+    return FZeroPad && digits > 0 ? Int2ZHex(Value, digits) : Int2EHex(Value);
+}
+
+String TMoxHexEngine::BoundText(Cardinal Bound) const
+{
+    const SettingGuard blank(MoxBlankWhenZero, false);
+    return Int2ZHex(Bound, 8);
 }
 
 }  // namespace moxlyr

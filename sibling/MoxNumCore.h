@@ -73,8 +73,7 @@ public:
     static constexpr vcl::Byte DefaultDecimalPlaces = 4;
     static constexpr bool DefaultForceDecimals = false;
 
-    // Whether a value store also redisplays the value.
-    enum class Redisplay : bool { No, Yes };
+    using Redisplay = TMoxTypedCore::Redisplay;
 
     using TInherited = TMoxEditCore::TInherited;
 
@@ -105,15 +104,9 @@ public:
     void SetZeroPad(bool Value);
     void SetDecimalPlaces(vcl::Byte Value);
 
-    // ---- values
-    // The value setters' rule: an equal value on a non-null control changes
-    // nothing; otherwise a change by the program or the user edits the
-    // value, the value is stored and the null flag cleared.
-    void StoreInt(vcl::Int64 Value, Redisplay Show);
-    void StoreFloat(vcl::Extended Value, Redisplay Show);
-    // Whether the text is a number to convert: not while it shows the null
-    // text, nor while designing, where an unbound edit shows its name.
-    bool HoldsNumber() const;
+    // ---- values, by the value setters' rule (TMoxTypedCore::Store)
+    void StoreInt(vcl::Int64 Value, Redisplay Show) { FTyped.Store(IntValue, Value, Show); }
+    void StoreFloat(vcl::Extended Value, Redisplay Show) { FTyped.Store(FloatValue, Value, Show); }
 
     // ---- formatting
     // Formats with the suite's switches set to this control's BlankWhenZero
@@ -122,10 +115,6 @@ public:
     // Float2EStr and its grouped and zero-trimming forms, as the
     // ThousandSeparators and TrimZeroes switches choose.
     vcl::String FloatText(vcl::Extended Value, bool TrimZeroes) const;
-    // Shows a formatted value with the font colour of the sign it shows.
-    void ShowFormatted(const vcl::String& Text);
-    // DisplayText: the null display, or Text() shown formatted.
-    void Show(const std::function<vcl::String()>& Text);
 
     // ---- the control's dynamic methods, with their inherited handling
     // The sign, decimal-separator and ForceDecimals rules run before the
@@ -136,8 +125,6 @@ public:
     void KeyUp(vcl::Word& Key, const TInherited& Inherited);
 
 private:
-    template <class T>
-    void Store(T& Slot, T Value, Redisplay Show);
     void SignKey(char& Key, bool Plus);
     bool RefusesDigit();
 
@@ -204,19 +191,18 @@ private:
     vcl::Integer FBoundUpper = DefaultBound;
 };
 
-// Floating-point numbers. The value is held unscaled; the edit shows and
-// parses the value divided by Scale.
-class TMoxFloatEngine {
+// A floating-point value that the edit shows and parses divided by Scale:
+// what the float, percent and scientific edits share. The value is held
+// unscaled; the text is the one FormatText gives.
+class TMoxScaledFloatEngine {
 public:
     static constexpr bool DefaultTrimTrailingZeroes = false;
     static constexpr vcl::Extended DefaultScale = 1;
     static constexpr vcl::Extended DefaultBound = 0;
     static constexpr bool DefaultFullAccuracy = false;
 
-    TMoxFloatEngine(TMoxEditHost& Host, TMoxNumericCore& Number, TMoxTypedCore& Typed)
-        : FHost(Host), FNumber(Number), FTyped(Typed)
-    {
-    }
+    TMoxScaledFloatEngine(const TMoxScaledFloatEngine&) = delete;
+    TMoxScaledFloatEngine& operator=(const TMoxScaledFloatEngine&) = delete;
 
     bool GetTrimTrailingZeroes() const { return FTrimTrailingZeroes; }
     void SetTrimTrailingZeroes(bool Value);
@@ -239,27 +225,52 @@ public:
 
     void Convert();
     void Display();
+    // The unscaled value against the bounds, named with DecimalPlaces.
     void ValidateBounds();
 
 protected:
-    // What follows the number ("%" in a percent edit showing it).
-    void SetSuffix(const vcl::String& Value) { FSuffix = Value; }
+    // Value and Decimals are the engine's value and its decimals, which
+    // the engine (or its descendant) keeps elsewhere.
+    TMoxScaledFloatEngine(TMoxEditHost& Host, TMoxTypedCore& Typed, vcl::Extended& Value, const vcl::Byte& Decimals)
+        : FHost(Host), FTyped(Typed), FValue(Value), FDecimals(Decimals)
+    {
+    }
+    virtual ~TMoxScaledFloatEngine() = default;
 
-    TMoxEditHost& FHost;
-    TMoxNumericCore& FNumber;
-
-private:
-    // The text this control shows for its value: FullAccuracy compares
+    // The text this control shows for its value. FullAccuracy compares
     // with it (switches, trimmed zeros, padding and suffix alike), or the
     // plain form would never match and the digits would be lost.
-    vcl::String FormatText() const;
+    virtual vcl::String FormatText() const = 0;
 
+    TMoxEditHost& FHost;
     TMoxTypedCore& FTyped;
+    vcl::Extended& FValue;
+    const vcl::Byte& FDecimals;
+
+private:
     bool FTrimTrailingZeroes = DefaultTrimTrailingZeroes;
     vcl::Extended FScale = DefaultScale;
     vcl::Extended FBoundLower = DefaultBound;
     vcl::Extended FBoundUpper = DefaultBound;
     bool FFullAccuracy = DefaultFullAccuracy;
+};
+
+// The float edits: the numeric base's float value in fixed notation.
+class TMoxFloatEngine : public TMoxScaledFloatEngine {
+public:
+    TMoxFloatEngine(TMoxEditHost& Host, TMoxNumericCore& Number, TMoxTypedCore& Typed)
+        : TMoxScaledFloatEngine(Host, Typed, Number.FloatValue, Number.DecimalPlaces), FNumber(Number)
+    {
+    }
+
+protected:
+    vcl::String FormatText() const override;
+    // What follows the number ("%" in a percent edit showing it).
+    void SetSuffix(const vcl::String& Value) { FSuffix = Value; }
+
+    TMoxNumericCore& FNumber;
+
+private:
     vcl::String FSuffix;
 };
 
@@ -293,6 +304,141 @@ public:
 private:
     bool FScaled = DefaultScaled;
     bool FShowPercent = DefaultShowPercent;
+};
+
+// The scientific edits: a value of their own, shown in scientific notation,
+// or in fixed notation inside SciMin..SciMax (and for zero) with SciRange.
+class TMoxSciFloatEngine : public TMoxScaledFloatEngine {
+public:
+    static constexpr bool DefaultSciRange = false;
+    static constexpr vcl::Extended DefaultSciMax = 1000000;
+    static constexpr vcl::Extended DefaultSciMin = 0.0001L;
+    static constexpr bool DefaultBlankWhenZero = false;
+    static constexpr vcl::Byte DefaultDecimalPlaces = 4;
+
+    TMoxSciFloatEngine(TMoxEditHost& Host, TMoxTypedCore& Typed)
+        : TMoxScaledFloatEngine(Host, Typed, FloatValue, FDecimalPlaces)
+    {
+    }
+
+    // The value, unscaled (bound to the base before it is initialised
+    // here: the base only keeps the reference).
+    vcl::Extended FloatValue = 0;
+
+    bool GetSciRange() const { return FSciRange; }
+    void SetSciRange(bool Value);
+    vcl::Extended GetSciMax() const { return FSciMax; }
+    // A change by the package tolerance (SameFloat) only redisplays.
+    void SetSciMax(vcl::Extended Value);
+    vcl::Extended GetSciMin() const { return FSciMin; }
+    void SetSciMin(vcl::Extended Value);
+    bool GetBlankWhenZero() const { return FBlankWhenZero; }
+    void SetBlankWhenZero(bool Value);
+    vcl::Byte GetDecimalPlaces() const { return FDecimalPlaces; }
+    void SetDecimalPlaces(vcl::Byte Value);
+
+    void StoreFloat(vcl::Extended Value, TMoxTypedCore::Redisplay Show) { FTyped.Store(FloatValue, Value, Show); }
+
+protected:
+    vcl::String FormatText() const override;
+
+private:
+    bool FSciRange = DefaultSciRange;
+    vcl::Extended FSciMax = DefaultSciMax;
+    vcl::Extended FSciMin = DefaultSciMin;
+    bool FBlankWhenZero = DefaultBlankWhenZero;
+    vcl::Byte FDecimalPlaces = DefaultDecimalPlaces;
+};
+
+// An unsigned 32-bit value in a text form of its own, with bounds in that
+// form compared as unsigned numbers: the IP and hexadecimal edits.
+class TMoxLongWordEngine {
+public:
+    static constexpr bool DefaultBlankWhenZero = false;
+    static constexpr vcl::Cardinal DefaultBoundLower = 0;
+    static constexpr vcl::Cardinal DefaultBoundUpper = 0xFFFFFFFF;
+
+    TMoxLongWordEngine(const TMoxLongWordEngine&) = delete;
+    TMoxLongWordEngine& operator=(const TMoxLongWordEngine&) = delete;
+
+    vcl::Cardinal Value = 0;
+
+    bool GetBlankWhenZero() const { return FBlankWhenZero; }
+    void SetBlankWhenZero(bool Value);
+    // The bounds in the text form; a text that is no value raises
+    // EConvertError and leaves the bound.
+    vcl::String GetBoundLower() const { return BoundText(FBoundLower); }
+    void SetBoundLower(const vcl::String& Text) { FBoundLower = ParseBound(Text); }
+    vcl::String GetBoundUpper() const { return BoundText(FBoundUpper); }
+    void SetBoundUpper(const vcl::String& Text) { FBoundUpper = ParseBound(Text); }
+
+    // The value, converted from the text first (a read that refreshes the
+    // value changes nothing the caller can see, so it is const).
+    vcl::Cardinal GetLongWord() const;
+    void SetLongWord(vcl::Cardinal Value) { FTyped.Store(this->Value, Value, TMoxTypedCore::Redisplay::Yes); }
+
+    void Convert();
+    void Display();
+    void ValidateBounds();
+
+protected:
+    TMoxLongWordEngine(TMoxEditHost& Host, TMoxTypedCore& Typed) : FHost(Host), FTyped(Typed) {}
+    virtual ~TMoxLongWordEngine() = default;
+
+    // The text to value of a typed text, of a bound, and value to text of
+    // the display (under the control's BlankWhenZero) and of a bound.
+    virtual vcl::Cardinal Parse(const vcl::String& Text) const = 0;
+    virtual vcl::Cardinal ParseBound(const vcl::String& Text) const = 0;
+    virtual vcl::String Format(vcl::Cardinal Value) const = 0;
+    virtual vcl::String BoundText(vcl::Cardinal Bound) const = 0;
+
+    TMoxEditHost& FHost;
+    TMoxTypedCore& FTyped;
+
+private:
+    bool FBlankWhenZero = DefaultBlankWhenZero;
+    vcl::Cardinal FBoundLower = DefaultBoundLower;
+    vcl::Cardinal FBoundUpper = DefaultBoundUpper;
+};
+
+// Dotted IPv4 addresses. A malformed address raises while the exit
+// protocol validates, and also while the user types (the last address is
+// kept, the exit reports the text); an exit without validation reads it as
+// 0.0.0.0, as IPStr2LWord does when not asked to raise.
+class TMoxIPEngine : public TMoxLongWordEngine {
+public:
+    TMoxIPEngine(TMoxEditHost& Host, TMoxTypedCore& Typed) : TMoxLongWordEngine(Host, Typed) {}
+
+protected:
+    vcl::Cardinal Parse(const vcl::String& Text) const override;
+    vcl::Cardinal ParseBound(const vcl::String& Text) const override;
+    vcl::String Format(vcl::Cardinal Value) const override;
+    vcl::String BoundText(vcl::Cardinal Bound) const override;
+};
+
+// Hexadecimal numbers, zero-padded to MaxLength digits with ZeroPad.
+class TMoxHexEngine : public TMoxLongWordEngine {
+public:
+    static constexpr bool DefaultZeroPad = true;
+    static constexpr vcl::Integer DefaultMaxLength = 8;
+
+    TMoxHexEngine(vcl::TCustomEdit& Edit, TMoxEditHost& Host, TMoxTypedCore& Typed)
+        : TMoxLongWordEngine(Host, Typed), FEdit(Edit)
+    {
+    }
+
+    bool GetZeroPad() const { return FZeroPad; }
+    void SetZeroPad(bool Value);
+
+protected:
+    vcl::Cardinal Parse(const vcl::String& Text) const override;
+    vcl::Cardinal ParseBound(const vcl::String& Text) const override { return Parse(Text); }
+    vcl::String Format(vcl::Cardinal Value) const override;
+    vcl::String BoundText(vcl::Cardinal Bound) const override;
+
+private:
+    const vcl::TCustomEdit& FEdit;
+    bool FZeroPad = DefaultZeroPad;
 };
 
 // The published properties of the members, after the numeric base's.
@@ -330,6 +476,50 @@ void PublishPercentEngine(vcl::TypInfo::ClassBuilder<T>& c)
     c.Property("ForceDecimals", &T::GetForceDecimals, &T::SetForceDecimals, TMoxNumericCore::DefaultForceDecimals);
     c.Property("Scaled", &T::GetScaled, &T::SetScaled, P::DefaultScaled);
     c.Property("ShowPercent", &T::GetShowPercent, &T::SetShowPercent, P::DefaultShowPercent);
+}
+
+// The scientific edit's own published properties, in the order of their
+// table; the font colours are the typed base's.
+template <class T>
+void PublishSciFloatEngine(vcl::TypInfo::ClassBuilder<T>& c)
+{
+    using S = TMoxSciFloatEngine;
+    c.Property("TrimTrailingZeroes", &T::GetTrimTrailingZeroes, &T::SetTrimTrailingZeroes,
+               S::DefaultTrimTrailingZeroes);
+    c.Property("SciRange", &T::GetSciRange, &T::SetSciRange, S::DefaultSciRange);
+    c.Property("SciMax", &T::GetSciMax, &T::SetSciMax, S::DefaultSciMax);
+    c.Property("SciMin", &T::GetSciMin, &T::SetSciMin, S::DefaultSciMin);
+    c.Property("Scale", &T::GetScale, &T::SetScale, S::DefaultScale);
+    c.Property("BlankWhenZero", &T::GetBlankWhenZero, &T::SetBlankWhenZero, S::DefaultBlankWhenZero);
+    c.Property("BoundLower", &T::GetBoundLower, &T::SetBoundLower, S::DefaultBound);
+    c.Property("BoundUpper", &T::GetBoundUpper, &T::SetBoundUpper, S::DefaultBound);
+    c.Property("DecimalPlaces", &T::GetDecimalPlaces, &T::SetDecimalPlaces, S::DefaultDecimalPlaces);
+    c.Property("ColorFontNeg", &T::GetColorFontNeg, &T::SetColorFontNeg, TMoxTypedCore::DefaultColorFontNeg)
+        .Stored(&T::IsFontColorStored);
+    c.Property("ColorFontPos", &T::GetColorFontPos, &T::SetColorFontPos, TMoxTypedCore::DefaultColorFontPos)
+        .Stored(&T::IsFontColorStored);
+    c.Property("FullAccuracy", &T::GetFullAccuracy, &T::SetFullAccuracy, S::DefaultFullAccuracy);
+}
+
+template <class T>
+void PublishIPEngine(vcl::TypInfo::ClassBuilder<T>& c)
+{
+    c.Property("BlankWhenZero", &T::GetBlankWhenZero, &T::SetBlankWhenZero, TMoxIPEngine::DefaultBlankWhenZero);
+    c.Property("BoundLower", &T::GetBoundLower, &T::SetBoundLower, vcl::String("0.0.0.0"));
+    c.Property("BoundUpper", &T::GetBoundUpper, &T::SetBoundUpper, vcl::String("255.255.255.255"));
+    c.Property("IgnoreConvertError", &T::GetIgnoreConvertError, &T::SetIgnoreConvertError, false);
+}
+
+template <class T>
+void PublishHexEngine(vcl::TypInfo::ClassBuilder<T>& c)
+{
+    using H = TMoxHexEngine;
+    c.Property("AsLongWord", &T::GetAsLongWord, &T::SetAsLongWord, vcl::Cardinal(0));
+    c.Property("BlankWhenZero", &T::GetBlankWhenZero, &T::SetBlankWhenZero, H::DefaultBlankWhenZero);
+    c.Property("MaxLength", &T::GetMaxLength, &T::SetMaxLength, H::DefaultMaxLength);
+    c.Property("ZeroPad", &T::GetZeroPad, &T::SetZeroPad, H::DefaultZeroPad);
+    c.Property("BoundLower", &T::GetBoundLower, &T::SetBoundLower, vcl::String("00000000"));
+    c.Property("BoundUpper", &T::GetBoundUpper, &T::SetBoundUpper, vcl::String("FFFFFFFF"));
 }
 
 }  // namespace moxlyr

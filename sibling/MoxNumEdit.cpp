@@ -12,6 +12,9 @@ namespace {
     RegisterClass<TMoxPosFloatEdit>();
     RegisterClass<TMoxFloatEdit>();
     RegisterClass<TMoxPercentEdit>();
+    RegisterClass<TMoxSciFloatEdit>();
+    RegisterClass<TMoxIPEdit>();
+    RegisterClass<TMoxHexEdit>();
     return true;
 }();
 
@@ -76,6 +79,43 @@ void TMoxPercentEdit::RegisterProperties(TypInfo::ClassBuilder<TMoxPercentEdit>&
 {
     PublishPercentEngine(c);
     c.Property("Value", &TMoxPercentEdit::GetValue, &TMoxPercentEdit::SetValue, Extended(0));
+}
+
+// ---------------------------------------------------------------- TMoxSciFloatEdit
+
+TMoxSciFloatEdit::TMoxSciFloatEdit(TComponent* AOwner) : TMoxBaseEdit(AOwner)
+{
+    FCore.ValidChars = TSysCharSet{'+', '-', {'0', '9'}, 'E', 'e', ThousandSeparator, DecimalSeparator};
+    DisplayText();
+}
+
+void TMoxSciFloatEdit::RegisterProperties(TypInfo::ClassBuilder<TMoxSciFloatEdit>& c)
+{
+    PublishSciFloatEngine(c);
+    c.Property("Value", &TMoxSciFloatEdit::GetValue, &TMoxSciFloatEdit::SetValue, Extended(0));
+}
+
+// ---------------------------------------------------------------- TMoxIPEdit
+
+TMoxIPEdit::TMoxIPEdit(TComponent* AOwner) : TMoxBaseEdit(AOwner)
+{
+    FCore.ValidChars = TSysCharSet{'.', {'0', '9'}};
+    DisplayText();
+}
+
+void TMoxIPEdit::RegisterProperties(TypInfo::ClassBuilder<TMoxIPEdit>& c)
+{
+    PublishIPEngine(c);
+    c.Property("Value", &TMoxIPEdit::GetValue, &TMoxIPEdit::SetValue, Cardinal(0));
+}
+
+// ---------------------------------------------------------------- TMoxHexEdit
+
+TMoxHexEdit::TMoxHexEdit(TComponent* AOwner) : TMoxBaseEdit(AOwner)
+{
+    FCore.ValidChars = TSysCharSet{{'0', '9'}, {'A', 'F'}, {'a', 'f'}};
+    FTyped.SetMaxLength(TMoxHexEngine::DefaultMaxLength);
+    DisplayText();
 }
 
 }  // namespace moxlyr

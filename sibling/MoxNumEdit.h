@@ -3,7 +3,8 @@
 // thousands while the user types and formats the value with the suite's
 // conversion routines; the positive and signed integer edits, the positive
 // and signed float edits and the percent edit hold a value of their kind
-// in Value. Twins of the data-aware edits of MoxLyrDbNumEdit, on the same
+// in Value; so do the scientific, IP and hexadecimal edits, on the
+// validated base. Twins of the data-aware edits of MoxLyrDbNumEdit, on the same
 // engines (sibling/MoxNumCore.h).
 #pragma once
 
@@ -204,6 +205,130 @@ protected:
     void DoBoundsValidation() override { FPercent.ValidateBounds(); }
 
     TMoxPercentEngine FPercent{*this, FNumeric, FTyped};
+};
+
+// ---------------------------------------------------------------- TMoxSciFloatEdit
+
+// A float in scientific notation, or in fixed notation inside a range
+// (SciRange); Value holds it, the edit shows it divided by Scale.
+class TMoxSciFloatEdit : public TMoxBaseEdit {
+public:
+    using inherited = TMoxBaseEdit;
+
+    explicit TMoxSciFloatEdit(vcl::TComponent* AOwner);
+
+    // Published.
+    bool GetTrimTrailingZeroes() const { return FSci.GetTrimTrailingZeroes(); }
+    void SetTrimTrailingZeroes(bool Value) { FSci.SetTrimTrailingZeroes(Value); }
+    bool GetSciRange() const { return FSci.GetSciRange(); }
+    void SetSciRange(bool Value) { FSci.SetSciRange(Value); }
+    vcl::Extended GetSciMax() const { return FSci.GetSciMax(); }
+    void SetSciMax(vcl::Extended Value) { FSci.SetSciMax(Value); }
+    vcl::Extended GetSciMin() const { return FSci.GetSciMin(); }
+    void SetSciMin(vcl::Extended Value) { FSci.SetSciMin(Value); }
+    vcl::Extended GetScale() const { return FSci.GetScale(); }
+    void SetScale(vcl::Extended Value) { FSci.SetScale(Value); }
+    bool GetBlankWhenZero() const { return FSci.GetBlankWhenZero(); }
+    void SetBlankWhenZero(bool Value) { FSci.SetBlankWhenZero(Value); }
+    vcl::Extended GetBoundLower() const { return FSci.GetBoundLower(); }
+    void SetBoundLower(vcl::Extended Value) { FSci.SetBoundLower(Value); }
+    vcl::Extended GetBoundUpper() const { return FSci.GetBoundUpper(); }
+    void SetBoundUpper(vcl::Extended Value) { FSci.SetBoundUpper(Value); }
+    vcl::Byte GetDecimalPlaces() const { return FSci.GetDecimalPlaces(); }
+    void SetDecimalPlaces(vcl::Byte Value) { FSci.SetDecimalPlaces(Value); }
+    bool GetFullAccuracy() const { return FSci.GetFullAccuracy(); }
+    void SetFullAccuracy(bool Value) { FSci.SetFullAccuracy(Value); }
+    vcl::Extended GetValue() const { return FSci.FloatValue; }
+    void SetValue(vcl::Extended Value) { FSci.StoreFloat(Value, TMoxTypedCore::Redisplay::Yes); }
+
+    // Public: the value as shown, divided by Scale.
+    vcl::Extended GetScaledFloat() const { return FSci.GetScaledFloat(); }
+    void SetScaledFloat(vcl::Extended Value) { FSci.SetScaledFloat(Value); }
+
+    void DisplayText() override { FSci.Display(); }
+
+    static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxSciFloatEdit>& c);
+
+protected:
+    ~TMoxSciFloatEdit() override = default;
+
+    void Convert2Value() override { FSci.Convert(); }
+    void DoBoundsValidation() override { FSci.ValidateBounds(); }
+
+    TMoxSciFloatEngine FSci{*this, FTyped};
+};
+
+// ---------------------------------------------------------------- TMoxIPEdit
+
+// A dotted IPv4 address; Value holds it as an unsigned 32-bit number, and
+// the bounds compare as such.
+class TMoxIPEdit : public TMoxBaseEdit {
+public:
+    using inherited = TMoxBaseEdit;
+
+    explicit TMoxIPEdit(vcl::TComponent* AOwner);
+
+    // Published.
+    bool GetBlankWhenZero() const { return FIP.GetBlankWhenZero(); }
+    void SetBlankWhenZero(bool Value) { FIP.SetBlankWhenZero(Value); }
+    vcl::String GetBoundLower() const { return FIP.GetBoundLower(); }
+    void SetBoundLower(const vcl::String& Value) { FIP.SetBoundLower(Value); }
+    vcl::String GetBoundUpper() const { return FIP.GetBoundUpper(); }
+    void SetBoundUpper(const vcl::String& Value) { FIP.SetBoundUpper(Value); }
+    // The address, converted from the text first.
+    vcl::Cardinal GetValue() const { return FIP.GetLongWord(); }
+    void SetValue(vcl::Cardinal Value) { FIP.SetLongWord(Value); }
+
+    // Public, under the data-aware edit's names.
+    vcl::Cardinal GetLongWord() const { return GetValue(); }
+    void SetLongWord(vcl::Cardinal Value) { SetValue(Value); }
+
+    void DisplayText() override { FIP.Display(); }
+
+    static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxIPEdit>& c);
+
+protected:
+    ~TMoxIPEdit() override = default;
+
+    void Convert2Value() override { FIP.Convert(); }
+    void DoBoundsValidation() override { FIP.ValidateBounds(); }
+
+    TMoxIPEngine FIP{*this, FTyped};
+};
+
+// ---------------------------------------------------------------- TMoxHexEdit
+
+// A hexadecimal number, zero-padded to MaxLength digits; AsLongWord holds
+// it, and the bounds compare as unsigned numbers.
+class TMoxHexEdit : public TMoxBaseEdit {
+public:
+    using inherited = TMoxBaseEdit;
+
+    explicit TMoxHexEdit(vcl::TComponent* AOwner);
+
+    // Published.
+    vcl::Cardinal GetAsLongWord() const { return FHex.GetLongWord(); }
+    void SetAsLongWord(vcl::Cardinal Value) { FHex.SetLongWord(Value); }
+    bool GetBlankWhenZero() const { return FHex.GetBlankWhenZero(); }
+    void SetBlankWhenZero(bool Value) { FHex.SetBlankWhenZero(Value); }
+    bool GetZeroPad() const { return FHex.GetZeroPad(); }
+    void SetZeroPad(bool Value) { FHex.SetZeroPad(Value); }
+    vcl::String GetBoundLower() const { return FHex.GetBoundLower(); }
+    void SetBoundLower(const vcl::String& Value) { FHex.SetBoundLower(Value); }
+    vcl::String GetBoundUpper() const { return FHex.GetBoundUpper(); }
+    void SetBoundUpper(const vcl::String& Value) { FHex.SetBoundUpper(Value); }
+
+    void DisplayText() override { FHex.Display(); }
+
+    static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxHexEdit>& c) { PublishHexEngine(c); }
+
+protected:
+    ~TMoxHexEdit() override = default;
+
+    void Convert2Value() override { FHex.Convert(); }
+    void DoBoundsValidation() override { FHex.ValidateBounds(); }
+
+    TMoxHexEngine FHex{*this, *this, FTyped};
 };
 
 }  // namespace moxlyr

@@ -11,13 +11,13 @@
 #include <string_view>
 
 // Off names the properties that start away from their declared default by
-// design (so a new component writes them).
+// design (so a new component writes them). A property its stored rule keeps
+// out of the form file (the colours while they follow the suite settings)
+// is not held to its default.
 inline void ExpectPublishedDefaults(const vcl::TObject* Obj, std::initializer_list<std::string_view> Off = {})
 {
     using namespace vcl;
     for (const TypInfo::TPropInfo* p : TypInfo::GetPropList(Obj)) {
-        // A property its stored rule keeps out of the form file (the edits'
-        // colours while they follow the suite settings) holds no default.
         if (p->GetKind() == TypInfo::tkClass || !TypInfo::IsStoredProp(Obj, p) || !p->GetHasDefault())
             continue;
         const bool off = std::find(Off.begin(), Off.end(), std::string_view(p->GetName())) != Off.end();

@@ -2,10 +2,12 @@
 // data-aware twin are typed into the same way, and both must show the same
 // text afterwards and hold the same value (the data-aware one in its field).
 #include "db/MoxLyrDbComplexEdit.h"
+#include "db/MoxLyrDbCurrEdit.h"
 #include "db/MoxLyrDbEdit.h"
 #include "db/MoxLyrDbFractionEdit.h"
 #include "db/MoxLyrDbNumEdit.h"
 #include "sibling/MoxComplexEdit.h"
+#include "sibling/MoxCurrEdit.h"
 #include "sibling/MoxEdit.h"
 #include "sibling/MoxFractEdit.h"
 #include "sibling/MoxNumEdit.h"
@@ -23,18 +25,21 @@ namespace moxlyr {
 namespace {
 
 class EditTwinsTest : public LocaleFormFixture {
-protected:
+public:
+    template <class E>
+    E& AddPlain() { return AddControl<E>("Plain"); }
+    // Bound to the fixture's data source; the field comes after the setup.
+    template <class E>
+    E& AddBound() { return AddControl<E>("Bound"); }
+    void CancelRecord() { GetDataSet().Cancel(); }
     // Types Keys over the whole text of Edit and tabs away; Edit is freed
     // afterwards and the record's changes dropped. Returns the text shown
     // once the focus has left, and gives Read the edit before it goes.
     template <class E>
-    String TypeAndLeave(E* Edit, const String& Keys, const std::function<void(E&)>& Read)
+    String TypeAndLeave(E* Edit, const String& Keys, const std::function<void(E&)>& Read, bool Localized = true)
     {
         TEdit& next = AddEdit("Next");  // somewhere to tab to
-        Focus(*Edit);
-        Press(VK_HOME);
-        Press(VK_END, {ssShift});
-        Type(L(Keys));
+        ReplaceText(*Edit, Localized ? L(Keys) : Keys);
         Tab();
         EXPECT_NE(GetForm().GetActiveControl(), Edit) << LastHandledMessage();
         const String shown = Edit->GetText();
@@ -213,6 +218,150 @@ TEST_P(EditTwinsTest, FloatAndPercentEditsShowAndHoldTheSameValue)
         EXPECT_DOUBLE_EQ(static_cast<double>(held), c.Value);
         EXPECT_DOUBLE_EQ(stored, c.Value);
     }
+}
+
+// Runs a plain edit and its twin bound to Field through the same typed
+// text: both show Shown afterwards, and the plain edit's value and the
+// field's are the same.
+template <class Plain, class Db, class Setup, class PlainValue, class FieldValue>
+void ExpectTwinsAlike(EditTwinsTest& Test, const String& Field, const Setup& Configure, const String& Typed,
+                      const String& Shown, const PlainValue& ReadPlain, const FieldValue& ReadField,
+                      bool Localized = true)
+{
+    auto* plain = &Test.AddPlain<Plain>();
+    auto* db = &Test.AddBound<Db>();
+    Configure(*plain);
+    Configure(*db);
+    db->SetDataField(Field);
+    decltype(ReadPlain(*plain)) held{};
+    decltype(ReadField(*db->GetField())) stored{};
+    const String plainShown =
+        Test.TypeAndLeave<Plain>(plain, Typed, [&](Plain& e) { held = ReadPlain(e); }, Localized);
+    const String dbShown =
+        Test.TypeAndLeave<Db>(db, Typed, [&](Db& e) { stored = ReadField(*e.GetField()); }, Localized);
+    Test.CancelRecord();
+    EXPECT_EQ(plainShown, Shown);
+    EXPECT_EQ(dbShown, Shown);
+    EXPECT_EQ(held, stored);
+}
+
+TEST_P(EditTwinsTest, ScientificEditsShowAndHoldTheSameValue)
+{
+    const auto range = [](auto& e) { e.SetSciRange(true); };
+    const struct {
+        const char* Name;
+        std::function<void(TMoxSciFloatEdit&)> PlainSetup;
+        std::function<void(TMoxDbSciFloatEdit&)> DbSetup;
+        const char* Typed;
+        const char* Shown;
+    } cases[] = {
+        {"Scientific", NoSetup, NoSetup, "1234.5", "1.2345E+03"},
+        {"FixedInRange", range, range, "1234.5", "1234.5000"},
+        {"NegativeExponent", NoSetup, NoSetup, "-2.5e-3", "-2.5000E-03"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto* plain = &AddPlain<TMoxSciFloatEdit>();
+        auto* db = &AddBound<TMoxDbSciFloatEdit>();
+        c.PlainSetup(*plain);
+        c.DbSetup(*db);
+        db->SetDataField("Price");
+        Extended held = 0;
+        double stored = 0;
+        const String plainShown = TypeAndLeave<TMoxSciFloatEdit>(plain, c.Typed, [&](auto& e) { held = e.GetValue(); });
+        const String dbShown =
+            TypeAndLeave<TMoxDbSciFloatEdit>(db, c.Typed, [&](auto& e) { stored = e.GetField()->GetAsFloat(); });
+        CancelRecord();
+        EXPECT_EQ(plainShown, L(c.Shown));
+        EXPECT_EQ(dbShown, L(c.Shown));
+        EXPECT_DOUBLE_EQ(static_cast<double>(held), stored);
+    }
+}
+
+TEST_P(EditTwinsTest, IPAndHexEditsShowAndHoldTheSameValue)
+{
+    const auto asField = [](const TField& f) { return static_cast<Cardinal>(f.GetAsInteger()); };
+    for (const char* typed : {"0.0.0.0", "255.255.255.255", "192.168.1.1"}) {
+        SCOPED_TRACE(typed);
+        ExpectTwinsAlike<TMoxIPEdit, TMoxDbIPEdit>(
+            *this, "Qty", NoSetup, typed, typed, [](TMoxIPEdit& e) { return e.GetValue(); }, asField, false);
+    }
+    const auto unpadded = [](auto& e) { e.SetZeroPad(false); };
+    ExpectTwinsAlike<TMoxHexEdit, TMoxDbHexEdit>(
+        *this, "Qty", NoSetup, "ff", "000000FF", [](TMoxHexEdit& e) { return e.GetAsLongWord(); }, asField, false);
+    ExpectTwinsAlike<TMoxHexEdit, TMoxDbHexEdit>(
+        *this, "Qty", unpadded, "80000000", "80000000", [](TMoxHexEdit& e) { return e.GetAsLongWord(); }, asField,
+        false);
+}
+
+TEST_P(EditTwinsTest, CurrencyEditsShowAndHoldTheSameAmount)
+{
+    const bool english = String(GetParam()) == "en-US";
+    const auto locale = [](auto& e) { e.SetFormatType(cftLocale); };
+    const auto custom = [](auto& e) {
+        e.SetFormatType(cftCustom);
+        e.SetCurrencyStr("EUR");
+        e.SetNegativeFormat(nfParenNumSpaceSym);
+    };
+    const auto grouped = [](auto& e) { e.SetThousandSeparators(sepLive); };
+    const auto scaled = [](auto& e) { e.SetScale(1000); };
+    const struct {
+        const char* Name;
+        std::function<void(TMoxBaseCurrEdit&)> PlainSetup;
+        std::function<void(TMoxDbBaseCurrEdit&)> DbSetup;
+        const char* Typed;
+        String Shown;
+    } cases[] = {
+        {"NoSymbol", NoSetup, NoSetup, "-12.5", L("-12.50")},
+        {"LocaleSymbol", locale, locale, "12.5", english ? "$12.50" : "12,50 \x80"},
+        {"CustomNegative", custom, custom, "-12.5", english ? "(12.50 EUR)" : "(12,50 EUR)"},
+        {"GroupedWhileTyping", grouped, grouped, "123456.789", L("123,456.79")},
+        {"Scaled", scaled, scaled, "2.5", L("2.50")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // The 32-bit fixed point in an integer field.
+        {
+            auto* plain = &AddPlain<TMoxCurrEdit>();
+            auto* db = &AddBound<TMoxDbCurrEdit>();
+            c.PlainSetup(*plain);
+            c.DbSetup(*db);
+            db->SetDataField("Qty");
+            TMoxCurrency held;
+            Integer stored = 0;
+            const String plainShown = TypeAndLeave<TMoxCurrEdit>(plain, c.Typed, [&](auto& e) { held = e.GetValue(); });
+            const String dbShown =
+                TypeAndLeave<TMoxDbCurrEdit>(db, c.Typed, [&](auto& e) { stored = e.GetField()->GetAsInteger(); });
+            CancelRecord();
+            EXPECT_EQ(plainShown, c.Shown);
+            EXPECT_EQ(dbShown, c.Shown);
+            EXPECT_EQ(held.Scaled(), stored);
+        }
+        // The VCL Currency, here in a float field.
+        {
+            auto* plain = &AddPlain<TMoxCurrencyEdit>();
+            auto* db = &AddBound<TMoxDbCurrencyEdit>();
+            c.PlainSetup(*plain);
+            c.DbSetup(*db);
+            db->SetDataField("Price");
+            Currency held;
+            Currency stored;
+            const String plainShown =
+                TypeAndLeave<TMoxCurrencyEdit>(plain, c.Typed, [&](auto& e) { held = e.GetValue(); });
+            const String dbShown =
+                TypeAndLeave<TMoxDbCurrencyEdit>(db, c.Typed, [&](auto& e) { stored = e.GetField()->GetAsCurrency(); });
+            CancelRecord();
+            EXPECT_EQ(plainShown, c.Shown);
+            EXPECT_EQ(dbShown, c.Shown);
+            EXPECT_EQ(held, stored);
+        }
+    }
+
+    // The 64-bit fixed point holds what the 32-bit one cannot.
+    auto& wide = AddPlain<TMoxLongCurrEdit>();
+    TypeAndLeave<TMoxLongCurrEdit>(&wide, "123456789.5", [](auto& e) {
+        EXPECT_EQ(e.GetValue().Scaled(), 1234567895000);
+    });
 }
 
 TEST_P(EditTwinsTest, FractionEditsShowAndHoldTheSameValue)

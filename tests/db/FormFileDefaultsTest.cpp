@@ -3,10 +3,13 @@
 // default when new (so a form file of it writes none).
 #include "db/MoxLyrDbCheckBox.h"
 #include "db/MoxLyrDbComplexEdit.h"
+#include "db/MoxLyrDbCurrEdit.h"
+#include "db/MoxLyrDbDateTimeEdit.h"
 #include "db/MoxLyrDbDateTimeLabel.h"
 #include "db/MoxLyrDbFractionEdit.h"
 #include "db/MoxLyrDbGroupCtrls.h"
 #include "db/MoxLyrDbLabel.h"
+#include "db/MoxLyrDbNumEdit.h"
 #include "db/MoxLyrDbUrlLabel.h"
 #include "vcl/controls/Forms.h"
 
@@ -31,10 +34,28 @@ TEST(DbFormFiles, FreshComponentsHoldEveryPublishedDefault)
         {"TMoxDbFractEdit", [](TComponent* o) -> TComponent* { return new TMoxDbFractEdit(o); }},
         {"TMoxDbComplexEdit", [](TComponent* o) -> TComponent* { return new TMoxDbComplexEdit(o); }},
         {"TMoxDBLabel", [](TComponent* o) -> TComponent* { return new TMoxDBLabel(o); }},
+        {"TMoxDbMonthEdit", [](TComponent* o) -> TComponent* { return new TMoxDbMonthEdit(o); }},
+        {"TMoxDbDOWEdit", [](TComponent* o) -> TComponent* { return new TMoxDbDOWEdit(o); }},
+        {"TMoxDbYearEdit", [](TComponent* o) -> TComponent* { return new TMoxDbYearEdit(o); }},
+        {"TMoxDbDateEdit", [](TComponent* o) -> TComponent* { return new TMoxDbDateEdit(o); }},
+        {"TMoxDbTimeEdit", [](TComponent* o) -> TComponent* { return new TMoxDbTimeEdit(o); }},
+        {"TMoxDbDateTimeEdit", [](TComponent* o) -> TComponent* { return new TMoxDbDateTimeEdit(o); }},
         // A new date-time label follows the local zone; the stored default is off.
         {"TMoxDbDateTimeLabel", [](TComponent* o) -> TComponent* { return new TMoxDbDateTimeLabel(o); }, {"UseLocal"}},
         // A link has a font of its own (colour and underline).
         {"TMoxDbUrlLabel", [](TComponent* o) -> TComponent* { return new TMoxDbUrlLabel(o); }, {"ParentFont"}},
+        {"TMoxLyrDbEdit", [](TComponent* o) -> TComponent* { return new TMoxLyrDbEdit(o); }},
+        {"TMoxDbPosEdit", [](TComponent* o) -> TComponent* { return new TMoxDbPosEdit(o); }},
+        {"TMoxDbIntEdit", [](TComponent* o) -> TComponent* { return new TMoxDbIntEdit(o); }},
+        {"TMoxDbPosFloatEdit", [](TComponent* o) -> TComponent* { return new TMoxDbPosFloatEdit(o); }},
+        {"TMoxDbFloatEdit", [](TComponent* o) -> TComponent* { return new TMoxDbFloatEdit(o); }},
+        {"TMoxDbPercentEdit", [](TComponent* o) -> TComponent* { return new TMoxDbPercentEdit(o); }},
+        {"TMoxDbSciFloatEdit", [](TComponent* o) -> TComponent* { return new TMoxDbSciFloatEdit(o); }},
+        {"TMoxDbIPEdit", [](TComponent* o) -> TComponent* { return new TMoxDbIPEdit(o); }},
+        {"TMoxDbHexEdit", [](TComponent* o) -> TComponent* { return new TMoxDbHexEdit(o); }},
+        {"TMoxDbBaseCurrEdit", [](TComponent* o) -> TComponent* { return new TMoxDbBaseCurrEdit(o); }},
+        {"TMoxDbCurrEdit", [](TComponent* o) -> TComponent* { return new TMoxDbCurrEdit(o); }},
+        {"TMoxDbCurrencyEdit", [](TComponent* o) -> TComponent* { return new TMoxDbCurrencyEdit(o); }},
     };
     Owned<TForm> form(new TForm(nullptr));
     for (const Case& c : cases) {

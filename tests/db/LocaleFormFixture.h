@@ -26,6 +26,16 @@ protected:
         FLocale.reset();
     }
 
+    // Focuses Edit, selects its whole text as a user does (Home,
+    // Shift+End) and types Keys over it.
+    static void ReplaceText(TWinControl& Edit, const String& Keys)
+    {
+        Focus(Edit);
+        Press(VK_HOME);
+        Press(VK_END, {ssShift});
+        Type(Keys);
+    }
+
     static String L(const String& Text)
     {
         String s = Text;

@@ -995,5 +995,280 @@ TEST_P(NumEditTest, FreshEditsShowZero)
     }
 }
 
+// ---------------------------------------------------------------- scientific, IP and hexadecimal edits
+
+// The three edits on the validated base: a field, typed text, what shows
+// once the focus has left and what the field holds.
+class NumberFormsTest : public LocaleFormFixture {
+protected:
+    template <class E>
+    E& MakeBound(const String& Field, const std::function<void(E&)>& Setup = {})
+    {
+        auto& edit = AddControl<E>("Form1Edit");
+        if (Setup)
+            Setup(edit);
+        edit.SetDataField(Field);
+        FNext = &AddEdit("Next");
+        return edit;
+    }
+    // Replaces the whole text with Keys (in the locale's separators unless
+    // they are an address) and tabs away.
+    static void Retype(TWinControl& Edit, const String& Keys)
+    {
+        ReplaceText(Edit, dynamic_cast<TMoxDbIPEdit*>(&Edit) ? Keys : L(Keys));
+        Tab();
+    }
+    void Discard(TControl& Edit)
+    {
+        GetDataSet().Cancel();
+        Edit.Free();
+        FreeAndNil(FNext);
+    }
+
+private:
+    TEdit* FNext = nullptr;
+};
+
+INSTANTIATE_TEST_SUITE_P(Locales, NumberFormsTest, ::testing::Values("en-US", "de-DE"), LocaleTestName);
+
+TEST_P(NumberFormsTest, ScientificEditShowsAndStoresTheTypedValue)
+{
+    struct Case {
+        const char* Name;
+        std::function<void(TMoxDbSciFloatEdit&)> Setup;
+        const char* Typed;
+        const char* Shown;
+        double Stored;
+    };
+    const auto range = [](TMoxDbSciFloatEdit& e) { e.SetSciRange(true); };
+    const auto trimmed = [](TMoxDbSciFloatEdit& e) { e.SetTrimTrailingZeroes(true); };
+    const Case cases[] = {
+        {"Scientific", {}, "1234.5", "1.2345E+03", 1234.5},
+        {"FixedInsideTheRange", range, "1234.5", "1234.5000", 1234.5},
+        {"ScientificBelowTheRange", range, "0.00001", "1.0000E-05", 0.00001},
+        {"ScientificAtTheRangesTop", range, "1000000", "1.0000E+06", 1000000},
+        {"ZeroScientific", {}, "0", "0.0000E+00", 0},
+        {"ZeroFixedWithTheRange", range, "0", "0.0000", 0},
+        {"NegativeExponent", {}, "2.5e-3", "2.5000E-03", 0.0025},
+        {"NegativeNumber", {}, "-1.5E2", "-1.5000E+02", -150},
+        {"TrimmedMantissa", trimmed, "1000", "1E+03", 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto& edit = MakeBound<TMoxDbSciFloatEdit>("Price", c.Setup);
+        Retype(edit, c.Typed);
+        EXPECT_EQ(edit.GetText(), L(c.Shown));
+        EXPECT_DOUBLE_EQ(GetField("Price").GetAsFloat(), c.Stored);
+        Discard(edit);
+    }
+}
+
+TEST_P(NumberFormsTest, HalfTypedExponentNeverRaisesWhileTyping)
+{
+    auto& edit = MakeBound<TMoxDbSciFloatEdit>("Price");
+    std::vector<String> refused;
+    edit.SetOnConvertError(TMoxConvertErrorEvent([&](TObject*, const String& Value) { refused.push_back(Value); }));
+    Focus(edit);
+    Press('A', {ssCtrl});
+    for (const char* key : {"3", "e", "-", "2", "e"}) {
+        Type(key);
+        EXPECT_EQ(LastHandledException(), nullptr) << key << ": " << LastHandledMessage();
+    }
+    Tab();
+    EXPECT_EQ(refused, std::vector<String>{"3e-2e"});
+    EXPECT_TRUE(edit.Focused());
+    EXPECT_DOUBLE_EQ(GetField("Price").GetAsFloat(), 2.5);
+    Press(VK_END);  // the refused text is selected for correction
+    Press(VK_BACK);
+    Tab();
+    EXPECT_DOUBLE_EQ(GetField("Price").GetAsFloat(), 0.03);
+    Discard(edit);
+}
+
+TEST_P(NumberFormsTest, IPEditStoresTheAddressAsA32BitInteger)
+{
+    struct Case {
+        const char* Typed;
+        const char* Shown;
+        int32_t Stored;
+    };
+    const Case cases[] = {
+        {"0.0.0.0", "0.0.0.0", 0},
+        {"255.255.255.255", "255.255.255.255", -1},
+        {"192.168.1.1", "192.168.1.1", static_cast<int32_t>(0xC0A80101u)},
+        {"10.000.0.01", "10.0.0.1", 0x0A000001},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        auto& edit = MakeBound<TMoxDbIPEdit>("Qty");
+        Retype(edit, c.Typed);
+        EXPECT_EQ(edit.GetText(), c.Shown);
+        EXPECT_EQ(GetField("Qty").GetAsInteger(), c.Stored);
+        EXPECT_EQ(edit.GetLongWord(), static_cast<Cardinal>(c.Stored));
+        Discard(edit);
+    }
+
+    // A high address read from the field shows as itself.
+    GetDataSet().Edit();
+    GetField("Qty").SetAsInteger(static_cast<int32_t>(0xC0A80101u));
+    GetDataSet().Post();
+    auto& edit = MakeBound<TMoxDbIPEdit>("Qty");
+    EXPECT_EQ(edit.GetText(), "192.168.1.1");
+    Discard(edit);
+}
+
+TEST_P(NumberFormsTest, MalformedAddressIsReportedOnExitAndNothingIsStored)
+{
+    // While typing, the address is the last text that was one: 1.2.3.4 on
+    // the way to five octets, else the field's.
+    const struct {
+        const char* Typed;
+        Cardinal Held;
+    } cases[] = {{"1.2.3.4.5", 0x01020304}, {"256.1.1.1", 3}, {"1..2.3", 3}, {"1.2.3", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        auto& edit = MakeBound<TMoxDbIPEdit>("Qty");
+        Retype(edit, c.Typed);
+        EXPECT_TRUE(LastHandledIs<EConvertError>(Format("'%s' is not a valid IP address", {c.Typed})))
+            << LastHandledMessage();
+        EXPECT_TRUE(edit.Focused());
+        EXPECT_EQ(edit.GetText(), c.Typed);
+        EXPECT_EQ(edit.GetLongWord(), c.Held);  // never 0.0.0.0
+        EXPECT_EQ(GetField("Qty").GetAsInteger(), 3);
+        ClearLastHandledException();
+        Discard(edit);
+    }
+}
+
+TEST_P(NumberFormsTest, IPAndHexBoundsCompareAsUnsignedNumbers)
+{
+    struct Case {
+        const char* Name;
+        bool Hex;
+        const char* Lower;
+        const char* Upper;
+        const char* Typed;
+        int Reported;
+        const char* Message;  // the built-in report
+    };
+    const Case cases[] = {
+        {"IPInside", false, "10.0.0.0", "10.255.255.255", "10.1.2.3", 0, ""},
+        {"IPAbove", false, "10.0.0.0", "10.255.255.255", "11.0.0.1", 2, "10.255.255.255"},
+        {"HighIPIsNoNegativeNumber", false, "10.0.0.0", "200.0.0.0", "192.168.1.1", 0, ""},
+        {"HighIPAboveALowerHalfBound", false, "0.0.0.0", "127.255.255.255", "128.0.0.0", 2, "127.255.255.255"},
+        {"HexHighBitAbove7FFFFFFF", true, "00000000", "7FFFFFFF", "80000000", 2, "7FFFFFFF"},
+        {"HexBelow", true, "00000100", "FFFFFFFF", "ff", 1, "00000100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::vector<int> kinds;
+        const auto setup = [&](auto& e) {
+            e.SetBoundLower(c.Lower);
+            e.SetBoundUpper(c.Upper);
+            e.SetBoundsEnabled(true);
+        };
+        TMoxDbBaseEdit* edit = c.Hex ? static_cast<TMoxDbBaseEdit*>(&MakeBound<TMoxDbHexEdit>("Qty", setup))
+                                     : &MakeBound<TMoxDbIPEdit>("Qty", setup);
+        edit->SetOnBoundsError(
+            TMoxBoundsValidationEvent([&](TObject*, const String&, Byte Kind) { kinds.push_back(Kind); }));
+        Retype(*edit, c.Typed);
+        EXPECT_EQ(kinds, c.Reported ? std::vector<int>{c.Reported} : std::vector<int>{});
+
+        // The built-in message names the bound in the edit's own form.
+        edit->SetOnBoundsError({});
+        ClearShownDialogs();
+        Retype(*edit, c.Typed);
+        if (c.Reported) {
+            ASSERT_EQ(ShownDialogs().size(), 1u);
+            EXPECT_EQ(ShownDialogs()[0].Text, (c.Reported == 1 ? rsLowerBound : rsUpperBound) + c.Message);
+        } else {
+            EXPECT_TRUE(ShownDialogs().empty());
+        }
+        Discard(*edit);
+    }
+}
+
+TEST_P(NumberFormsTest, HexEditShowsPaddedUpperCaseDigits)
+{
+    struct Case {
+        const char* Name;
+        bool ZeroPad;
+        const char* Typed;
+        const char* Shown;
+        Cardinal Value;
+    };
+    const Case cases[] = {
+        {"PaddedToEightDigits", true, "ff", "000000FF", 255},
+        {"Unpadded", false, "1a", "1A", 26},
+        {"HighBit", true, "80000000", "80000000", 0x80000000u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto& edit = MakeBound<TMoxDbHexEdit>("Qty", [&](TMoxDbHexEdit& e) { e.SetZeroPad(c.ZeroPad); });
+        Retype(edit, c.Typed);
+        EXPECT_EQ(edit.GetText(), c.Shown);
+        EXPECT_EQ(edit.GetAsLongWord(), c.Value);
+        EXPECT_EQ(static_cast<Cardinal>(GetField("Qty").GetAsInteger()), c.Value);
+        Discard(edit);
+    }
+
+    // The field's value shows padded; typed digits are read while typing.
+    auto& edit = MakeBound<TMoxDbHexEdit>("Qty");
+    EXPECT_EQ(edit.GetText(), "00000003");
+    Focus(edit);
+    Press('A', {ssCtrl});
+    Type("1a");
+    EXPECT_EQ(edit.GetAsLongWord(), 26u);
+    Discard(edit);
+}
+
+TEST_P(NumberFormsTest, NumberFormsRefuseFieldsOfOtherTypes)
+{
+    auto& sci = AddControl<TMoxDbSciFloatEdit>("Sci");
+    ExpectInvalidFieldType([&] { sci.SetDataField("Qty"); }, rsFloatOnly);
+    auto& ip = AddControl<TMoxDbIPEdit>("IP");
+    ExpectInvalidFieldType([&] { ip.SetDataField("Price"); }, rsIntOnly);
+    auto& hex = AddControl<TMoxDbHexEdit>("Hex");
+    ExpectInvalidFieldType([&] { hex.SetDataField("Name"); }, rsIntOnly);
+}
+
+TEST_P(NumberFormsTest, FormFilesKeepTheNumberFormsSettings)
+{
+    for (const char* className : {"TMoxDbSciFloatEdit", "TMoxDbIPEdit", "TMoxDbHexEdit"}) {
+        SCOPED_TRACE(className);
+        Owned<TComponent> fresh(ReadComponentText(String("object Fresh: ") + className + "\nend\n", nullptr));
+        const String text = WriteComponentText(fresh.get());
+        for (const char* name : {"Bound", "SciRange", "SciMax", "SciMin", "Scale", "ZeroPad", "AsLongWord",
+                                 "MaxLength = 8", "BlankWhenZero", "DecimalPlaces", "Version"})
+            EXPECT_EQ(text.find(name), String::npos) << name << " in\n" << text;
+    }
+
+    auto& sci = AddControl<TMoxDbSciFloatEdit>("Sci1");
+    sci.SetSciRange(true);
+    sci.SetSciMax(5000);
+    sci.SetDecimalPlaces(2);
+    auto& ip = AddControl<TMoxDbIPEdit>("IP1");
+    ip.SetBoundUpper("10.255.255.255");
+    auto& hex = AddControl<TMoxDbHexEdit>("Hex1");
+    hex.SetMaxLength(4);
+    hex.SetAsLongWord(0xBEEF);
+    hex.SetBoundLower("00000010");
+    for (TMoxDbBaseEdit* c : std::initializer_list<TMoxDbBaseEdit*>{&sci, &ip, &hex}) {
+        c->SetDataSource(nullptr);
+        const String text = WriteComponentText(c);
+        Owned<TComponent> copy(ReadComponentText(text, nullptr));
+        EXPECT_EQ(WriteComponentText(copy.get()), text);
+    }
+    const String hexText = WriteComponentText(&hex);
+    EXPECT_NE(hexText.find("AsLongWord = 48879"), String::npos) << hexText;
+    EXPECT_NE(hexText.find("BoundLower = '00000010'"), String::npos) << hexText;
+    EXPECT_NE(WriteComponentText(&ip).find("BoundUpper = '10.255.255.255'"), String::npos);
+    EXPECT_NE(WriteComponentText(&sci).find("SciMax = 5000"), String::npos);
+
+    // A bound that is no address or number is refused with the parser's error.
+    EXPECT_THROW(ip.SetBoundLower("300.1.1.1"), EConvertError);
+    EXPECT_EQ(ip.GetBoundLower(), "0.0.0.0");
+}
+
 }  // namespace
 }  // namespace moxlyr

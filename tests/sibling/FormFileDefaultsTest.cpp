@@ -6,6 +6,8 @@
 #include "sibling/MoxCalendar.h"
 #include "sibling/MoxCheckCtrls.h"
 #include "sibling/MoxComplexEdit.h"
+#include "sibling/MoxCurrEdit.h"
+#include "sibling/MoxDateTimeEdit.h"
 #include "sibling/MoxDateTimeLabel.h"
 #include "sibling/MoxEdit.h"
 #include "sibling/MoxFractEdit.h"
@@ -61,6 +63,22 @@ TEST(SiblingFormFiles, FreshComponentsHoldEveryPublishedDefault)
         {"TMoxFractEdit", [](TComponent* o) -> TComponent* { return new TMoxFractEdit(o); }},
         {"TMoxFractionEdit", [](TComponent* o) -> TComponent* { return new TMoxFractionEdit(o); }},
         {"TMoxComplexEdit", [](TComponent* o) -> TComponent* { return new TMoxComplexEdit(o); }},
+        {"TMoxMonthEdit", [](TComponent* o) -> TComponent* { return new TMoxMonthEdit(o); }},
+        {"TMoxDOWEdit", [](TComponent* o) -> TComponent* { return new TMoxDOWEdit(o); }},
+        {"TMoxYearEdit", [](TComponent* o) -> TComponent* { return new TMoxYearEdit(o); }},
+        {"TMoxDateEdit", [](TComponent* o) -> TComponent* { return new TMoxDateEdit(o); }},
+        {"TMoxTimeEdit", [](TComponent* o) -> TComponent* { return new TMoxTimeEdit(o); }},
+        {"TMoxBaseDateTimeEdit", [](TComponent* o) -> TComponent* { return new TMoxBaseDateTimeEdit(o); }},
+        {"TMoxDateTimeEdit", [](TComponent* o) -> TComponent* { return new TMoxDateTimeEdit(o); }},
+        // A new date-time label follows the local zone; the stored default is off.
+        // A link has a font of its own (colour and underline).
+        {"TMoxSciFloatEdit", [](TComponent* o) -> TComponent* { return new TMoxSciFloatEdit(o); }},
+        {"TMoxIPEdit", [](TComponent* o) -> TComponent* { return new TMoxIPEdit(o); }},
+        {"TMoxHexEdit", [](TComponent* o) -> TComponent* { return new TMoxHexEdit(o); }},
+        {"TMoxBaseCurrEdit", [](TComponent* o) -> TComponent* { return new TMoxBaseCurrEdit(o); }},
+        {"TMoxCurrEdit", [](TComponent* o) -> TComponent* { return new TMoxCurrEdit(o); }},
+        {"TMoxLongCurrEdit", [](TComponent* o) -> TComponent* { return new TMoxLongCurrEdit(o); }},
+        {"TMoxCurrencyEdit", [](TComponent* o) -> TComponent* { return new TMoxCurrencyEdit(o); }},
     };
     Owned<TForm> form(new TForm(nullptr));
     for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 // read-only edit has a read-only window, a null is their own), the change
 // event of the typed value, and their form files. What they share with their
 // twins is proved in tests/db/EditTwinsTest.cpp.
+#include "sibling/MoxCurrEdit.h"
 #include "sibling/MoxEdit.h"
 #include "sibling/MoxNumEdit.h"
 #include "sibling/MoxSettings.h"
@@ -206,6 +207,19 @@ TEST_F(MoxEditTest, FormFilesKeepEveryChangedProperty)
     rate.SetShowPercent(true);
     rate.SetScaled(false);
     rate.SetValue(12.5);
+    auto& address = Add<TMoxIPEdit>("Address1");
+    address.SetValue(0xC0A80101);
+    address.SetBoundLower("10.0.0.0");
+    auto& money = Add<TMoxCurrEdit>("Money1");
+    money.SetFormatType(cftCustom);
+    money.SetCurrencyStr("EUR");
+    money.SetValue(TMoxCurrency::FromScaled(-15000));
+    auto& wide = Add<TMoxLongCurrEdit>("Wide1");
+    wide.SetValue(TMoxLongCurrency::FromScaled(1234567895000));
+    auto& exact = Add<TMoxCurrencyEdit>("Exact1");
+    exact.SetUseFloat(true);
+    exact.SetDecimalPlaces(6);
+    exact.SetValue(Currency::FromScaled(30001));
 
     const String written = WriteComponentText(&GetForm());
     for (const char* line : {"TrimLeading = True", "Flat = True", "NullStr = 'n/a'", "ThousandSeparators = sepLive",
@@ -224,6 +238,18 @@ TEST_F(MoxEditTest, FormFilesKeepEveryChangedProperty)
     EXPECT_EQ(price2->GetText(), "1.23");
     EXPECT_EQ(rate2->GetText(), "12.50%");
     EXPECT_EQ(rate2->GetValue(), 12.5);
+    auto* address2 = dynamic_cast<TMoxIPEdit*>(copy->FindComponent("Address1"));
+    auto* money2 = dynamic_cast<TMoxCurrEdit*>(copy->FindComponent("Money1"));
+    auto* wide2 = dynamic_cast<TMoxLongCurrEdit*>(copy->FindComponent("Wide1"));
+    auto* exact2 = dynamic_cast<TMoxCurrencyEdit*>(copy->FindComponent("Exact1"));
+    ASSERT_TRUE(address2 && money2 && wide2 && exact2) << written;
+    EXPECT_EQ(address2->GetText(), "192.168.1.1");
+    EXPECT_EQ(address2->GetBoundLower(), "10.0.0.0");
+    EXPECT_EQ(money2->GetText(), "(EUR1.50)");
+    EXPECT_EQ(money2->GetValue().Scaled(), -15000);
+    EXPECT_EQ(wide2->GetValue().Scaled(), 1234567895000);
+    EXPECT_EQ(exact2->GetDecimalPlaces(), 6);
+    EXPECT_EQ(exact2->GetValue().Scaled(), 30001);
 }
 
 }  // namespace

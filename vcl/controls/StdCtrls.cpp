@@ -476,6 +476,12 @@ void TCustomEdit::CreateWnd()
     UpdateHeight();
 }
 
+void TCustomEdit::Loaded()
+{
+    inherited::Loaded();
+    UpdateHeight();
+}
+
 void TCustomEdit::DestroyWnd()
 {
     // The modify flag outlives the window (RecreateWnd keeps it).
@@ -544,7 +550,12 @@ void TCustomEdit::UpdateHeight()
     TControlStyle style = GetControlStyle();
     if (FAutoSize && FBorderStyle == bsSingle) {
         SetControlStyle(style.Include(csFixedHeight));
-        AdjustHeight();
+        // While a form file is read, a window made early (its form is shown
+        // already) must not take the font's height before the file's
+        // AutoSize and Height are in; Loaded applies the rule then, as the
+        // VCL's window, made only after loading, does.
+        if (!GetComponentState().Contains(csLoading))
+            AdjustHeight();
     } else {
         SetControlStyle(style.Exclude(csFixedHeight));
     }

@@ -77,7 +77,7 @@ TEST_F(MoxComplexEditTest, FormFileRoundTripsTheChangedProperties)
     EXPECT_EQ(read->GetWidth(), 200);
     EXPECT_EQ(read->GetRealPortion(), -2.5L);
     EXPECT_EQ(read->GetImaginaryPortion(), 0.125L);
-    EXPECT_EQ(read->GetFirstEdit()->GetText(), "2.500");  // the modulus
+    EXPECT_EQ(read->GetFirstEdit()->GetText(), "2.503");  // the modulus, |-2.5 + 0.125i|
     // Laid out for the width read: no brackets, two halves of 195.
     EXPECT_EQ(read->GetSecondEdit()->GetLeft(), 97 + 5);
     EXPECT_EQ(WriteComponentText(read), text);

@@ -106,8 +106,10 @@ void TMoxDbCustomComboBox::SetReadOnly(bool Value)
 
 bool TMoxDbCustomComboBox::AcceptsChar(char Key) const
 {
+    // Only a combo with an edit part makes typed characters its text, which
+    // the field takes; in a drop-down list they search the items.
     const TField* field = GetField();
-    return !field || field->IsValidChar(Key);
+    return !field || !HasEditPart() || field->IsValidChar(Key);
 }
 
 void TMoxDbCustomComboBox::CommitValue()

@@ -74,6 +74,8 @@ public:
     void SetItemIndex(vcl::Integer Value);
     // Setting the font recolours.
     void SetFont(vcl::TFont* Value);
+    // The first parent sets the items up.
+    void SetParent(vcl::TWinControl* AParent) override;
     // Suspend colour updates and border painting; EndUpdate runs UpdateColors.
     void BeginUpdate() { FCore.BeginUpdate(); }
     void EndUpdate() { FCore.EndUpdate(); }
@@ -126,7 +128,6 @@ protected:
     void CommitValue() override {}
 
     void Loaded() override;
-    void SetParent(vcl::TWinControl* AParent) override;
     void DrawItem(vcl::Integer Index, vcl::TRect Rect, vcl::TOwnerDrawState State) override;
 
     void CMEnter(vcl::TMessage& Message) override;

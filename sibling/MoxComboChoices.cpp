@@ -60,7 +60,9 @@ void TMoxMonthChoice::LoadItems()
 
 void TMoxMonthChoice::SetMonth(Word Value)
 {
-    if (Value == FMonth)
+    // Compared with the month the list shows, which the user may have
+    // changed since it was last read.
+    if (Value == GetMonth())
         return;
     if (Value <= 12) {
         FMonth = Value;
@@ -138,7 +140,7 @@ void TMoxDOWChoice::LoadItems()
 
 void TMoxDOWChoice::SetDOW(Word Value)
 {
-    if (Value == FDOW)
+    if (Value == GetDOW())
         return;
     if (Value <= 7) {
         FDOW = Value;

@@ -205,7 +205,7 @@ protected:
     void CMFontChanged(vcl::TMessage& Message) override;
 
 private:
-    TMoxMemoText FValue{FCore};
+    TMoxMemoText FValue{FCore, {.Save = [this] { return GetRTF(); }, .Load = [this](const vcl::String& Rtf) { SetRTF(Rtf); }}};
     TMoxMemoCore FCore;
 };
 

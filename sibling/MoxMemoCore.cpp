@@ -349,14 +349,17 @@ void TMoxMemoText::FocusChanged(bool Focused)
 {
     if (!Focused)
         return;
-    FEntryText = FCore.Memo().GetText();
+    FEntryText = FContents.Save ? FContents.Save() : FCore.Memo().GetText();
     FEntryNull = FCore.IsNull;
 }
 
 void TMoxMemoText::RestoreValue()
 {
     const LifetimeWatch alive(&FCore.Memo());
-    FCore.Memo().SetText(FEntryText);
+    if (FContents.Load)
+        FContents.Load(FEntryText);
+    else
+        FCore.Memo().SetText(FEntryText);
     if (alive)
         SetNull(FEntryNull);
 }

@@ -177,7 +177,14 @@ private:
 // its own, and Esc bringing back the text the editor had on entry.
 class TMoxMemoText : public TMoxMemoHost {
 public:
-    explicit TMoxMemoText(TMoxMemoCore& Core) : FCore(Core) {}
+    // How the editor's whole contents are read and put back (a rich edit's
+    // as RTF, so that Esc keeps the formatting); empty: the text.
+    struct TContents {
+        std::function<vcl::String()> Save;
+        std::function<void(const vcl::String&)> Load;
+    };
+
+    explicit TMoxMemoText(TMoxMemoCore& Core, TContents Contents = {}) : FCore(Core), FContents(std::move(Contents)) {}
 
     bool GetReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool Value);
@@ -198,8 +205,9 @@ public:
 
 private:
     TMoxMemoCore& FCore;
+    TContents FContents;
     bool FReadOnly = false;
-    // The text and null state on entry, which Esc brings back.
+    // The contents and null state on entry, which Esc brings back.
     vcl::String FEntryText;
     bool FEntryNull = false;
 };

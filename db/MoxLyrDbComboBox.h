@@ -1,12 +1,15 @@
 // The data-aware combo boxes: TMoxDbCustomComboBox binds a combo box to one
 // field, colours the box and its list from its own colour set, can paint a
 // flat border, filters typed characters and fills its list once it is
-// placed; TMoxDBComboBox edits a field through its text.
+// placed; TMoxDBComboBox edits a field through its text. What they share
+// with the plain combos of the sibling package (TMoxCustomComboBox and its
+// descendants) is the combo part (sibling/MoxComboCore.h); these classes
+// add the binding.
 #pragma once
 
 #include "db/MoxLyrDbBinding.h"
 #include "db/MoxLyrDbEdit.h"
-#include "sibling/MoxColors.h"
+#include "sibling/MoxComboCore.h"
 #include "vcl/controls/StdCtrls.h"
 #include "vcl/rtl/TypInfo.h"
 
@@ -14,7 +17,7 @@ namespace moxlyr {
 
 // ---------------------------------------------------------------- TMoxDbCustomComboBox
 
-class TMoxDbCustomComboBox : public vcl::TCustomComboBox {
+class TMoxDbCustomComboBox : public vcl::TCustomComboBox, protected TMoxComboHost {
 public:
     using inherited = vcl::TCustomComboBox;
 
@@ -24,45 +27,43 @@ public:
     static constexpr vcl::TColor DefaultColorBorderFocus = TMoxColorSet::DefaultColorBorderFocus;
     static constexpr vcl::TColor DefaultColorBorderUnfocus = TMoxColorSet::DefaultColorBorderUnfocus;
     static constexpr vcl::TColor DefaultColorDisabled = TMoxColorSet::DefaultColorDisabled;
-    static constexpr vcl::TColor DefaultColorFontHighlight = vcl::clHighlightText;
-    static constexpr vcl::TColor DefaultColorFontList = vcl::clWindowText;
-    static constexpr vcl::TColor DefaultColorHighlight = vcl::TColor(0x0000FF);
-    static constexpr vcl::TColor DefaultColorList = vcl::TColor(0xFFFF00);
+    static constexpr vcl::TColor DefaultColorFontHighlight = TMoxComboCore::DefaultColorFontHighlight;
+    static constexpr vcl::TColor DefaultColorFontList = TMoxComboCore::DefaultColorFontList;
+    static constexpr vcl::TColor DefaultColorHighlight = TMoxComboCore::DefaultColorHighlight;
+    static constexpr vcl::TColor DefaultColorList = TMoxComboCore::DefaultColorList;
     static constexpr vcl::TColor DefaultColorRO = TMoxColorSet::DefaultColorRO;
     static constexpr vcl::TColor DefaultColorRW = TMoxColorSet::DefaultColorRW;
-    static constexpr bool DefaultReadOnly = false;
-    static constexpr vcl::Integer DefaultWidth = 81;
-    static constexpr vcl::Integer DefaultItemHeight = 15;
+    static constexpr bool DefaultReadOnly = TMoxComboCore::DefaultReadOnly;
+    static constexpr vcl::Integer DefaultWidth = TMoxComboCore::DefaultWidth;
+    static constexpr vcl::Integer DefaultItemHeight = TMoxComboCore::DefaultItemHeight;
 
     explicit TMoxDbCustomComboBox(vcl::TComponent* AOwner);
     static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxDbCustomComboBox>& c);
 
     // Published.
-    bool GetFlat() const { return FBorder.GetFlat(); }
-    void SetFlat(bool Value);
-    vcl::Integer GetFlatBorder() const { return FBorder.GetFlatBorder(); }
-    vcl::TColor GetColorFocus() const { return FColors.GetColorFocus(); }
-    void SetColorFocus(vcl::TColor Value) { FColors.SetColorFocus(Value); }
-    vcl::TColor GetColorBorderFocus() const { return FColors.GetColorBorderFocus(); }
-    void SetColorBorderFocus(vcl::TColor Value) { FColors.SetColorBorderFocus(Value); }
-    vcl::TColor GetColorBorderUnfocus() const { return FColors.GetColorBorderUnfocus(); }
-    void SetColorBorderUnfocus(vcl::TColor Value) { FColors.SetColorBorderUnfocus(Value); }
-    vcl::TColor GetColorDisabled() const { return FColors.GetColorDisabled(); }
-    void SetColorDisabled(vcl::TColor Value) { FColors.SetColorDisabled(Value); }
-    // The list's colours: item text, selected item text, selected item and
-    // item backgrounds, used when the items are owner-drawn.
-    vcl::TColor GetColorFontHighlight() const { return FColorFontHighlight; }
-    void SetColorFontHighlight(vcl::TColor Value) { SetListColor(FColorFontHighlight, Value); }
-    vcl::TColor GetColorFontList() const { return FColorFontList; }
-    void SetColorFontList(vcl::TColor Value) { SetListColor(FColorFontList, Value); }
-    vcl::TColor GetColorHighlight() const { return FColorHighlight; }
-    void SetColorHighlight(vcl::TColor Value) { SetListColor(FColorHighlight, Value); }
-    vcl::TColor GetColorList() const { return FColorList; }
-    void SetColorList(vcl::TColor Value) { SetListColor(FColorList, Value); }
-    vcl::TColor GetColorRO() const { return FColors.GetColorRO(); }
-    void SetColorRO(vcl::TColor Value) { FColors.SetColorRO(Value); }
-    vcl::TColor GetColorRW() const { return FColors.GetColorRW(); }
-    void SetColorRW(vcl::TColor Value) { FColors.SetColorRW(Value); }
+    bool GetFlat() const { return FCore.Border.GetFlat(); }
+    void SetFlat(bool Value) { FCore.SetFlat(Value); }
+    vcl::Integer GetFlatBorder() const { return FCore.Border.GetFlatBorder(); }
+    vcl::TColor GetColorFocus() const { return FCore.Colors.GetColorFocus(); }
+    void SetColorFocus(vcl::TColor Value) { FCore.Colors.SetColorFocus(Value); }
+    vcl::TColor GetColorBorderFocus() const { return FCore.Colors.GetColorBorderFocus(); }
+    void SetColorBorderFocus(vcl::TColor Value) { FCore.Colors.SetColorBorderFocus(Value); }
+    vcl::TColor GetColorBorderUnfocus() const { return FCore.Colors.GetColorBorderUnfocus(); }
+    void SetColorBorderUnfocus(vcl::TColor Value) { FCore.Colors.SetColorBorderUnfocus(Value); }
+    vcl::TColor GetColorDisabled() const { return FCore.Colors.GetColorDisabled(); }
+    void SetColorDisabled(vcl::TColor Value) { FCore.Colors.SetColorDisabled(Value); }
+    vcl::TColor GetColorFontHighlight() const { return FCore.GetColorFontHighlight(); }
+    void SetColorFontHighlight(vcl::TColor Value) { FCore.SetColorFontHighlight(Value); }
+    vcl::TColor GetColorFontList() const { return FCore.GetColorFontList(); }
+    void SetColorFontList(vcl::TColor Value) { FCore.SetColorFontList(Value); }
+    vcl::TColor GetColorHighlight() const { return FCore.GetColorHighlight(); }
+    void SetColorHighlight(vcl::TColor Value) { FCore.SetColorHighlight(Value); }
+    vcl::TColor GetColorList() const { return FCore.GetColorList(); }
+    void SetColorList(vcl::TColor Value) { FCore.SetColorList(Value); }
+    vcl::TColor GetColorRO() const { return FCore.Colors.GetColorRO(); }
+    void SetColorRO(vcl::TColor Value) { FCore.Colors.SetColorRO(Value); }
+    vcl::TColor GetColorRW() const { return FCore.Colors.GetColorRW(); }
+    void SetColorRW(vcl::TColor Value) { FCore.Colors.SetColorRW(Value); }
     const vcl::String& GetDataField() const { return FBinding.GetDataField(); }
     vcl::TDataSource* GetDataSource() const { return FBinding.GetDataSource(); }
     void SetDataSource(vcl::TDataSource* Value) { FBinding.SetDataSource(Value); }
@@ -71,30 +72,33 @@ public:
     bool GetReadOnly() const { return FBinding.GetReadOnly(); }
     void SetReadOnly(bool Value);
     // With it, a program's write of ItemIndex also counts as a change.
-    bool GetItemIndexChange() const { return FItemIndexChange; }
-    void SetItemIndexChange(bool Value) { FItemIndexChange = Value; }
-    bool GetColor_Defaults() const { return FColors.GetColor_Defaults(); }
-    const vcl::TNotifyEvent& GetOnMouseEnter() const { return FOnMouseEnter; }
-    void SetOnMouseEnter(const vcl::TNotifyEvent& Value) { FOnMouseEnter = Value; }
-    const vcl::TNotifyEvent& GetOnMouseExit() const { return FOnMouseExit; }
-    void SetOnMouseExit(const vcl::TNotifyEvent& Value) { FOnMouseExit = Value; }
+    bool GetItemIndexChange() const { return FCore.GetItemIndexChange(); }
+    void SetItemIndexChange(bool Value) { FCore.SetItemIndexChange(Value); }
+    bool GetColor_Defaults() const { return FCore.Colors.GetColor_Defaults(); }
+    const vcl::TNotifyEvent& GetOnMouseEnter() const { return FCore.GetOnMouseEnter(); }
+    void SetOnMouseEnter(const vcl::TNotifyEvent& Value) { FCore.SetOnMouseEnter(Value); }
+    const vcl::TNotifyEvent& GetOnMouseExit() const { return FCore.GetOnMouseExit(); }
+    void SetOnMouseExit(const vcl::TNotifyEvent& Value) { FCore.SetOnMouseExit(Value); }
 
     // Public.
     vcl::TField* GetField() const { return FBinding.GetField(); }
     vcl::Integer GetItemIndex() { return inherited::GetItemIndex(); }
     // A change of the index selects the item; with ItemIndexChange the
     // record goes into edit mode first and the change counts as the user's.
-    void SetItemIndex(vcl::Integer Value);
+    void SetItemIndex(vcl::Integer Value)
+    {
+        FCore.SetItemIndex(Value, [this] { Change(); });
+    }
     // Setting the font recolours.
     void SetFont(vcl::TFont* Value);
     // Suspend colour updates and border painting; EndUpdate runs UpdateColors.
-    void BeginUpdate() { FUpdateLock = true; }
-    void EndUpdate();
+    void BeginUpdate() { FCore.BeginUpdate(); }
+    void EndUpdate() { FCore.EndUpdate(); }
     // The text without surrounding blanks, and case-converted.
-    vcl::String TrimmedText() const;
-    vcl::String LowerText() const;
-    vcl::String UpperText() const;
-    vcl::String ProperText() const;
+    vcl::String TrimmedText() const { return FCore.TrimmedText(); }
+    vcl::String LowerText() const { return FCore.LowerText(); }
+    vcl::String UpperText() const { return FCore.UpperText(); }
+    vcl::String ProperText() const { return FCore.ProperText(); }
     // False without a name, a link, a dataset or an active dataset; a name
     // the dataset lacks raises its field-not-found error.
     bool IsIntegerField(const vcl::String& FieldName) const { return FBinding.IsIntegerField(FieldName); }
@@ -107,28 +111,39 @@ public:
 protected:
     // What a typed character does after OnKeyPress: Enter as Tab, the
     // character filter, edit mode, Esc.
-    virtual void KeyProcess(char& Key);
+    virtual void KeyProcess(char& Key) { FCore.KeyProcess(Key); }
     // Fills the list; the base shows the field.
-    virtual void LoadItems();
+    void LoadItems() override { DataChange(this); }
     // Loads the items once, at the first parenting or at the end of loading.
-    virtual void SetupItems();
+    void SetupItems() override { FCore.SetupItems(); }
 
 public:
     // Clamped to 1..2.
-    virtual void SetFlatBorder(vcl::Integer Value);
+    virtual void SetFlatBorder(vcl::Integer Value) { FCore.SetFlatBorder(Value); }
     virtual void SetDataField(const vcl::String& Value);
     // True reloads all ten colours from the suite settings and recolours.
-    virtual void SetColor_Defaults(bool Value) { FColors.SetColor_Defaults(Value); }
+    virtual void SetColor_Defaults(bool Value) { FCore.Colors.SetColor_Defaults(Value); }
 
 protected:
     virtual void DataChange(vcl::TObject* Sender);
     virtual void UpdateData(vcl::TObject* Sender);
 
 public:
-    virtual void SetColors2Defaults();
+    void SetColors2Defaults() override { FCore.LoadSuiteColors(); }
 
 protected:
     ~TMoxDbCustomComboBox() override;
+
+    // The data-aware side of the part.
+    bool ValueReadOnly() const override { return GetReadOnly(); }
+    bool AcceptsChar(char Key) const override;
+    bool BeginValueEdit() override { return FDataLink->Edit(); }
+    void MarkModified() override { FDataLink->Modified(); }
+    void FocusChanged(bool) override { FDataLink->Reset(); }
+    void RestoreValue() override { FDataLink->Reset(); }
+    // The record is written; when that raises, the combo keeps the focus
+    // with its text selected (no second attempt).
+    void CommitValue() override;
 
     void Loaded() override;
     void Notification(vcl::TComponent* AComponent, vcl::TOperation Operation) override;
@@ -153,10 +168,10 @@ protected:
     void Resize() override;
 
     bool IsDesigning() const { return GetComponentState().Contains(vcl::csDesigning); }
-    bool GetItemsSetUp() const { return FItemsSetUp; }
+    bool GetItemsSetUp() const { return FCore.GetItemsSetUp(); }
     // The index written without the ItemIndex rules: the display of a field
     // value, which must not count as a change.
-    void ShowItemIndex(vcl::Integer Value) { inherited::SetItemIndex(Value); }
+    void ShowItemIndex(vcl::Integer Value) { FCore.ShowItemIndex(Value); }
     // The text shown with no field: the name while designing.
     void ShowUnbound();
     // The field-type rule of the coded combos: with an active link and a
@@ -173,35 +188,7 @@ protected:
 
     TMoxFieldBinding FBinding;
     vcl::TFieldDataLink* const FDataLink;
-
-private:
-    void UpdateColors();
-    void FlattenControl();
-    void DisabledColorChanged();
-    void SetListColor(vcl::TColor& Color, vcl::TColor Value);
-    void SetFocused(bool Value);
-
-    TMoxColorSet FColors;
-    TMoxFlatBorder FBorder;
-    vcl::TColor FColorFontHighlight = DefaultColorFontHighlight;
-    vcl::TColor FColorFontList = DefaultColorFontList;
-    vcl::TColor FColorHighlight = DefaultColorHighlight;
-    vcl::TColor FColorList = DefaultColorList;
-    // The characters typing may insert; empty while read-only, when the
-    // saved copy holds the set to go back to.
-    vcl::TSysCharSet FValidChars{{' ', '\xFF'}};
-    vcl::TSysCharSet FSavedValidChars{{' ', '\xFF'}};
-    // The index when the list dropped down (or the items were set up): a
-    // read-only box goes back to it.
-    vcl::Integer FSavedItemIndex = -1;
-    bool FFocused = false;
-    bool FMouseInside = false;
-    bool FItemsSetUp = false;
-    bool FUpdateLock = false;
-    bool FItemIndexChange = false;
-    vcl::Integer FButtonWidth;
-    vcl::TNotifyEvent FOnMouseEnter;
-    vcl::TNotifyEvent FOnMouseExit;
+    TMoxComboCore FCore{*this, *this};
 };
 
 // ---------------------------------------------------------------- TMoxDBComboBox

@@ -1,7 +1,6 @@
 #include "db/MoxLyrDbCountryComboBox.h"
 
 #include "sibling/Moxlyr_rs_db.h"
-#include "vcl/controls/PublishedSets.h"
 
 using namespace vcl;
 
@@ -13,10 +12,6 @@ namespace {
     RegisterClass<TMoxDbCountryComboBox>();
     return true;
 }();
-
-// Each item carries its entry's place in the table as its object.
-TObject* PositionObject(Integer Position) { return reinterpret_cast<TObject*>(static_cast<intptr_t>(Position)); }
-Integer ObjectPosition(const TObject* Object) { return static_cast<Integer>(reinterpret_cast<intptr_t>(Object)); }
 
 }  // namespace
 
@@ -31,86 +26,12 @@ void TMoxDbCountryComboBox::RegisterProperties(TypInfo::ClassBuilder<TMoxDbCount
     using T = TMoxDbCountryComboBox;
     c.Property("StoreName", &T::GetStoreName, &T::SetStoreName, DefaultStoreName);
     c.Property("Width", &T::GetWidth, &T::SetWidth, DefaultWidth);
-    c.Property("Font", &T::GetFont, &T::SetFont).Stored(&TControl::IsFontStored);
-    published::CustomComboBox(c,
-                              {"Style", "Color", "Font", "ParentColor", "Text", "OnCloseUp", "OnEnter", "OnExit",
-                               "OnSelect", "Items", "Sorted"},
-                              DefaultItemHeight);
-}
-
-const TMoxCountry* TMoxDbCountryComboBox::Current() const
-{
-    return FPosition >= 0 && FPosition < static_cast<Integer>(MoxCountryList.size())
-               ? &MoxCountryList[static_cast<size_t>(FPosition)]
-               : nullptr;
-}
-
-String TMoxDbCountryComboBox::GetDisplayName() const
-{
-    const TMoxCountry* country = Current();
-    return country ? country->Name : String();
-}
-
-String TMoxDbCountryComboBox::GetISOA2() const
-{
-    const TMoxCountry* country = Current();
-    return country ? country->ISOA2 : String();
-}
-
-TMoxCountry TMoxDbCountryComboBox::GetCurrCountry() const
-{
-    const TMoxCountry* country = Current();
-    return country ? *country : TMoxCountry{};
-}
-
-void TMoxDbCountryComboBox::SetDisplayName(const String& Value)
-{
-    FPosition = CountryName2Pos(MoxCountryList, Value);
-    DisplayText();
-}
-
-void TMoxDbCountryComboBox::SetISOA2(const String& Value)
-{
-    FPosition = CountryISO2Pos(MoxCountryList, Value);
-    DisplayText();
-}
-
-void TMoxDbCountryComboBox::DisplayText()
-{
-    const TMoxCountry* country = Current();
-    if (GetItemsSetUp())
-        ShowItemIndex(country ? GetItems()->IndexOfObject(PositionObject(FPosition)) : -1);
-    TControl::SetText(country ? country->Name : String());
-}
-
-void TMoxDbCountryComboBox::LoadItems()
-{
-    // Filled unsorted, then sorted by name; each item keeps its table place.
-    SetSorted(false);
-    TStrings* items = GetItems();
-    items->Clear();
-    for (size_t i = 0; i < MoxCountryList.size(); ++i)
-        if (!MoxCountryList[i].Excluded)
-            items->AddObject(MoxCountryList[i].Name, PositionObject(static_cast<Integer>(i)));
-    SetSorted(true);
-    DisplayText();
-    ShowItemIndex(Current() ? items->IndexOfObject(PositionObject(FPosition)) : -1);
-}
-
-void TMoxDbCountryComboBox::TakeSelectedPosition()
-{
-    const Integer index = GetItemIndex();
-    FPosition = index >= 0 ? ObjectPosition(GetItems()->GetObjects(index)) : -1;
+    PublishCodedCombo(c);
 }
 
 void TMoxDbCountryComboBox::Change()
 {
-    TakeSelectedPosition();
-    const LifetimeWatch alive(this);
-    inherited::Change();
-    // A read-only box has put its old choice back.
-    if (alive)
-        TakeSelectedPosition();
+    FCountries.Change([this] { inherited::Change(); });
 }
 
 void TMoxDbCountryComboBox::SetDataField(const String& Value)
@@ -140,8 +61,7 @@ void TMoxDbCountryComboBox::UpdateData(TObject*)
     TField* field = GetField();
     if (!field)
         return;
-    const TMoxCountry* country = Current();
-    field->SetAsString(!country ? String() : FStoreName ? country->Name : country->ISOA2);
+    field->SetAsString(FStoreName ? GetDisplayName() : GetISOA2());
 }
 
 }  // namespace moxlyr

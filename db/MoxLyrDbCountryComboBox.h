@@ -1,10 +1,11 @@
 // The country combo box: the countries of the sibling's country table,
 // listed alphabetically; the field holds the chosen country's ISO two-letter
-// code or, with StoreName, its name.
+// code or, with StoreName, its name. The list and the choice are the
+// sibling's part (TMoxCountryChoice), which the plain twin holds too.
 #pragma once
 
 #include "db/MoxLyrDbComboBox.h"
-#include "sibling/MoxCountry.h"
+#include "sibling/MoxComboChoices.h"
 
 namespace moxlyr {
 
@@ -23,31 +24,25 @@ public:
 
     // Public. The chosen country by name or code; one the table does not
     // hold chooses none.
-    vcl::String GetDisplayName() const;
-    void SetDisplayName(const vcl::String& Value);
-    vcl::String GetISOA2() const;
-    void SetISOA2(const vcl::String& Value);
+    vcl::String GetDisplayName() const { return FCountries.GetDisplayName(); }
+    void SetDisplayName(const vcl::String& Value) { FCountries.SetDisplayName(Value); }
+    vcl::String GetISOA2() const { return FCountries.GetISOA2(); }
+    void SetISOA2(const vcl::String& Value) { FCountries.SetISOA2(Value); }
     // A copy of the chosen country's entry; an empty entry for none.
-    TMoxCountry GetCurrCountry() const;
+    TMoxCountry GetCurrCountry() const { return FCountries.GetCurrCountry(); }
     // Only string fields; another type raises EInvalidFieldType.
     void SetDataField(const vcl::String& Value) override;
 
 protected:
     ~TMoxDbCountryComboBox() override = default;
-    void LoadItems() override;
+    void LoadItems() override { FCountries.LoadItems(); }
     void DataChange(vcl::TObject* Sender) override;
     void UpdateData(vcl::TObject* Sender) override;
     virtual void ActiveChange(vcl::TObject* Sender);
     void Change() override;
 
 private:
-    void DisplayText();
-    const TMoxCountry* Current() const;
-    // The position becomes the selected item's (-1 for none).
-    void TakeSelectedPosition();
-
-    // The chosen entry's place in MoxCountryList; -1 for none.
-    vcl::Integer FPosition = -1;
+    TMoxCountryChoice FCountries{FCore};
     bool FStoreName = DefaultStoreName;
 };
 

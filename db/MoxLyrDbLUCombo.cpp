@@ -1,7 +1,6 @@
 #include "db/MoxLyrDbLUCombo.h"
 
-#include "sibling/MoxSettings.h"
-#include "vcl/controls/Forms.h"
+#include "sibling/MoxComboCore.h"
 
 using namespace vcl;
 
@@ -207,13 +206,6 @@ void TMoxDBLookupComboBox::KeyPress(char& Key)
         Key = 0;
 }
 
-void TMoxDBLookupComboBox::KeyProcess(char& Key)
-{
-    if (Key != '\r' || !MoxEnterAsTab)
-        return;
-    Key = 0;
-    if (TCustomForm* form = GetParentForm(this))
-        SendMessage(form->GetHandle(), WM_NEXTDLGCTL, 0, 0);
-}
+void TMoxDBLookupComboBox::KeyProcess(char& Key) { EnterAsTab(*this, Key); }
 
 }  // namespace moxlyr

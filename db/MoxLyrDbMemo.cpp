@@ -19,80 +19,88 @@ namespace {
 
 }  // namespace
 
-// ================================================================ TMoxMemoCore
+// ================================================================ TMoxMemoFieldLink
 
-TMoxMemoCore::TMoxMemoCore(TCustomMemo& Control, THooks Hooks)
-    : FControl(Control),
+TMoxMemoFieldLink::TMoxMemoFieldLink(TCustomMemo& Memo, TMoxMemoCore& Core, THooks Hooks)
+    : FMemo(Memo),
+      FCore(Core),
       FHooks(std::move(Hooks)),
-      FBinding(&Control, {.DataChange = TNotifyEvent([this](TObject*) { DataChange(); }),
-                          .EditingChange = TNotifyEvent([this](TObject*) { EditingChange(); }),
-                          .UpdateData = TNotifyEvent([this](TObject*) { UpdateData(); })}),
-      FColors({.UpdateColors = [this] { UpdateColors(); },
-               .DisabledColorChanged = [this] { EnabledChanged(); },
-               .SetColors2Defaults = [this] { FHooks.SetColors2Defaults(); }})
+      FBinding(&Memo, {.DataChange = TNotifyEvent([this](TObject*) { DataChange(); }),
+                       .EditingChange = TNotifyEvent([this](TObject*) { EditingChange(); }),
+                       .UpdateData = TNotifyEvent([this](TObject*) { UpdateData(); })})
 {
-    // The window takes no typing until the link edits a loaded memo.
-    SetWindowReadOnly(true);
 }
 
 // ---- the data link's notifications
 
-void TMoxMemoCore::DataChange()
+void TMoxMemoFieldLink::DataChange()
 {
     TField* field = FBinding.GetField();
     if (!field) {
-        FControl.SetText(IsDesigning() ? FControl.GetName() : String());
-        FMemoLoaded = false;
+        FMemo.SetText(IsDesigning() ? FMemo.GetName() : String());
+        FCore.MemoLoaded = false;
     } else {
-        FIsNull = field->GetIsNull();
+        FCore.IsNull = field->GetIsNull();
         if (field->GetIsBlob()) {
             // Entering edit mode reports a data change; reloading the same
             // contents then would move the caret under the user's first key
             // (a rich edit streams the whole text in again).
-            const bool unchanged = Link().GetEditing() && FMemoLoaded && FEditStart && *FEditStart == field->GetAsString();
+            const bool unchanged =
+                Link().GetEditing() && FCore.MemoLoaded && FEditStart && *FEditStart == field->GetAsString();
             if (unchanged) {
                 // The editor already holds the field's contents.
-            } else if (FAutoDisplay || (Link().GetEditing() && FMemoLoaded)) {
-                FMemoLoaded = false;
+            } else if (FAutoDisplay || (Link().GetEditing() && FCore.MemoLoaded)) {
+                FCore.MemoLoaded = false;
                 FHooks.LoadMemo();
             } else {
-                FControl.SetText("(" + field->GetDisplayLabel() + ")");
-                FMemoLoaded = false;
+                FMemo.SetText("(" + field->GetDisplayLabel() + ")");
+                FCore.MemoLoaded = false;
             }
         } else {
-            FControl.SetText(FFocused && Link().GetCanModify() ? field->GetText() : field->GetDisplayText());
-            FMemoLoaded = true;
+            FMemo.SetText(FCore.Focused && Link().GetCanModify() ? field->GetText() : field->GetDisplayText());
+            FCore.MemoLoaded = true;
         }
     }
-    if (FControl.HandleAllocated())
-        RedrawWindow(FControl.GetHandle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+    if (FMemo.HandleAllocated())
+        RedrawWindow(FMemo.GetHandle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
 }
 
-void TMoxMemoCore::LoadMemo()
+void TMoxMemoFieldLink::LoadMemoNow()
 {
     TField* field = FBinding.GetField();
-    if (FMemoLoaded || !field || !field->GetIsBlob())
+    if (FCore.MemoLoaded || !field || !field->GetIsBlob())
         return;
     try {
         FHooks.LoadBlob(*field);
-        FMemoLoaded = true;
+        FCore.MemoLoaded = true;
     } catch (const Exception& e) {
-        // Contents too large for the control show as a note, not a failure.
+        // Contents too large for the editor show as a note, not a failure.
         if (!FHooks.IsTooLarge(e))
             throw;
-        FControl.GetLines()->SetText("(" + e.Message() + ")");
+        FMemo.GetLines()->SetText("(" + e.Message() + ")");
     }
     EditingChange();
 }
 
-void TMoxMemoCore::EditingChange()
+void TMoxMemoFieldLink::EditingChange()
 {
     if (!Link().GetEditing())
         FEditStart.reset();
-    SetWindowReadOnly(!(Link().GetEditing() && FMemoLoaded));
+    FCore.UpdateWindowReadOnly();
 }
 
-void TMoxMemoCore::StartEdit()
+bool TMoxMemoFieldLink::WindowWritable() const
+{
+    return !FBinding.GetReadOnly() && Link().GetEditing() && FCore.MemoLoaded;
+}
+
+bool TMoxMemoFieldLink::AcceptsChar(char Key) const
+{
+    const TField* field = FBinding.GetField();
+    return !field || field->IsValidChar(Key);
+}
+
+void TMoxMemoFieldLink::BeginValueEdit()
 {
     TField* field = FBinding.GetField();
     if (!Link().GetEditing() && field && field->GetIsBlob())
@@ -100,18 +108,18 @@ void TMoxMemoCore::StartEdit()
     FHooks.StartEdit();
 }
 
-void TMoxMemoCore::UpdateData()
+void TMoxMemoFieldLink::UpdateData()
 {
     TField* field = FBinding.GetField();
     if (!field)
         return;
-    if (FIsNull)
+    if (FCore.IsNull)
         field->Clear();
     else
         FHooks.WriteField(*field);
 }
 
-void TMoxMemoCore::SetAutoDisplay(bool Value)
+void TMoxMemoFieldLink::SetAutoDisplay(bool Value)
 {
     if (FAutoDisplay == Value)
         return;
@@ -120,275 +128,60 @@ void TMoxMemoCore::SetAutoDisplay(bool Value)
         FHooks.LoadMemo();
 }
 
-// ---- null
+void TMoxMemoFieldLink::SetReadOnly(bool Value)
+{
+    if (FBinding.SetReadOnly(Value))
+        FCore.ReadOnlyChanged(Value);
+}
 
-void TMoxMemoCore::SetNull(bool Value)
+void TMoxMemoFieldLink::SetNull(bool Value)
 {
     TField* field = FBinding.GetField();
-    // A required field never takes a null.
     if (Value && field && field->GetRequired())
         Value = false;
-    if (Value == FIsNull)
-        return;
-    FIsNull = Value;
-    try {
-        if (Value && field && !field->GetIsNull()) {
-            Link().Edit();
-            field->Clear();
-        } else if (!Value && !FMemoLoaded) {
-            FHooks.LoadMemo();
+    FCore.ApplyNull(Value, [&] {
+        try {
+            if (Value && field && !field->GetIsNull()) {
+                Link().Edit();
+                field->Clear();
+            } else if (!Value && !FCore.MemoLoaded) {
+                FHooks.LoadMemo();
+            }
+        } catch (const std::exception&) {
+            // The flag and the display change all the same.
         }
-    } catch (const std::exception&) {
-        // The flag and the display change all the same (a dataset that
-        // cannot edit, say).
-    }
-    if (!GetReadOnlyFlag())
-        FControl.SetModified(true);
-    FHooks.DisplayText();
+    });
 }
 
-void TMoxMemoCore::DisplayText()
+void TMoxMemoFieldLink::FocusChanged(bool)
 {
-    if (FIsNull)
-        FControl.SetText(String());
-}
-
-// ---- keys and clipboard
-
-bool TMoxMemoCore::KeyPressBefore(char& Key)
-{
-    const auto key = static_cast<unsigned char>(Key);
-    if (key == 14 && FAllowKbdNull) {
-        const LifetimeWatch alive(&FControl);
-        SetNull(true);
-        if (alive && Assigned(FOnNull))
-            FOnNull(&FControl);
-        Key = 0;
-        return alive.Alive();
-    }
-    if (key >= 32) {
-        if (GetReadOnlyFlag()) {
-            Key = 0;
-            MessageBeep(0);
-        } else if (FIsNull) {
-            Link().Edit();
-            SetNull(false);
-        }
-    } else if (key == 1) {
-        FControl.SelectAll();
-        Key = 0;
-    }
-    return true;
-}
-
-void TMoxMemoCore::KeyPressAfter(char& Key)
-{
-    const auto key = static_cast<unsigned char>(Key);
-    if (!FMemoLoaded) {
-        // Only Enter does anything on the placeholder: it loads.
-        if (key == 13)
-            FHooks.LoadMemo();
-        Key = 0;
-        return;
-    }
-    TField* field = FBinding.GetField();
-    if (key >= 32 && field && !field->IsValidChar(Key)) {
-        MessageBeep(0);
-        Key = 0;
-        return;
-    }
-    switch (key) {
-    case 8:
-    case 9:
-    case 10:
-    case 13:
-    case 22:
-    case 24:
-        StartEdit();
-        break;
-    case 27:
-        // Esc gives the field's contents back, unchanged or not.
-        FEditStart.reset();
-        Link().Reset();
-        break;
-    default:
-        if (key >= 32)
-            StartEdit();
-        break;
-    }
-}
-
-bool TMoxMemoCore::BeforeClipboard(bool Paste)
-{
-    if (GetReadOnlyFlag())
-        return false;
-    StartEdit();
-    if (Paste)
-        FIsNull = false;
-    return true;
-}
-
-bool TMoxMemoCore::BeforeDblClick()
-{
-    if (FMemoLoaded)
-        return true;
-    FHooks.LoadMemo();
-    return false;
-}
-
-void TMoxMemoCore::Change()
-{
-    if (FMemoLoaded)
-        Link().Modified();
-    FMemoLoaded = true;
-}
-
-// ---- focus
-
-void TMoxMemoCore::SetFocused(bool Value)
-{
-    if (FFocused == Value)
-        return;
-    FFocused = Value;
-    // A non-blob field shows its edit text while focused.
     TField* field = FBinding.GetField();
     if (!field || !field->GetIsBlob())
         Link().Reset();
-    UpdateColors();
 }
 
-void TMoxMemoCore::Enter() { SetFocused(true); }
-
-void TMoxMemoCore::Entered()
+void TMoxMemoFieldLink::RestoreValue()
 {
-    if (SysLocale.FarEast && Link().GetCanModify())
-        SetWindowReadOnly(false);
+    FEditStart.reset();
+    Link().Reset();
 }
 
-void TMoxMemoCore::DoEnter()
+void TMoxMemoFieldLink::CommitValue()
 {
-    FControl.SetModified(false);
-}
-
-void TMoxMemoCore::ExitUpdate()
-{
-    FBinding.UpdateRecordOnExit([this] { FControl.SetFocus(); });
-}
-
-void TMoxMemoCore::Exited() { SetFocused(false); }
-
-// ---- look
-
-void TMoxMemoCore::SetFlat(bool Value)
-{
-    if (!FBorder.SetFlat(Value))
-        return;
-    if (Value)
-        FlattenControl();
-    else
-        FControl.RecreateWnd();  // the window paints its own 3-D edge again
-}
-
-void TMoxMemoCore::SetFlatBorder(Integer Value)
-{
-    if (FBorder.SetFlatBorder(Value) && FBorder.GetFlat())
-        FlattenControl();
-}
-
-void TMoxMemoCore::SetReadOnly(bool Value)
-{
-    if (!FBinding.SetReadOnly(Value))
-        return;
-    // Switching read-only off gives the window back to the link's editing
-    // state: a window that took typing while the record cannot be edited
-    // would hold text that no write can store.
-    SetWindowReadOnly(Value || !(Link().GetEditing() && FMemoLoaded));
-    UpdateColors();
-    if (MoxNoTabStopOnReadOnly)
-        FControl.SetTabStop(!Value);
-}
-
-void TMoxMemoCore::TakeParentColor()
-{
-    if (FColors.GetColorRW() != clNone)
-        return;
-    FControl.SetParentColor(false);
-    FControl.SetParentColor(true);
-}
-
-void TMoxMemoCore::UpdateColors()
-{
-    if (FUpdating)
-        return;
-    TakeParentColor();
-    if (FBorder.GetFlat()) {
-        FlattenControl();
-    } else {
-        const TColor color = FColors.Background({FControl.GetEnabled(), GetReadOnlyFlag(), FFocused});
-        if (color != clNone)
-            FControl.SetColor(color);
-    }
-    FControl.Invalidate();
-}
-
-void TMoxMemoCore::EndUpdate()
-{
-    FUpdating = false;
-    UpdateColors();
-}
-
-void TMoxMemoCore::EnabledChanged()
-{
-    // A disabled colour that is not set falls back as UpdateColors does.
-    if (FControl.GetEnabled() || FColors.GetColorDisabled() == clNone)
-        UpdateColors();
-    else
-        FControl.SetColor(FColors.GetColorDisabled());
-}
-
-void TMoxMemoCore::FlattenControl()
-{
-    if (FUpdating || !FControl.HandleAllocated())
-        return;
-    TakeParentColor();
-    const bool hot = !IsDesigning() && (FFocused || FMouseOver);
-    const TMoxColorSet::TFlatColors colors =
-        FColors.FlatColors({FControl.GetEnabled(), GetReadOnlyFlag(), hot}, FControl.GetColor());
-    FControl.SetColor(colors.Face);
-    FBorder.Paint(FControl.GetHandle(), colors);
-}
-
-void TMoxMemoCore::MouseEnter()
-{
-    FMouseOver = true;
-    const LifetimeWatch alive(&FControl);
-    if (FBorder.GetFlat())
-        FlattenControl();
-    if (alive && Assigned(FOnMouseEnter))
-        FOnMouseEnter(&FControl);
-}
-
-void TMoxMemoCore::MouseLeave()
-{
-    FMouseOver = false;
-    const LifetimeWatch alive(&FControl);
-    if (FBorder.GetFlat())
-        FlattenControl();
-    if (alive && Assigned(FOnMouseExit))
-        FOnMouseExit(&FControl);
+    FBinding.UpdateRecordOnExit([this] { FMemo.SetFocus(); });
 }
 
 // ================================================================ TMoxDbMemo
 
 TMoxDbMemo::TMoxDbMemo(TComponent* AOwner)
     : TCustomMemo(AOwner),
-      FCore(*this, {.LoadBlob = [this](TField& Field) { GetLines()->SetText(Field.GetAsString()); },
-                    .IsTooLarge = [](const std::exception& e) { return dynamic_cast<const EInvalidOperation*>(&e) != nullptr; },
-                    .WriteField = [this](TField& Field) { Field.SetText(GetText()); },
-                    .StartEdit = [this] { FCore.Link().Edit(); },
-                    .LoadMemo = [this] { LoadMemo(); },
-                    .DisplayText = [this] { DisplayText(); },
-                    .SetColors2Defaults = [this] { SetColors2Defaults(); }}),
+      FValue(*this, FCore,
+             {.LoadBlob = [this](TField& Field) { GetLines()->SetText(Field.GetAsString()); },
+              .IsTooLarge = [](const std::exception& e) { return dynamic_cast<const EInvalidOperation*>(&e) != nullptr; },
+              .WriteField = [this](TField& Field) { Field.SetText(GetText()); },
+              .StartEdit = [this] { FValue.Link().Edit(); },
+              .LoadMemo = [this] { LoadMemo(); }}),
+      FCore(*this, FValue, {.DisplayText = [this] { DisplayText(); }, .SetColors2Defaults = [this] { SetColors2Defaults(); }}),
       FPaintControl(std::make_unique<TPaintControl>(this, "EDIT"))
 {
     SetControlStyle(GetControlStyle() + TControlStyle{csReplicatable});
@@ -398,22 +191,16 @@ TMoxDbMemo::TMoxDbMemo(TComponent* AOwner)
 
 TMoxDbMemo::~TMoxDbMemo() = default;
 
-void TMoxDbMemo::RegisterProperties(TypInfo::ClassBuilder<TMoxDbMemo>& c) { PublishMemoFamily(c); }
-
-void TMoxDbMemo::SelectNone()
-{
-    SetSelLength(0);
-    SetSelStart(0);
-}
+void TMoxDbMemo::RegisterProperties(TypInfo::ClassBuilder<TMoxDbMemo>& c) { PublishDbMemoFamily(c); }
 
 bool TMoxDbMemo::ExecuteAction(TBasicAction* Action)
 {
-    return inherited::ExecuteAction(Action) || FCore.Binding().ExecuteAction(Action);
+    return inherited::ExecuteAction(Action) || FValue.Binding().ExecuteAction(Action);
 }
 
 bool TMoxDbMemo::UpdateAction(TBasicAction* Action)
 {
-    return inherited::UpdateAction(Action) || FCore.Binding().UpdateAction(Action);
+    return inherited::UpdateAction(Action) || FValue.Binding().UpdateAction(Action);
 }
 
 bool TMoxDbMemo::UseRightToLeftAlignment() const { return DBUseRightToLeftAlignment(this, GetField()); }
@@ -422,14 +209,14 @@ void TMoxDbMemo::Loaded()
 {
     inherited::Loaded();
     if (GetComponentState().Contains(csDesigning))
-        FCore.DataChange();
+        FValue.DataChange();
     FCore.UpdateColors();
 }
 
 void TMoxDbMemo::Notification(TComponent* AComponent, TOperation Operation)
 {
     inherited::Notification(AComponent, Operation);
-    FCore.Binding().Notification(AComponent, Operation);
+    FValue.Binding().Notification(AComponent, Operation);
 }
 
 void TMoxDbMemo::WndProc(TMessage& Message)
@@ -441,90 +228,27 @@ void TMoxDbMemo::WndProc(TMessage& Message)
     inherited::WndProc(Message);
 }
 
-void TMoxDbMemo::Change()
-{
-    FCore.Change();
-    inherited::Change();
-}
+void TMoxDbMemo::Change() { FCore.Change([this] { inherited::Change(); }); }
 
 void TMoxDbMemo::KeyDown(Word& Key, TShiftState Shift)
 {
-    const LifetimeWatch alive(this);
-    inherited::KeyDown(Key, Shift);
-    if (alive && FCore.GetMemoLoaded() && (Key == VK_DELETE || (Key == VK_INSERT && Shift.Contains(ssShift))))
-        FCore.StartEdit();
+    FCore.KeyDown(Key, Shift, TMoxMemoCore::TEditKeys::Memo, [&] { inherited::KeyDown(Key, Shift); });
 }
 
-void TMoxDbMemo::KeyPress(char& Key)
-{
-    const LifetimeWatch alive(this);
-    if (!FCore.KeyPressBefore(Key))
-        return;
-    inherited::KeyPress(Key);
-    if (!alive) {
-        Key = 0;
-        return;
-    }
-    FCore.KeyPressAfter(Key);
-}
-
-void TMoxDbMemo::DoEnter()
-{
-    FCore.DoEnter();
-    const LifetimeWatch alive(this);
-    inherited::DoEnter();
-    if (alive)
-        FCore.UpdateColors();
-}
-
-void TMoxDbMemo::DoExit()
-{
-    FCore.DoExit();
-    inherited::DoExit();
-}
-
-void TMoxDbMemo::CMEnter(TMessage& Message)
-{
-    FCore.Enter();
-    const LifetimeWatch alive(this);
-    inherited::CMEnter(Message);
-    if (alive)
-        FCore.Entered();
-}
-
-void TMoxDbMemo::CMExit(TMessage& Message)
-{
-    const LifetimeWatch alive(this);
-    FCore.ExitUpdate();
-    if (!alive)
-        return;
-    FCore.Exited();
-    inherited::CMExit(Message);
-}
+void TMoxDbMemo::KeyPress(char& Key) { FCore.KeyPress(Key, [&] { inherited::KeyPress(Key); }); }
+void TMoxDbMemo::DoEnter() { FCore.DoEnter([this] { inherited::DoEnter(); }); }
+void TMoxDbMemo::DoExit() { FCore.DoExit([this] { inherited::DoExit(); }); }
+void TMoxDbMemo::CMEnter(TMessage& Message) { FCore.CMEnter([&] { inherited::CMEnter(Message); }); }
+void TMoxDbMemo::CMExit(TMessage& Message) { FCore.CMExit([&] { inherited::CMExit(Message); }); }
 
 void TMoxDbMemo::WMLButtonDblClk(TMessage& Message)
 {
-    if (FCore.BeforeDblClick())
-        inherited::WMLButtonDblClk(Message);
+    FCore.WMLButtonDblClk([&] { inherited::WMLButtonDblClk(Message); });
 }
 
-void TMoxDbMemo::WMCut(TMessage& Message)
-{
-    if (FCore.BeforeClipboard(false))
-        inherited::WMCut(Message);
-}
-
-void TMoxDbMemo::WMPaste(TMessage& Message)
-{
-    if (FCore.BeforeClipboard(true))
-        inherited::WMPaste(Message);
-}
-
-void TMoxDbMemo::WMUndo(TMessage& Message)
-{
-    if (FCore.BeforeClipboard(false))
-        inherited::WMUndo(Message);
-}
+void TMoxDbMemo::WMCut(TMessage& Message) { FCore.WMCut([&] { inherited::WMCut(Message); }); }
+void TMoxDbMemo::WMPaste(TMessage& Message) { FCore.WMPaste([&] { inherited::WMPaste(Message); }); }
+void TMoxDbMemo::WMUndo(TMessage& Message) { FCore.WMUndo([&] { inherited::WMUndo(Message); }); }
 
 String TMoxDbMemo::ReplicaText() const
 {
@@ -533,7 +257,7 @@ String TMoxDbMemo::ReplicaText() const
         return String();
     if (!field->GetIsBlob())
         return field->GetDisplayText();
-    if (FCore.GetAutoDisplay())
+    if (FValue.GetAutoDisplay())
         return AdjustLineBreaks(field->GetAsString());
     return "(" + field->GetDisplayLabel() + ")";
 }
@@ -553,37 +277,16 @@ void TMoxDbMemo::WMPaint(TMessage& Message)
     SendMessage(paint, WM_PAINT, Message.WParam, 0);
 }
 
-void TMoxDbMemo::WMNCPaint(TMessage& Message)
-{
-    inherited::WMNCPaint(Message);
-    if (FCore.Border().GetFlat())
-        FCore.FlattenControl();
-}
-
-void TMoxDbMemo::CMGetDataLink(TMessage& Message) { FCore.Binding().AnswerGetDataLink(Message); }
+void TMoxDbMemo::WMNCPaint(TMessage& Message) { FCore.WMNCPaint([&] { inherited::WMNCPaint(Message); }); }
+void TMoxDbMemo::CMGetDataLink(TMessage& Message) { FValue.Binding().AnswerGetDataLink(Message); }
 
 void TMoxDbMemo::CMEnabledChanged(TMessage& Message)
 {
-    inherited::CMEnabledChanged(Message);
-    FCore.EnabledChanged();
+    FCore.CMEnabledChanged([&] { inherited::CMEnabledChanged(Message); });
 }
 
-void TMoxDbMemo::CMMouseEnter(TMessage& Message)
-{
-    inherited::CMMouseEnter(Message);
-    FCore.MouseEnter();
-}
-
-void TMoxDbMemo::CMMouseLeave(TMessage& Message)
-{
-    inherited::CMMouseLeave(Message);
-    FCore.MouseLeave();
-}
-
-void TMoxDbMemo::CMFontChanged(TMessage& Message)
-{
-    inherited::CMFontChanged(Message);
-    FCore.UpdateColors();
-}
+void TMoxDbMemo::CMMouseEnter(TMessage& Message) { FCore.CMMouseEnter([&] { inherited::CMMouseEnter(Message); }); }
+void TMoxDbMemo::CMMouseLeave(TMessage& Message) { FCore.CMMouseLeave([&] { inherited::CMMouseLeave(Message); }); }
+void TMoxDbMemo::CMFontChanged(TMessage& Message) { FCore.CMFontChanged([&] { inherited::CMFontChanged(Message); }); }
 
 }  // namespace moxlyr

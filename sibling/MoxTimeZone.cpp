@@ -536,4 +536,12 @@ void GetTimeZoneDisplayStrings(const TMoxTimeZoneArray& Zones, vcl::TStrings* Li
         List->Add(z.DisplayName);
 }
 
+String TimeZoneDisplayName(const String& DisplayName, const String& GMTStr)
+{
+    const size_t gmt = DisplayName.find("GMT");
+    if (GMTStr == "GMT" || gmt == String::npos)
+        return DisplayName;
+    return DisplayName.substr(0, gmt) + GMTStr + DisplayName.substr(gmt + 3);
+}
+
 }  // namespace moxlyr

@@ -85,4 +85,8 @@ void GetTimeZoneDaylightStrings(vcl::TStrings* List);
 // Fill List (cleared first) with the display names of Zones, in their order.
 void GetTimeZoneDisplayStrings(const TMoxTimeZoneArray& Zones, vcl::TStrings* List);
 
+// A display name in another notation for GMT: the first "GMT" (as
+// written) replaced by GMTStr, "(UTC+01:00) Europe/Berlin" for "UTC".
+vcl::String TimeZoneDisplayName(const vcl::String& DisplayName, const vcl::String& GMTStr);
+
 }  // namespace moxlyr

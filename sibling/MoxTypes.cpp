@@ -26,6 +26,8 @@ const auto& kMonthFormatType = RegisterEnum<TMoxMonthFormatType>(
     "TMoxMonthFormatType", {"mfNumber", "mfShortName", "mfLongName"});
 const auto& kDOWFormatType = RegisterEnum<TMoxDOWFormatType>(
     "TMoxDOWFormatType", {"dowNumber", "dowShortName", "dowLongName"});
+const auto& kEMUDisplay =
+    RegisterEnum<TMoxEMUDisplay>("TMoxEMUDisplay", {"emuCode", "emuName", "emuCodeName"});
 const auto& k2DigitYr =
     RegisterEnum<TMox2DigitYr>("TMox2DigitYr", {"dyAsTyped", "dyCutOff", "dyLatestPast"});
 const auto& kDateFormatType = RegisterEnum<TMoxDateFormatType>(

@@ -96,6 +96,8 @@ enum TNegativeFormatType : uint8_t {
 // How a month or a weekday is shown.
 enum TMoxMonthFormatType : uint8_t { mfNumber, mfShortName, mfLongName };
 enum TMoxDOWFormatType : uint8_t { dowNumber, dowShortName, dowLongName };
+// How a euro-area currency is shown: "DEM", "German mark", "DEM - German mark".
+enum TMoxEMUDisplay : uint8_t { emuCode, emuName, emuCodeName };
 
 // Expansion of two-digit years.
 enum TMox2DigitYr : uint8_t {

@@ -10,5 +10,6 @@ extern const vcl::String rsCurrencyFormat2;
 extern const vcl::String rsCurrencyFormat3;
 extern const vcl::String rsNotACurrency;
 extern const vcl::String rsCurrencyRange;
+extern const vcl::String rsNotEMUCurrency;
 
 }  // namespace moxlyr

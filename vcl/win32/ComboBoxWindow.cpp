@@ -349,6 +349,8 @@ void ComboWindow::SetDropped(bool show, WORD endCode, TOpenedBy by)
             else
                 FCompleteOnRelease = true;
         }
+        // The list opens on its selection, as far as a full list allows.
+        FList.SetTopIndex(std::min(std::max(FList.GetCurSel(), 0), std::max(FList.Count() - FVisibleItems, 0)));
         ShowDropList();
     } else {
         FDropped = false;

@@ -846,6 +846,26 @@ TEST_F(NativeWindowTest, ClickingAnItemOfTheDroppedListPicksItAndClosesTheList)
     EXPECT_EQ(SendMessage(combo, CB_GETCURSEL), 1);
 }
 
+TEST_F(NativeWindowTest, TheDroppedListOpensOnItsSelection)
+{
+    HWND combo = Make("COMBOBOX", CBS_DROPDOWNLIST | CBS_HASSTRINGS);
+    for (int i = 0; i < 10; ++i)
+        AddString(combo, ("item " + std::to_string(i)).c_str());
+    SendMessage(combo, CB_SETMINVISIBLE, 4);
+    const struct {
+        int Selected;
+        LRESULT Top;
+    } cases[] = {{-1, 0}, {2, 2}, {5, 5}, {8, 6}};  // the last page stays full
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Selected);
+        SendMessage(combo, CB_SETTOPINDEX, 0);
+        SendMessage(combo, CB_SETCURSEL, WPARAM(c.Selected));
+        SendMessage(combo, CB_SHOWDROPDOWN, true);
+        EXPECT_EQ(SendMessage(combo, CB_GETTOPINDEX), c.Top);
+        SendMessage(combo, CB_SHOWDROPDOWN, false);
+    }
+}
+
 TEST_F(NativeWindowTest, ComboEditTextAndListSelectionFollowEachOther)
 {
     HWND combo = Make("COMBOBOX", CBS_DROPDOWN | CBS_HASSTRINGS);

@@ -7,6 +7,7 @@
 #include "sibling/Moxlyr_rs_descstats.h"
 #include "sibling/Moxlyr_rs_math.h"
 #include "vcl/rtl/Streaming.h"
+#include "vcl/testing/Assertions.h"
 
 #include "../vcl/data/DataSetFixtures.h"
 #include "StatsReportLines.h"
@@ -26,8 +27,8 @@ using namespace moxlyr;
 using statstest::Lines;
 using statstest::LinesOf;
 using statstest::Line;
-using datatest::ExpectError;
 using datatest::Row;
+using vcl::testing::ThrowsWithMessage;
 
 namespace {
 
@@ -277,15 +278,16 @@ TEST_F(MoxLyrDbDescStatsTest, MissingSourceDatasetOrFieldIsReportedByName)
         Load({1, 2});
         stats->RefreshStats();
         c.Break();
-        ExpectError<EDatabaseError>([&] { stats->RefreshStats(); }, c.Message);
+        EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { stats->RefreshStats(); }, c.Message));
         EXPECT_EQ(stats->GetNoOfValues(), 2);
         EXPECT_EQ(stats->GetSum(), 3);
     }
     // An unknown name is refused when the link binds it, and again when the
     // values are collected.
     Load({1, 2});
-    ExpectError<EDatabaseError>([&] { stats->SetDataField("Nope"); }, "Stats1: Field 'Nope' not found");
-    ExpectError<EDatabaseError>([&] { stats->RefreshStats(); }, "Stats1: Field 'Nope' not found");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { stats->SetDataField("Nope"); },
+                                                  "Stats1: Field 'Nope' not found"));
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { stats->RefreshStats(); }, "Stats1: Field 'Nope' not found"));
 }
 
 TEST_F(MoxLyrDbDescStatsTest, ValueThatIsNotANumberStopsCollectingAndKeepsTheResults)

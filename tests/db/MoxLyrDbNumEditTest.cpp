@@ -503,23 +503,12 @@ const FieldTypeCase kFieldTypeCases[] = {
     {"percent edit on a date", Kind::Percent, "Day", &rsFloatOnly},
 };
 
-template <class F>
-void ExpectInvalidFieldType(F&& Action, const String& Message)
-{
-    try {
-        Action();
-        ADD_FAILURE() << "no exception; expected: " << Message;
-    } catch (const EInvalidFieldType& e) {
-        EXPECT_EQ(e.Message(), Message);
-    }
-}
-
 TEST_P(NumEditTest, WrongFieldTypeIsRefusedWhenBound)
 {
     for (const FieldTypeCase& c : kFieldTypeCases) {
         SCOPED_TRACE(c.Name);
         auto& edit = MakeEdit(c.K, "");
-        ExpectInvalidFieldType([&] { edit.SetDataField(c.Field); }, *c.Message);
+        EXPECT_TRUE(ThrowsWithMessage<EInvalidFieldType>([&] { edit.SetDataField(c.Field); }, *c.Message));
         EXPECT_EQ(edit.GetDataField(), "");
         Discard(edit);
     }
@@ -532,7 +521,7 @@ TEST_P(NumEditTest, WrongFieldTypeIsRefusedWhenTheDataSetOpens)
         GetDataSet().Close();
         auto& edit = MakeEdit(c.K, c.Field);  // not checked while closed
         EXPECT_EQ(edit.GetDataField(), c.Field);
-        ExpectInvalidFieldType([&] { GetDataSet().Open(); }, *c.Message);
+        EXPECT_TRUE(ThrowsWithMessage<EInvalidFieldType>([&] { GetDataSet().Open(); }, *c.Message));
         Discard(edit);
     }
 }
@@ -546,7 +535,7 @@ TEST_P(NumEditTest, AutoIncrementFieldIsNoIntegerField)
     source->SetDataSet(table);
     auto& edit = AddControl<TMoxDbPosEdit>("Num");
     edit.SetDataSource(source);
-    ExpectInvalidFieldType([&] { edit.SetDataField("Id"); }, rsIntOnly);
+    EXPECT_TRUE(ThrowsWithMessage<EInvalidFieldType>([&] { edit.SetDataField("Id"); }, rsIntOnly));
 }
 
 // ---------------------------------------------------------------- bounds

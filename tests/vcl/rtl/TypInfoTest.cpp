@@ -1,5 +1,7 @@
 #include "vcl/rtl/TypInfo.h"
 
+#include "vcl/testing/Assertions.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +9,7 @@
 
 using namespace vcl;
 using namespace vcl::TypInfo;
+using vcl::testing::ThrowsWithMessage;
 
 namespace {
 
@@ -138,17 +141,6 @@ public:
     std::vector<TObject*> Changes;
 };
 
-template <class E, class F>
-void ExpectError(F&& action, const std::string& message)
-{
-    try {
-        action();
-        ADD_FAILURE() << "no exception, expected: " << message;
-    } catch (const E& e) {
-        EXPECT_EQ(e.Message(), message);
-    }
-}
-
 class TypInfoTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -220,7 +212,8 @@ TEST_F(TypInfoTest, LookupIgnoresCaseAndReportsMissingProperties)
     EXPECT_EQ(GetPropInfo(Widget, "Height"), nullptr);
     EXPECT_TRUE(IsPublishedProp(Widget, "caption"));
     EXPECT_FALSE(IsPublishedProp(Widget, "Height"));
-    ExpectError<EPropertyError>([&] { GetOrdProp(Widget, "Height"); }, "Property Height does not exist");
+    EXPECT_TRUE(ThrowsWithMessage<EPropertyError>([&] { GetOrdProp(Widget, "Height"); },
+                                                  "Property Height does not exist"));
 }
 
 TEST_F(TypInfoTest, TypedAccessorsReadAndWriteThroughTheClassAccessors)
@@ -268,7 +261,7 @@ TEST_F(TypInfoTest, BadValuesAndKindsRaisePropertyErrors)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        ExpectError<EPropertyError>(c.Action, c.Message);
+        EXPECT_TRUE(ThrowsWithMessage<EPropertyError>(c.Action, c.Message));
     }
     EXPECT_EQ(Widget->GetShape(), shSquare);
     EXPECT_EQ(Widget->GetSmall(), 0);
@@ -348,10 +341,10 @@ TEST_F(TypInfoTest, EventsBindToPublishedMethodsByName)
 TEST_F(TypInfoTest, EventBindingRejectsUnknownAndMismatchedMethods)
 {
     PPropInfo onChange = GetPropInfo(Widget, "OnChange");
-    ExpectError<EPropertyError>([&] { BindMethodProp(Widget, onChange, Form.get(), "Nope"); },
-        "Method Nope does not exist");
-    ExpectError<EPropertyError>([&] { BindMethodProp(Widget, onChange, Form.get(), "WidgetCount"); },
-        "Method WidgetCount does not match the parameters of OnChange");
+    EXPECT_TRUE(ThrowsWithMessage<EPropertyError>([&] { BindMethodProp(Widget, onChange, Form.get(), "Nope"); },
+        "Method Nope does not exist"));
+    EXPECT_TRUE(ThrowsWithMessage<EPropertyError>([&] { BindMethodProp(Widget, onChange, Form.get(), "WidgetCount"); },
+        "Method WidgetCount does not match the parameters of OnChange"));
     EXPECT_FALSE(Widget->GetOnChange().Assigned());
 }
 
@@ -378,7 +371,8 @@ TEST_F(TypInfoTest, VariantAccessConvertsByKind)
     EXPECT_EQ(Widget->GetCaption(), "5");
     SetPropValue(Widget, "Letter", Variant("z"));
     EXPECT_EQ(Widget->GetLetter(), 'z');
-    ExpectError<EPropertyError>([&] { GetPropValue(Widget, "Buddy"); }, "Invalid property type: TComponent");
+    EXPECT_TRUE(ThrowsWithMessage<EPropertyError>([&] { GetPropValue(Widget, "Buddy"); },
+                                                  "Invalid property type: TComponent"));
 }
 
 TEST_F(TypInfoTest, RegisteredClassesAreFoundByNameAndCreatedWithAnOwner)
@@ -386,7 +380,7 @@ TEST_F(TypInfoTest, RegisteredClassesAreFoundByNameAndCreatedWithAnOwner)
     ASSERT_EQ(&FindClass("TWideWidget"), &ClassInfoOf<TWideWidget>());
     EXPECT_EQ(GetClass("twidget"), &ClassInfoOf<TWidget>());  // ancestors come along
     EXPECT_EQ(GetClass("TNoSuchThing"), nullptr);
-    ExpectError<EClassNotFound>([] { FindClass("TNoSuchThing"); }, "Class TNoSuchThing not found");
+    EXPECT_TRUE(ThrowsWithMessage<EClassNotFound>([] { FindClass("TNoSuchThing"); }, "Class TNoSuchThing not found"));
     EXPECT_TRUE(FindClass("TComponent").GetCanCreate());
 
     TComponent* made = FindClass("TWideWidget").CreateComponent(Form.get());

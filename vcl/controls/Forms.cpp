@@ -734,7 +734,7 @@ bool TApplication::IsPopupMsg(const MSG& Msg)
     if (onPopup) {
         // The window holding the capture gets presses from anywhere: only a
         // point on the pop-up itself counts as inside.
-        POINT p{int16_t(LOWORD(uintptr_t(Msg.lParam))), int16_t(HIWORD(uintptr_t(Msg.lParam)))};
+        POINT p = PointFromLParam(Msg.lParam);
         vcl::ClientToScreen(Msg.hwnd, &p);
         RECT bounds;
         GetWindowRect(own, &bounds);

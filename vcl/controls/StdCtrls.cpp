@@ -1748,7 +1748,7 @@ void TCustomListBox::SetTopIndex(int32_t Value)
 
 int32_t TCustomListBox::ItemAtPos(TPoint Pos, bool Existing)
 {
-    const LRESULT result = SendMessage(GetHandle(), LB_ITEMFROMPOINT, 0, MAKELPARAM(WORD(Pos.X), WORD(Pos.Y)));
+    const LRESULT result = SendMessage(GetHandle(), LB_ITEMFROMPOINT, 0, PointToLParam(Pos));
     const bool outside = HIWORD(uintptr_t(result)) != 0;
     if (FItems->GetCount() == 0 || (Existing && outside))
         return Existing ? -1 : FItems->GetCount();

@@ -272,14 +272,14 @@ LRESULT EditWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
         // Taking the focus runs the VCL's enter handlers, which may free us.
         if (!TakeFocus(FHwnd, this))
             return 0;
-        FModel.MoveTo(PosFromPoint(int16_t(LOWORD(uintptr_t(lParam))), int16_t(HIWORD(uintptr_t(lParam)))),
+        FModel.MoveTo(PosFromPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)),
                       (wParam & MK_SHIFT) != 0);
         SetCapture(FHwnd);
         FDragging = true;
         return 0;
     case WM_MOUSEMOVE:
         if (FDragging)
-            FModel.MoveTo(PosFromPoint(int16_t(LOWORD(uintptr_t(lParam))), int16_t(HIWORD(uintptr_t(lParam)))), true);
+            FModel.MoveTo(PosFromPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)), true);
         return 0;
     case WM_LBUTTONUP:
         if (FDragging && GetCapture() == FHwnd)
@@ -290,7 +290,7 @@ LRESULT EditWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
         FDragging = false;
         return 0;
     case WM_LBUTTONDBLCLK: {
-        const auto [start, end] = FModel.WordAt(PosFromPoint(int16_t(LOWORD(uintptr_t(lParam))), int16_t(HIWORD(uintptr_t(lParam)))));
+        const auto [start, end] = FModel.WordAt(PosFromPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
         FModel.SetSel(int64_t(start), int64_t(end));
         return 0;
     }
@@ -302,14 +302,14 @@ LRESULT EditWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_ERASEBKGND:
         return true;  // WM_PAINT fills the background
     case EM_CHARFROMPOS: {
-        const size_t pos = PosFromPoint(int16_t(LOWORD(uintptr_t(lParam))), int16_t(HIWORD(uintptr_t(lParam))));
+        const size_t pos = PosFromPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
         return static_cast<LRESULT>(MAKELPARAM(WORD(pos), WORD(FModel.LineFromChar(pos))));
     }
     case EM_POSFROMCHAR: {
         if (wParam > FModel.GetText().size())
             return -1;
         const POINT pt = PointFromPos(static_cast<size_t>(wParam));
-        return static_cast<LRESULT>(MAKELPARAM(WORD(pt.X), WORD(pt.Y)));
+        return static_cast<LRESULT>(PointToLParam(pt));
     }
     case WM_CUT: FModel.Cut(); return 0;
     case WM_COPY: FModel.Copy(); return 0;

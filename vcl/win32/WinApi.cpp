@@ -223,19 +223,16 @@ void RecalcClient(HWND h)
     w->Client = c;
 }
 
-LPARAM PackPoint(int x, int y) { return MAKELPARAM(uint16_t(int16_t(x)), uint16_t(int16_t(y))); }
-
 void SendMoveAndSize(HWND h, bool moved, bool sized)
 {
     Window* w = Find(h);
     if (!w)
         return;
     if (sized)
-        SendMessage(h, WM_SIZE, SIZE_RESTORED, PackPoint(w->Client.Width(), w->Client.Height()));
+        SendMessage(h, WM_SIZE, SIZE_RESTORED, MAKELPARAM(WORD(w->Client.Width()), WORD(w->Client.Height())));
     w = Find(h);
     if (w && moved)
-        SendMessage(h, WM_MOVE, 0,
-                    PackPoint(w->Rect.Left + w->Client.Left, w->Rect.Top + w->Client.Top));
+        SendMessage(h, WM_MOVE, 0, PointToLParam(POINT{w->Rect.Left + w->Client.Left, w->Rect.Top + w->Client.Top}));
 }
 
 HWND NextTopLevelToActivate(HWND except)
@@ -513,7 +510,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
             ReleaseCapture();
         return 0;
     case WM_NCHITTEST: {
-        const POINT p{int16_t(LOWORD(uintptr_t(lParam))), int16_t(HIWORD(uintptr_t(lParam)))};
+        const POINT p = PointFromLParam(lParam);
         const POINT origin = WindowOrigin(w);
         RECT window = w->Rect;
         OffsetRect(&window, origin.X - window.Left, origin.Y - window.Top);
@@ -534,9 +531,9 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_RBUTTONUP: {
         // Releasing the right button asks for a context menu, at the screen point.
-        POINT p{int16_t(LOWORD(uintptr_t(lParam))), int16_t(HIWORD(uintptr_t(lParam)))};
+        POINT p = PointFromLParam(lParam);
         ClientToScreen(hwnd, &p);
-        SendMessage(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), PackPoint(p.X, p.Y));
+        SendMessage(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), PointToLParam(p));
         return 0;
     }
     case WM_CONTEXTMENU:
@@ -1468,7 +1465,7 @@ bool SendMouseInput(UINT msg, POINT screenPoint)
         msg -= WM_LBUTTONDBLCLK - WM_LBUTTONDOWN;
     POINT p = screenPoint;
     ScreenToClient(target, &p);
-    return PostMessage(target, msg, MouseKeys(), PackPoint(p.X, p.Y)) != FALSE;
+    return PostMessage(target, msg, MouseKeys(), PointToLParam(p)) != FALSE;
 }
 
 // ---------------------------------------------------------------- timers

@@ -1,6 +1,8 @@
 #include "vcl/data/DBCtrls.h"
 
 #include "vcl/controls/Forms.h"
+#include "vcl/controls/Graphics.h"
+#include "vcl/win32/NativeControls.h"
 
 #include <algorithm>
 
@@ -69,9 +71,10 @@ bool TFieldDataLink::GetCanModify() const { return !GetReadOnly() && FField && F
 
 bool TFieldDataLink::Edit()
 {
+    const LifetimeWatch alive = Watch();
     if (GetCanModify())
         TDataLink::Edit();
-    return FEditing;
+    return alive && FEditing;
 }
 
 void TFieldDataLink::SetEditing(bool Value)
@@ -89,8 +92,10 @@ void TFieldDataLink::SetField(TField* Value)
     if (FField == Value)
         return;
     FField = Value;
+    const LifetimeWatch alive = Watch();
     EditingChanged();
-    RecordChanged(nullptr);
+    if (alive)
+        RecordChanged(nullptr);
 }
 
 void TFieldDataLink::UpdateField()
@@ -136,9 +141,11 @@ void TFieldDataLink::RecordChanged(TField* Field)
 {
     if (Field && Field != FField)
         return;
+    const LifetimeWatch alive = Watch();
     if (FOnDataChange)
         FOnDataChange(this);
-    FModified = false;
+    if (alive)
+        FModified = false;
 }
 
 void TFieldDataLink::UpdateData()
@@ -147,9 +154,40 @@ void TFieldDataLink::UpdateData()
         return;
     // When the control's handler raises, the flag stays set, so a retry
     // writes again.
+    const LifetimeWatch alive = Watch();
     if (FField && FOnUpdateData)
         FOnUpdateData(this);
-    FModified = false;
+    if (alive)
+        FModified = false;
+}
+
+// ---------------------------------------------------------------- TPaintControl
+
+TPaintControl::TPaintControl(TWinControl* AOwner, const String& ClassName) : FOwner(AOwner), FClassName(ClassName) {}
+
+TPaintControl::~TPaintControl() { DestroyHandle(); }
+
+HWND TPaintControl::GetHandle()
+{
+    if (FHandle && !IsWindow(FHandle))
+        FHandle = nullptr;
+    if (!FHandle) {
+        RegisterNativeClasses();
+        // Not visible: it only ever paints into the DC it is given.
+        FHandle = CreateWindowEx(0, FClassName.c_str(), "", WS_CHILD | ES_MULTILINE, 0, 0, FOwner->GetClientWidth(),
+                                 FOwner->GetClientHeight(), FOwner->GetHandle(), 0);
+        if (!FHandle)
+            throw EOutOfResources("Cannot create the window of class \"" + FClassName + "\"");
+        SendMessage(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(FOwner->GetFont()->GetHandle()), 0);
+    }
+    return FHandle;
+}
+
+void TPaintControl::DestroyHandle()
+{
+    if (FHandle && IsWindow(FHandle))
+        DestroyWindow(FHandle);
+    FHandle = nullptr;
 }
 
 // ================================================================ lookup controls

@@ -1,7 +1,9 @@
 #include "vcl/controls/StdCtrls.h"
-#include "vcl/controls/PublishedSets.h"
 
+#include "vcl/controls/Forms.h"
+#include "vcl/controls/PublishedSets.h"
 #include "vcl/rtl/TypInfo.h"
+#include "vcl/win32/NativeControls.h"
 #include "vcl/win32/WinGdi.h"
 
 #include <cctype>

@@ -738,8 +738,8 @@ void TMoxDbBaseEdit::RegisterProperties(TypInfo::ClassBuilder<TMoxDbBaseEdit>& c
     using T = TMoxDbBaseEdit;
     c.Property("BoundsEnabled", &T::GetBoundsEnabled, &T::SetBoundsEnabled, DefaultBoundsEnabled);
     c.Property("MaxLength", &T::GetMaxLength, &T::SetMaxLength);
-    c.Property("OnBoundsError", &T::GetOnBoundsError, &T::SetOnBoundsError).TypeName("TMoxBoundsValidationEvent");
-    c.Property("OnExitStart", &T::GetOnExitStart, &T::SetOnExitStart).TypeName("TMoxExitStartEvent");
+    c.Property("OnBoundsError", &T::GetOnBoundsError, &T::SetOnBoundsError);
+    c.Property("OnExitStart", &T::GetOnExitStart, &T::SetOnExitStart);
     // MaxLength is the base edit's own; AutoSize is published again in its
     // ancestor's place.
     published::CustomEdit(c, {"MaxLength", "Color", "Font", "ParentColor", "ParentFont", "ReadOnly", "Text", "OnEnter", "OnExit"});

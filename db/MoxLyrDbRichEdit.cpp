@@ -47,9 +47,9 @@ void TMoxDbRichEdit::RegisterProperties(TypInfo::ClassBuilder<TMoxDbRichEdit>& c
     PublishMemoFamily(c);
     c.Property("HideScrollBars", &T::GetHideScrollBars, &T::SetHideScrollBars, DefaultHideScrollBars);
     c.Property("PlainText", &T::GetPlainText, &T::SetPlainText, DefaultPlainText);
-    c.Property("OnProtectChange", &T::GetOnProtectChange, &T::SetOnProtectChange).TypeName("TRichEditProtectChange");
-    c.Property("OnResizeRequest", &T::GetOnResizeRequest, &T::SetOnResizeRequest).TypeName("TRichEditResizeEvent");
-    c.Property("OnSaveClipboard", &T::GetOnSaveClipboard, &T::SetOnSaveClipboard).TypeName("TRichEditSaveClipboard");
+    c.Property("OnProtectChange", &T::GetOnProtectChange, &T::SetOnProtectChange).TypeName(RichEditProtectChangeType);
+    c.Property("OnResizeRequest", &T::GetOnResizeRequest, &T::SetOnResizeRequest);
+    c.Property("OnSaveClipboard", &T::GetOnSaveClipboard, &T::SetOnSaveClipboard).TypeName(RichEditSaveClipboardType);
     c.Property("OnSelectionChange", &T::GetOnSelectionChange, &T::SetOnSelectionChange);
 }
 

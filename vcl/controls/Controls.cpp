@@ -221,6 +221,17 @@ const auto& kImeMode = TypInfo::RegisterEnum<TImeMode>(
     "TImeMode", {"imDisable", "imClose", "imOpen", "imDontCare", "imSAlpha", "imAlpha", "imHira",
                  "imSKata", "imKata", "imChinese", "imSHanguel", "imHanguel"});
 
+const auto& kKeyEvent = TypInfo::RegisterEventType<TKeyEvent>("TKeyEvent");
+const auto& kKeyPressEvent = TypInfo::RegisterEventType<TKeyPressEvent>("TKeyPressEvent");
+const auto& kMouseEvent = TypInfo::RegisterEventType<TMouseEvent>("TMouseEvent");
+const auto& kMouseMoveEvent = TypInfo::RegisterEventType<TMouseMoveEvent>("TMouseMoveEvent");
+const auto& kContextPopupEvent = TypInfo::RegisterEventType<TContextPopupEvent>("TContextPopupEvent");
+const auto& kCanResizeEvent = TypInfo::RegisterEventType<TCanResizeEvent>("TCanResizeEvent");
+const auto& kConstrainedResizeEvent =
+    TypInfo::RegisterEventType<TConstrainedResizeEvent>("TConstrainedResizeEvent");
+const auto& kDragOverEvent = TypInfo::RegisterEventType<TDragOverEvent>("TDragOverEvent");
+const auto& kStartDragEvent = TypInfo::RegisterEventType<TStartDragEvent>("TStartDragEvent");
+
 }  // namespace
 
 void TControl::RegisterProperties(TypInfo::ClassBuilder<TControl>& c)

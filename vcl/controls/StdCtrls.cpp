@@ -25,6 +25,8 @@ namespace {
     "TComboBoxStyle", {"csDropDown", "csSimple", "csDropDownList", "csOwnerDrawFixed", "csOwnerDrawVariable"});
 [[maybe_unused]] const auto& kListBoxStyle =
     TypInfo::RegisterEnum<TListBoxStyle>("TListBoxStyle", {"lbStandard", "lbOwnerDrawFixed", "lbOwnerDrawVariable"});
+[[maybe_unused]] const auto& kDrawItemEvent = TypInfo::RegisterEventType<TDrawItemEvent>("TDrawItemEvent");
+[[maybe_unused]] const auto& kMeasureItemEvent = TypInfo::RegisterEventType<TMeasureItemEvent>("TMeasureItemEvent");
 
 const char* const InsertLineError = "Unable to insert a line";
 
@@ -1829,7 +1831,7 @@ void TRadioButton::RegisterProperties(TypInfo::ClassBuilder<TRadioButton>& c)
     published::WinControl(c, false, false);
     published::Caption(c, "Caption");
     c.Property("Alignment", &TRadioButton::GetAlignment, &TRadioButton::SetAlignment, DefaultAlignment)
-        .TypeName("TLeftRight");
+        .TypeName(LeftRightType);
     c.Property("Checked", &TRadioButton::GetChecked, &TRadioButton::SetChecked, false);
 }
 
@@ -1843,8 +1845,8 @@ void TListBox::RegisterProperties(TypInfo::ClassBuilder<TListBox>& c)
     c.Property("MultiSelect", &TListBox::GetMultiSelect, &TListBox::SetMultiSelect, DefaultMultiSelect);
     c.Property("Sorted", &TListBox::GetSorted, &TListBox::SetSorted, DefaultSorted);
     c.Property("Style", &TListBox::GetStyle, &TListBox::SetStyle, DefaultStyle);
-    c.Property("OnDrawItem", &TListBox::GetOnDrawItem, &TListBox::SetOnDrawItem).TypeName("TDrawItemEvent");
-    c.Property("OnMeasureItem", &TListBox::GetOnMeasureItem, &TListBox::SetOnMeasureItem).TypeName("TMeasureItemEvent");
+    c.Property("OnDrawItem", &TListBox::GetOnDrawItem, &TListBox::SetOnDrawItem);
+    c.Property("OnMeasureItem", &TListBox::GetOnMeasureItem, &TListBox::SetOnMeasureItem);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 namespace vcl {
 
 using TLeftRight = TAlignment;  // taLeftJustify or taRightJustify only
+inline constexpr TypInfo::TypeAlias<TLeftRight> LeftRightType{"TLeftRight"};
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 enum TTextLayout { tlTop, tlCenter, tlBottom };

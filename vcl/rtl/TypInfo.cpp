@@ -133,7 +133,9 @@ const TTypeInfo& AliasType(const TTypeInfo& Base, const String& Name)
     if (Base.Name == Name)
         return Base;
     static std::mutex lock;
-    static std::map<std::pair<const TTypeInfo*, String>, TTypeInfo*> aliases;
+    // Never destroyed, like the records it holds: a property may name one
+    // until the program ends.
+    static auto& aliases = *new std::map<std::pair<const TTypeInfo*, String>, TTypeInfo*>;
     std::lock_guard guard(lock);
     TTypeInfo*& alias = aliases[{&Base, Name}];
     if (!alias) {
@@ -172,6 +174,13 @@ TTypeInfo& NewSetType(const TTypeInfo& Element)
 TTypeInfo& NewMethodType(const String& Name)
 {
     return NewType(tkMethod, Name);
+}
+
+void NameEventType(TTypeInfo& Info, const String& TypeName)
+{
+    if (!Info.Name.empty() && Info.Name != TypeName)
+        throw EPropertyError("Event types " + Info.Name + " and " + TypeName + " have the same parameters");
+    Info.Name = TypeName;
 }
 
 void CheckInheritedAlias(const std::type_info& Type, const std::type_info& Declared, const String& ClassName)

@@ -24,6 +24,7 @@ using TFontStyles = Set<TFontStyle>;
 const auto& kLookType = RegisterEnum<TLook>("TLook", {"lkFlat", "lkRaised", "lkSunken"});
 const auto& kStyleType = RegisterEnum<TFontStyle>("TFontStyle", {"fsBold", "fsItalic", "fsUnderline"});
 const auto& kStylesType = RegisterSet<TFontStyle>("TFontStyles");
+constexpr TypeAlias<int32_t> kTestColorType{"TTestColor"};
 
 using Log = std::vector<std::string>;
 Log gLog;
@@ -134,8 +135,8 @@ public:
         c.Property("Ratio", &TBox::GetRatio, &TBox::SetRatio).Stored(&TBox::IsRatioStored);
         c.Property("Scale", &TBox::GetScale, &TBox::SetScale);
         c.Property("Price", &TBox::GetPrice, &TBox::SetPrice);
-        c.Property("Stamp", &TBox::GetStamp, &TBox::SetStamp).TypeName("TDateTime");
-        c.Property("Color", &TBox::GetColor, &TBox::SetColor, 0).TypeName("TTestColor");
+        c.Property("Stamp", &TBox::GetStamp, &TBox::SetStamp).TypeName(DateTimeType);
+        c.Property("Color", &TBox::GetColor, &TBox::SetColor, 0).TypeName(kTestColorType);
         c.Property("Serial", &TBox::GetSerial, &TBox::SetSerial);
         c.Property("HotKey", &TBox::GetHotKey, &TBox::SetHotKey, '\0');
         c.Property("Hint", &TBox::GetHint, &TBox::SetHint);
@@ -194,7 +195,7 @@ public:
 const bool kRegistered = [] {
     RegisterClass<TBox>();
     RegisterClass<TTestForm>();
-    RegisterIntegerConsts("TTestColor",
+    RegisterIntegerConsts(kTestColorType.Name,
         [](const String& ident, int32_t& value) {
             if (ident == "clRed") value = 0xFF;
             else if (ident == "clBlue") value = 0xFF0000;

@@ -22,6 +22,7 @@ const auto& kEdgeType = RegisterEnum<TEdge>("TEdge", {"edLeft", "edTop", "edRigh
 const auto& kEdgesType = RegisterSet<TEdge>("TEdges");
 
 using TCountEvent = Event<void(TObject* Sender, int32_t& Count)>;
+const auto& kCountEventType = RegisterEventType<TCountEvent>("TCountEvent");
 
 // A component with one published property of every kind.
 class TWidget : public TComponent {
@@ -71,7 +72,7 @@ public:
         c.Property("Shape", &TWidget::GetShape, &TWidget::SetShape, DefaultShape);
         c.Property("Edges", &TWidget::GetEdges, &TWidget::SetEdges, TEdges{edLeft});
         c.Property("Ratio", &TWidget::GetRatio, &TWidget::SetRatio).Stored(&TWidget::IsRatioStored);
-        c.Property("When", &TWidget::GetWhen, &TWidget::SetWhen).TypeName("TDateTime");
+        c.Property("When", &TWidget::GetWhen, &TWidget::SetWhen).TypeName(DateTimeType);
         c.Property("Price", &TWidget::GetPrice, &TWidget::SetPrice);
         c.Property("Caption", &TWidget::GetCaption, &TWidget::SetCaption);
         c.Property("Big", &TWidget::GetBig, &TWidget::SetBig);
@@ -80,7 +81,7 @@ public:
         c.Property("Small", &TWidget::GetSmall, &TWidget::SetSmall).AlwaysStored();
         c.Property("Buddy", &TWidget::GetBuddy, &TWidget::SetBuddy);
         c.Property("OnChange", &TWidget::GetOnChange, &TWidget::SetOnChange);
-        c.Property("OnCount", &TWidget::GetOnCount, &TWidget::SetOnCount).TypeName("TCountEvent");
+        c.Property("OnCount", &TWidget::GetOnCount, &TWidget::SetOnCount);
         c.Property("Summary", &TWidget::GetSummary);
         c.Version("2.2");
     }
@@ -204,6 +205,21 @@ TEST_F(TypInfoTest, EachPropertyReportsItsKindAndTypeName)
     EXPECT_EQ(GetPropInfo(Widget, "Buddy")->GetPropType()->ClassType(), &ClassInfoOf<TComponent>());
     EXPECT_EQ(kShapeType.EnumNames.size(), 3u);
     EXPECT_EQ(&kEdgesType, GetPropInfo(Widget, "Edges")->GetPropType());
+}
+
+TEST(TypInfoEventTypes, OneSignatureTakesOneNameAndAnAliasNamesTheOther)
+{
+    // TCountEvent's parameters under another name.
+    using TTallyEvent = Event<void(TObject* Sender, int32_t& Count)>;
+    EXPECT_TRUE(ThrowsWithMessage<EPropertyError>([] { RegisterEventType<TTallyEvent>("TTallyEvent"); },
+                                                  "Event types TCountEvent and TTallyEvent have the same parameters"));
+    EXPECT_EQ(&RegisterEventType<TCountEvent>("TCountEvent"), &kCountEventType);
+    EXPECT_EQ(kCountEventType.Name, "TCountEvent");
+
+    constexpr TypeAlias<TTallyEvent> tally{"TTallyEvent"};
+    EXPECT_EQ(tally.Info().Name, "TTallyEvent");
+    EXPECT_EQ(tally.Info().Kind, tkMethod);
+    EXPECT_EQ(&tally.Info(), &tally.Info());
 }
 
 TEST_F(TypInfoTest, LookupIgnoresCaseAndReportsMissingProperties)

@@ -1,6 +1,7 @@
 #include "vcl/controls/Controls.h"
 
 #include "vcl/controls/Forms.h"
+#include "vcl/rtl/Streaming.h"
 #include "vcl/win32/NativeControls.h"
 #include "vcl/win32/WinGdi.h"
 
@@ -231,6 +232,40 @@ const auto& kConstrainedResizeEvent =
     TypInfo::RegisterEventType<TConstrainedResizeEvent>("TConstrainedResizeEvent");
 const auto& kDragOverEvent = TypInfo::RegisterEventType<TDragOverEvent>("TDragOverEvent");
 const auto& kStartDragEvent = TypInfo::RegisterEventType<TStartDragEvent>("TStartDragEvent");
+
+// Form files spell the standard cursors by name ("crHandPoint"), as the
+// VCL's Controls unit registers them.
+struct CursorName {
+    TCursor Cursor;
+    const char* Name;
+};
+constexpr CursorName kCursorNames[] = {
+    {crDefault, "crDefault"},   {crNone, "crNone"},         {crArrow, "crArrow"},         {crCross, "crCross"},
+    {crIBeam, "crIBeam"},       {crSizeNESW, "crSizeNESW"}, {crSizeNS, "crSizeNS"},       {crSizeNWSE, "crSizeNWSE"},
+    {crSizeWE, "crSizeWE"},     {crUpArrow, "crUpArrow"},   {crHourGlass, "crHourGlass"}, {crDrag, "crDrag"},
+    {crNoDrop, "crNoDrop"},     {crHSplit, "crHSplit"},     {crVSplit, "crVSplit"},       {crMultiDrag, "crMultiDrag"},
+    {crSQLWait, "crSQLWait"},   {crNo, "crNo"},             {crAppStart, "crAppStart"},   {crHelp, "crHelp"},
+    {crHandPoint, "crHandPoint"}, {crSizeAll, "crSizeAll"}};
+
+const bool kCursorNamesRegistered = (RegisterIntegerConsts(
+                                         CursorType.Name,
+                                         [](const String& ident, int32_t& value) {
+                                             for (const CursorName& c : kCursorNames)
+                                                 if (SameText(ident, c.Name)) {
+                                                     value = c.Cursor;
+                                                     return true;
+                                                 }
+                                             return false;
+                                         },
+                                         [](int32_t value, String& ident) {
+                                             for (const CursorName& c : kCursorNames)
+                                                 if (value == c.Cursor) {
+                                                     ident = c.Name;
+                                                     return true;
+                                                 }
+                                             return false;
+                                         }),
+                                     true);
 
 }  // namespace
 

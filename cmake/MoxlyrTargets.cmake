@@ -6,12 +6,13 @@ set(MOXLYR_EXPORTED_TARGETS "" CACHE INTERNAL "")
 # coverage hooks that only the fuzzer program defines, so it turns this off.
 option(MOXLYR_LINK_NO_UNDEFINED "Link each library with --no-undefined" ON)
 
-# moxlyr_library(NAME [SOURCES files...] [OBJECTS objlib] [LINKS libs...]
-#                [DEFINES defs...])
+# moxlyr_library(NAME [NOT_INSTALLED] [SOURCES files...] [OBJECTS objlib]
+#                [LINKS libs...] [DEFINES defs...])
 # Builds a shared library with the repository root as its include root, and
-# records it for installation. Does nothing when no source exists yet.
+# records it for installation unless NOT_INSTALLED. Does nothing when no
+# source exists yet.
 function(moxlyr_library name)
-  cmake_parse_arguments(ARG "" "OBJECTS" "SOURCES;LINKS;DEFINES" ${ARGN})
+  cmake_parse_arguments(ARG "NOT_INSTALLED" "OBJECTS" "SOURCES;LINKS;DEFINES" ${ARGN})
   set(existing "")
   foreach(src IN LISTS ARG_SOURCES)
     if(EXISTS "${src}")
@@ -42,5 +43,7 @@ function(moxlyr_library name)
   if(ARG_DEFINES)
     target_compile_definitions(${name} PRIVATE ${ARG_DEFINES})
   endif()
-  set(MOXLYR_EXPORTED_TARGETS ${MOXLYR_EXPORTED_TARGETS} ${name} CACHE INTERNAL "")
+  if(NOT ARG_NOT_INSTALLED)
+    set(MOXLYR_EXPORTED_TARGETS ${MOXLYR_EXPORTED_TARGETS} ${name} CACHE INTERNAL "")
+  endif()
 endfunction()

@@ -1,7 +1,7 @@
 // Menus: items in a tree (TMenuItem) and the popup menu a control shows on
 // a right click (TPopupMenu). The platform draws no menus: Popup makes the
 // menu the one showing, and a choice is made by clicking one of its items
-// (vcl::testing::ChooseMenuItem does that by caption).
+// (vcl::input::ChooseMenuItem does that by caption).
 #pragma once
 
 #include "vcl/rtl/Classes.h"

@@ -7,9 +7,9 @@
 // per key, each for the prefix typed so far) cost: a search that starts
 // again at the top on every key.
 #include "vcl/controls/Forms.h"
+#include "vcl/controls/UserInput.h"
 #include "vcl/data/DBCtrls.h"
 #include "vcl/data/MemDS.h"
-#include "vcl/testing/Input.h"
 
 #include <benchmark/benchmark.h>
 
@@ -80,7 +80,7 @@ struct LookupForm {
     void Reset()
     {
         Orders->Cancel();
-        vcl::testing::Type("\b");
+        vcl::input::Type("\b");
     }
     bool ChoseTarget() const { return Orders->FieldByName("CityId")->GetAsInteger() != 1 && Combo->GetText().rfind(Target, 0) == 0; }
     double LocateSeconds()
@@ -112,16 +112,16 @@ void BM_LookupOpenAndSearch(benchmark::State& state)
     for (auto _ : state) {
         form.Reset();
         const auto t0 = Clock::now();
-        vcl::testing::Press(vcl::VK_DOWN, {vcl::ssAlt});
+        vcl::input::Press(vcl::VK_DOWN, {vcl::ssAlt});
         const auto t1 = Clock::now();
-        vcl::testing::Type(form.Target);
-        vcl::testing::Press(vcl::VK_RETURN);
+        vcl::input::Type(form.Target);
+        vcl::input::Press(vcl::VK_RETURN);
         const auto t2 = Clock::now();
         if (!form.ChoseTarget())
             state.SkipWithError("the open list did not choose the record searched for");
         form.Reset();
         const auto t3 = Clock::now();
-        vcl::testing::Type(form.Target);
+        vcl::input::Type(form.Target);
         const auto t4 = Clock::now();
         if (!form.ChoseTarget())
             state.SkipWithError("the closed combo did not choose the record searched for");

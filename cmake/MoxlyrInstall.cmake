@@ -7,9 +7,12 @@ install(TARGETS ${MOXLYR_EXPORTED_TARGETS} EXPORT MoxlyrTargets
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 
+if(NOT MOXLYR_INSTALL_TESTING)
+  set(headers_left_out PATTERN testing EXCLUDE)
+endif()
 foreach(dir vcl sibling db design)
   install(DIRECTORY ${dir}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/moxlyr/${dir}
-    FILES_MATCHING PATTERN "*.h")
+    FILES_MATCHING PATTERN "*.h" ${headers_left_out})
 endforeach()
 
 install(EXPORT MoxlyrTargets NAMESPACE Moxlyr::

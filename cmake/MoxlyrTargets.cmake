@@ -6,15 +6,16 @@ set(MOXLYR_EXPORTED_TARGETS "" CACHE INTERNAL "")
 # coverage hooks that only the fuzzer program defines, so it turns this off.
 option(MOXLYR_LINK_NO_UNDEFINED "Link each library with --no-undefined" ON)
 
-# moxlyr_library(NAME [SOURCES files...] [OBJECTS objlib] [LINKS libs...]
-#                [PRIVATE_LINKS libs...] [DEFINES defs...])
+# moxlyr_library(NAME [NOT_INSTALLED] [SOURCES files...] [OBJECTS objlib]
+#                [LINKS libs...] [PRIVATE_LINKS libs...] [DEFINES defs...])
 # Builds a shared library with the repository root as its include root, and
-# records it for installation. Does nothing when no source exists yet. The
+# records it for installation unless NOT_INSTALLED. Does nothing when no
+# source exists yet. The
 # same objects also make NAME_static, an archive (built only when a target
 # links it) for programs that should not pay the shared libraries' start-up:
 # it links the archives of the libraries it depends on.
 function(moxlyr_library name)
-  cmake_parse_arguments(ARG "" "OBJECTS" "SOURCES;LINKS;PRIVATE_LINKS;DEFINES" ${ARGN})
+  cmake_parse_arguments(ARG "NOT_INSTALLED" "OBJECTS" "SOURCES;LINKS;PRIVATE_LINKS;DEFINES" ${ARGN})
   set(existing "")
   foreach(src IN LISTS ARG_SOURCES)
     if(EXISTS "${src}")
@@ -52,7 +53,9 @@ function(moxlyr_library name)
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/moxlyr>)
   target_link_libraries(${name} PUBLIC ${links} PRIVATE ${ARG_PRIVATE_LINKS})
-  set(MOXLYR_EXPORTED_TARGETS ${MOXLYR_EXPORTED_TARGETS} ${name} CACHE INTERNAL "")
+  if(NOT ARG_NOT_INSTALLED)
+    set(MOXLYR_EXPORTED_TARGETS ${MOXLYR_EXPORTED_TARGETS} ${name} CACHE INTERNAL "")
+  endif()
 
   add_library(${name}_static STATIC EXCLUDE_FROM_ALL $<TARGET_OBJECTS:${objects}>)
   target_include_directories(${name}_static PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)

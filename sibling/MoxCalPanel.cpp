@@ -75,7 +75,7 @@ void TMoxCalPanel::GetChildren(const std::function<void(TComponent*)>&, TCompone
 void TMoxCalPanel::RegisterProperties(TypInfo::ClassBuilder<TMoxCalPanel>& c)
 {
     using T = TMoxCalPanel;
-    c.Property("Date", &T::GetDate, &T::SetDate).TypeName("TDateTime");
+    c.Property("Date", &T::GetDate, &T::SetDate).TypeName(TypInfo::DateTimeType);
     c.Property("OnChange", &T::GetOnChange, &T::SetOnChange);
     c.Property("OnAccept", &T::GetOnAccept, &T::SetOnAccept);
     published::CustomPanel(c, {"Alignment", "BevelOuter", "FullRepaint", "TabStop", "OnClick", "OnDblClick"});

@@ -384,10 +384,9 @@ bool TMoxCalendar::Show(const TPoint* At) { return ShowCalendar(FTitle, FDate, A
 
 void TMoxCalendar::RegisterProperties(TypInfo::ClassBuilder<TMoxCalendar>& c)
 {
-    c.Property("Date", &TMoxCalendar::GetDate, &TMoxCalendar::SetDate).TypeName("TDateTime");
+    c.Property("Date", &TMoxCalendar::GetDate, &TMoxCalendar::SetDate).TypeName(vcl::TypInfo::DateTimeType);
     c.Property("Title", &TMoxCalendar::GetTitle, &TMoxCalendar::SetTitle).Stored(&TMoxCalendar::IsTitleStored);
-    c.Property("OnBeforeConvert", &TMoxCalendar::GetOnBeforeConvert, &TMoxCalendar::SetOnBeforeConvert)
-        .TypeName("TMoxConvertEvent");
+    c.Property("OnBeforeConvert", &TMoxCalendar::GetOnBeforeConvert, &TMoxCalendar::SetOnBeforeConvert);
 }
 
 namespace {

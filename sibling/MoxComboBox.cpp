@@ -155,7 +155,7 @@ void TMoxComboBox::RegisterProperties(TypInfo::ClassBuilder<TMoxComboBox>& c)
 {
     PublishGeneralCombo(c);
     // The value, after the items it is looked up among.
-    c.Property("Text", &TMoxComboBox::GetText, &TMoxComboBox::SetText, String()).TypeName("TCaption");
+    c.Property("Text", &TMoxComboBox::GetText, &TMoxComboBox::SetText, String()).TypeName(CaptionType);
 }
 
 void TMoxComboBox::SetText(const String& Value)

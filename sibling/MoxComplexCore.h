@@ -375,7 +375,7 @@ void PublishComplexRest(vcl::TypInfo::ClassBuilder<T>& c)
     c.Property("ReadOnly", &T::GetReadOnly, &T::SetReadOnly, C::DefaultReadOnly);
     c.Property("ShowBrackets", &T::GetShowBrackets, &T::SetShowBrackets, C::DefaultShowBrackets);
     c.Property("TabStop", &T::GetTabStop, &T::SetTabStop, C::DefaultTabStop);
-    c.Property("OnChange", &T::GetOnChange, &T::SetOnChange).TypeName("TMoxChangeEvent");
+    c.Property("OnChange", &T::GetOnChange, &T::SetOnChange);
     c.Property("OnNull", &T::GetOnNull, &T::SetOnNull);
     c.Property("Height", &T::GetHeight, &T::SetHeight, C::DefaultHeight);
     c.Property("Width", &T::GetWidth, &T::SetWidth, C::DefaultWidth);
@@ -384,7 +384,7 @@ void PublishComplexRest(vcl::TypInfo::ClassBuilder<T>& c)
     c.Property("BiDiMode", &T::GetBiDiMode, &T::SetBiDiMode, bdLeftToRight).Stored(&T::IsBiDiModeStored);
     c.Property("Color", &T::GetColor, &T::SetColor, clBtnFace).Stored(&TControl::IsColorStored);
     c.Property("Constraints", &T::GetConstraints, &T::SetConstraints);
-    c.Property("DragCursor", &T::GetDragCursor, &T::SetDragCursor, crDrag).TypeName("TCursor");
+    c.Property("DragCursor", &T::GetDragCursor, &T::SetDragCursor, crDrag).TypeName(CursorType);
     c.Property("DragKind", &T::GetDragKind, &T::SetDragKind, dkDrag);
     c.Property("DragMode", &T::GetDragMode, &T::SetDragMode, dmManual);
     c.Property("Enabled", &T::GetEnabled, &T::SetEnabled, true);
@@ -399,23 +399,22 @@ void PublishComplexRest(vcl::TypInfo::ClassBuilder<T>& c)
     c.Property("ShowHint", &T::GetShowHint, &T::SetShowHint, false).Stored(&T::IsShowHintStored);
     c.Property("TabOrder", &T::GetTabOrder, &T::SetTabOrder, -1);
     c.Property("Visible", &T::GetVisible, &T::SetVisible, true);
-    c.Property("OnCanResize", &T::GetOnCanResize, &T::SetOnCanResize).TypeName("TCanResizeEvent");
-    c.Property("OnConstrainedResize", &T::GetOnConstrainedResize, &T::SetOnConstrainedResize)
-        .TypeName("TConstrainedResizeEvent");
-    c.Property("OnContextPopup", &T::GetOnContextPopup, &T::SetOnContextPopup).TypeName("TContextPopupEvent");
-    c.Property("OnDragDrop", &T::GetOnDragDrop, &T::SetOnDragDrop).TypeName("TDragDropEvent");
+    c.Property("OnCanResize", &T::GetOnCanResize, &T::SetOnCanResize);
+    c.Property("OnConstrainedResize", &T::GetOnConstrainedResize, &T::SetOnConstrainedResize);
+    c.Property("OnContextPopup", &T::GetOnContextPopup, &T::SetOnContextPopup);
+    c.Property("OnDragDrop", &T::GetOnDragDrop, &T::SetOnDragDrop).TypeName(DragDropEventType);
     c.Property("OnEnter", &T::GetOnEnter, &T::SetOnEnter);
     c.Property("OnExit", &T::GetOnExit, &T::SetOnExit);
     c.Property("OnResize", &T::GetOnResize, &T::SetOnResize);
     // Passed on to the edits (and labels).
-    c.Property("OnKeyDown", &T::GetOnKeyDown, &T::SetOnKeyDown).TypeName("TKeyEvent");
-    c.Property("OnKeyUp", &T::GetOnKeyUp, &T::SetOnKeyUp).TypeName("TKeyEvent");
-    c.Property("OnKeyPress", &T::GetOnKeyPress, &T::SetOnKeyPress).TypeName("TKeyPressEvent");
+    c.Property("OnKeyDown", &T::GetOnKeyDown, &T::SetOnKeyDown);
+    c.Property("OnKeyUp", &T::GetOnKeyUp, &T::SetOnKeyUp);
+    c.Property("OnKeyPress", &T::GetOnKeyPress, &T::SetOnKeyPress);
     c.Property("OnClick", &T::GetOnClick, &T::SetOnClick);
     c.Property("OnDblClick", &T::GetOnDblClick, &T::SetOnDblClick);
-    c.Property("OnMouseDown", &T::GetOnMouseDown, &T::SetOnMouseDown).TypeName("TMouseEvent");
-    c.Property("OnMouseMove", &T::GetOnMouseMove, &T::SetOnMouseMove).TypeName("TMouseMoveEvent");
-    c.Property("OnMouseUp", &T::GetOnMouseUp, &T::SetOnMouseUp).TypeName("TMouseEvent");
+    c.Property("OnMouseDown", &T::GetOnMouseDown, &T::SetOnMouseDown);
+    c.Property("OnMouseMove", &T::GetOnMouseMove, &T::SetOnMouseMove);
+    c.Property("OnMouseUp", &T::GetOnMouseUp, &T::SetOnMouseUp);
 }
 
 }  // namespace moxlyr

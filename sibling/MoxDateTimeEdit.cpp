@@ -54,7 +54,7 @@ TMoxDateEdit::TMoxDateEdit(TComponent* AOwner) : TMoxYearEdit(AOwner) { StartDat
 void TMoxDateEdit::RegisterProperties(TypInfo::ClassBuilder<TMoxDateEdit>& c)
 {
     Publish(c);
-    c.Property("Date", &TMoxDateEdit::GetDateValue, &TMoxDateEdit::SetDateValue).TypeName("TDate");
+    c.Property("Date", &TMoxDateEdit::GetDateValue, &TMoxDateEdit::SetDateValue).TypeName(TypInfo::DateType);
 }
 
 void TMoxDateEdit::SetBoundsValidation(bool Value)
@@ -68,7 +68,7 @@ TMoxTimeEdit::TMoxTimeEdit(TComponent* AOwner) : TMoxBaseEdit(AOwner) { StartTim
 void TMoxTimeEdit::RegisterProperties(TypInfo::ClassBuilder<TMoxTimeEdit>& c)
 {
     Publish(c);
-    c.Property("Time", &TMoxTimeEdit::GetTimeValue, &TMoxTimeEdit::SetTimeValue).TypeName("TTime");
+    c.Property("Time", &TMoxTimeEdit::GetTimeValue, &TMoxTimeEdit::SetTimeValue).TypeName(TypInfo::TimeType);
 }
 
 // ---------------------------------------------------------------- TMoxBaseDateTimeEdit
@@ -106,7 +106,7 @@ void TMoxBaseDateTimeEdit::RegisterProperties(TypInfo::ClassBuilder<TMoxBaseDate
     c.Property("LineEdit", &T::GetLineEdit, &T::SetLineEdit, TMoxFlatBorder::DefaultLineEdit);
     c.Property("FlatBorder", &T::GetFlatBorder, &T::SetFlatBorder, TMoxFlatBorder::DefaultFlatBorder);
     PublishColorSet(c);
-    c.Property("OnChange", &T::GetOnChange, &T::SetOnChange).TypeName("TMoxChangeEvent");
+    c.Property("OnChange", &T::GetOnChange, &T::SetOnChange);
     c.Property("OnDateExit", &T::GetOnDateExit, &T::SetOnDateExit);
     c.Property("OnTimeExit", &T::GetOnTimeExit, &T::SetOnTimeExit);
     published::CustomPanel(c, {"Alignment", "BevelInner", "BevelOuter", "BevelWidth", "BorderWidth", "BorderStyle",
@@ -252,7 +252,7 @@ void TMoxBaseDateTimeEdit::CMFontChanged(TMessage& Message)
 
 void TMoxDateTimeEdit::RegisterProperties(TypInfo::ClassBuilder<TMoxDateTimeEdit>& c)
 {
-    c.Property("DateTime", &TMoxDateTimeEdit::GetDateTime, &TMoxDateTimeEdit::SetDateTime).TypeName("TDateTime");
+    c.Property("DateTime", &TMoxDateTimeEdit::GetDateTime, &TMoxDateTimeEdit::SetDateTime).TypeName(TypInfo::DateTimeType);
 }
 
 }  // namespace moxlyr

@@ -165,7 +165,7 @@ void TMoxDateTimeLabel::SetDateTime(TDateTime Value)
 void TMoxDateTimeLabel::RegisterProperties(TypInfo::ClassBuilder<TMoxDateTimeLabel>& c)
 {
     using T = TMoxDateTimeLabel;
-    c.Property("DateTime", &T::GetDateTime, &T::SetDateTime, TDateTime(0)).TypeName("TDateTime");
+    c.Property("DateTime", &T::GetDateTime, &T::SetDateTime, TDateTime(0)).TypeName(TypInfo::DateTimeType);
     RegisterFormatProperties(c);
     published::CustomLabel(c, {"Caption"});
     c.Property("OnChange", &T::GetOnChange, &T::SetOnChange);

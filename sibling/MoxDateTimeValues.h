@@ -516,13 +516,13 @@ void TMoxDateValue::Publish(vcl::TypInfo::ClassBuilder<T>& c)
     c.Property("FormatType", &T::GetFormatType, &T::SetFormatType, DefaultFormatType);
     c.Property("BlankWhenFileTimeIsZero", &T::GetBlankWhenFileTimeIsZero, &T::SetBlankWhenFileTimeIsZero,
                DefaultBlankWhenFileTimeIsZero);
-    c.Property("BoundLower", &T::GetBoundLower, &T::SetBoundLower).TypeName("TDate");
-    c.Property("BoundUpper", &T::GetBoundUpper, &T::SetBoundUpper).TypeName("TDate");
+    c.Property("BoundLower", &T::GetBoundLower, &T::SetBoundLower).TypeName(vcl::TypInfo::DateType);
+    c.Property("BoundUpper", &T::GetBoundUpper, &T::SetBoundUpper).TypeName(vcl::TypInfo::DateType);
     c.Property("BoundsYearEnable", &T::GetBoundsYearEnable, &T::SetBoundsYearEnable, DefaultBoundsYearEnable);
     c.Property("Format", &T::GetFormat, &T::SetFormat).Stored(&T::IsFormatStored);
-    c.Property("OnBeforeConvert", &T::GetOnBeforeConvert, &T::SetOnBeforeConvert).TypeName("TMoxConvertEvent");
+    c.Property("OnBeforeConvert", &T::GetOnBeforeConvert, &T::SetOnBeforeConvert);
     c.Property("IgnoreConvertError", &T::GetIgnoreConvertError, &T::SetIgnoreConvertError, false);
-    c.Property("OnConvertError", &T::GetOnConvertError, &T::SetOnConvertError).TypeName("TMoxConvertErrorEvent");
+    c.Property("OnConvertError", &T::GetOnConvertError, &T::SetOnConvertError);
 }
 
 template <class T>
@@ -530,12 +530,12 @@ void TMoxTimeValue::Publish(vcl::TypInfo::ClassBuilder<T>& c)
 {
     c.Property("FormatType", &T::GetFormatType, &T::SetFormatType, DefaultFormatType);
     c.Property("BlankWhenZero", &T::GetBlankWhenZero, &T::SetBlankWhenZero, DefaultBlankWhenZero);
-    c.Property("BoundLower", &T::GetBoundLower, &T::SetBoundLower).TypeName("TTime");
-    c.Property("BoundUpper", &T::GetBoundUpper, &T::SetBoundUpper).TypeName("TTime");
+    c.Property("BoundLower", &T::GetBoundLower, &T::SetBoundLower).TypeName(vcl::TypInfo::TimeType);
+    c.Property("BoundUpper", &T::GetBoundUpper, &T::SetBoundUpper).TypeName(vcl::TypInfo::TimeType);
     c.Property("Format", &T::GetFormat, &T::SetFormat).Stored(&T::IsFormatStored);
     c.Property("NumericOnly", &T::GetNumericOnly, &T::SetNumericOnly, DefaultNumericOnly);
     c.Property("IgnoreConvertError", &T::GetIgnoreConvertError, &T::SetIgnoreConvertError, false);
-    c.Property("OnConvertError", &T::GetOnConvertError, &T::SetOnConvertError).TypeName("TMoxConvertErrorEvent");
+    c.Property("OnConvertError", &T::GetOnConvertError, &T::SetOnConvertError);
 }
 
 }  // namespace moxlyr

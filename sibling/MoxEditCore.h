@@ -488,8 +488,8 @@ void PublishTypedEdit(vcl::TypInfo::ClassBuilder<T>& c)
     c.Property("BoundsEnabled", &T::GetBoundsEnabled, &T::SetBoundsEnabled, TMoxTypedCore::DefaultBoundsEnabled);
     // No declared default: always written, as the VCL's MaxLength is.
     c.Property("MaxLength", &T::GetMaxLength, &T::SetMaxLength);
-    c.Property("OnBoundsError", &T::GetOnBoundsError, &T::SetOnBoundsError).TypeName("TMoxBoundsValidationEvent");
-    c.Property("OnExitStart", &T::GetOnExitStart, &T::SetOnExitStart).TypeName("TMoxExitStartEvent");
+    c.Property("OnBoundsError", &T::GetOnBoundsError, &T::SetOnBoundsError);
+    c.Property("OnExitStart", &T::GetOnExitStart, &T::SetOnExitStart);
     // MaxLength is the base edit's own; AutoSize is published again in its
     // ancestor's place.
     vcl::published::CustomEdit(

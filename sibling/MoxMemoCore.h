@@ -12,6 +12,7 @@
 
 #include "sibling/MoxColors.h"
 #include "sibling/MoxTypes.h"
+#include "vcl/controls/ComCtrls.h"
 #include "vcl/controls/PublishedSets.h"
 #include "vcl/controls/StdCtrls.h"
 #include "vcl/rtl/TypInfo.h"
@@ -276,9 +277,9 @@ void PublishRichEditExtras(vcl::TypInfo::ClassBuilder<T>& c)
 {
     c.Property("HideScrollBars", &T::GetHideScrollBars, &T::SetHideScrollBars, T::DefaultHideScrollBars);
     c.Property("PlainText", &T::GetPlainText, &T::SetPlainText, T::DefaultPlainText);
-    c.Property("OnProtectChange", &T::GetOnProtectChange, &T::SetOnProtectChange).TypeName("TRichEditProtectChange");
-    c.Property("OnResizeRequest", &T::GetOnResizeRequest, &T::SetOnResizeRequest).TypeName("TRichEditResizeEvent");
-    c.Property("OnSaveClipboard", &T::GetOnSaveClipboard, &T::SetOnSaveClipboard).TypeName("TRichEditSaveClipboard");
+    c.Property("OnProtectChange", &T::GetOnProtectChange, &T::SetOnProtectChange).TypeName(vcl::RichEditProtectChangeType);
+    c.Property("OnResizeRequest", &T::GetOnResizeRequest, &T::SetOnResizeRequest);
+    c.Property("OnSaveClipboard", &T::GetOnSaveClipboard, &T::SetOnSaveClipboard).TypeName(vcl::RichEditSaveClipboardType);
     c.Property("OnSelectionChange", &T::GetOnSelectionChange, &T::SetOnSelectionChange);
 }
 

@@ -8,6 +8,7 @@ namespace moxlyr {
 namespace {
 
 using vcl::TypInfo::RegisterEnum;
+using vcl::TypInfo::RegisterEventType;
 
 // The value names form files and the object inspector show.
 const auto& kSeparatorStyle =
@@ -50,6 +51,15 @@ const auto& kDateTimeFormatType = RegisterEnum<TMoxDateTimeFormatType>(
      "dtfLocalRFC822", "dtfLocalRFC822Long"});
 const auto& kCalcGlyphType =
     RegisterEnum<TMoxCalcGlyphType>("TMoxCalcGlyphType", {"cgtCalc1", "cgtCalc2"});
+
+// The names the object inspector shows for the event properties.
+const auto& kBoundsValidationEvent = RegisterEventType<TMoxBoundsValidationEvent>("TMoxBoundsValidationEvent");
+const auto& kExitStartEvent = RegisterEventType<TMoxExitStartEvent>("TMoxExitStartEvent");
+const auto& kConvertErrorEvent = RegisterEventType<TMoxConvertErrorEvent>("TMoxConvertErrorEvent");
+const auto& kConvertEvent = RegisterEventType<TMoxConvertEvent>("TMoxConvertEvent");
+const auto& kChangeEvent = RegisterEventType<TMoxChangeEvent>("TMoxChangeEvent");
+const auto& kCalcEvent = RegisterEventType<TMoxCalcEvent>("TMoxCalcEvent");
+const auto& kCalendarEvent = RegisterEventType<TMoxCalendarEvent>("TMoxCalendarEvent");
 
 }  // namespace
 

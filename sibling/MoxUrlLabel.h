@@ -44,7 +44,7 @@ public:
     {
         c.Property("SingleClick", &T::GetSingleClick, &T::SetSingleClick, DefaultSingleClick);
         c.Property("URLType", &T::GetURLType, &T::SetURLType, DefaultURLType);
-        c.Property("Cursor", &T::GetCursor, &T::SetCursor, DefaultCursor).TypeName("TCursor");
+        c.Property("Cursor", &T::GetCursor, &T::SetCursor, DefaultCursor).TypeName(vcl::CursorType);
         c.Property("HoverColor", &T::GetHoverColor, &T::SetHoverColor, DefaultHoverColor);
     }
 

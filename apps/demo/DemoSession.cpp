@@ -1,8 +1,8 @@
 #include "DemoSession.h"
 
+#include "vcl/controls/UserInput.h"
 #include "vcl/rtl/SysUtils.h"
-#include "vcl/testing/Input.h"
-#include "vcl/testing/Snapshot.h"
+#include "vcl/win32/Snapshot.h"
 
 #include <unistd.h>
 
@@ -51,7 +51,7 @@ void CheckSnapshotPath(const std::filesystem::path& Snapshot, const std::filesys
                                                                       == fs::weakly_canonical(Database, error);
     if (sameFile)
         throw EDemoInput("the snapshot " + Snapshot.string() + " is the database; give the picture another path");
-    if (exists && !testing::IsSnapshotFile(Utf8ToAnsi(Snapshot.string())))
+    if (exists && !IsSnapshotFile(Utf8ToAnsi(Snapshot.string())))
         throw EDemoInput("the snapshot " + Snapshot.string()
                          + " exists and is not a picture of this demo; it is left as it is");
 }
@@ -90,8 +90,8 @@ void TDemoSession::OpenAndMove()
     PrintShownRecord();
 
     Step("Click Next twice");
-    testing::Click(*FForm.GetNavigator()->GetButton(TDemoNavigator::nbNext));
-    testing::Click(*FForm.GetNavigator()->GetButton(TDemoNavigator::nbNext));
+    input::Click(*FForm.GetNavigator()->GetButton(TDemoNavigator::nbNext));
+    input::Click(*FForm.GetNavigator()->GetButton(TDemoNavigator::nbNext));
     PrintShownRecord();
 }
 
@@ -120,7 +120,7 @@ void TDemoSession::TypeNewValues()
     Replace(*FForm.GetQuantityEdit(), "-5");
     Replace(*FForm.GetPriceEdit(), "119.90");
     Replace(*FForm.GetWeightEdit(), "1.45");
-    testing::Tab();
+    input::Tab();
     PrintShownRecord();
     Expect(NoNewMessages(), "typing shows no message");
     Expect(FForm.GetProducts()->GetState() == dsEdit, "the record is being edited");
@@ -130,7 +130,7 @@ void TDemoSession::TypeDiscountAboveBound()
 {
     Step("Type a discount of 75 % (the edit allows 0 to 50) and press Tab");
     Replace(*FForm.GetDiscountEdit(), "75");
-    testing::Tab();
+    input::Tab();
     const std::vector<TShownDialog> messages = NewMessages();
     Expect(messages.size() == 1 && Pos("greater than 50", messages[0].Text) > 0,
            "the edit names the upper bound");
@@ -138,7 +138,7 @@ void TDemoSession::TypeDiscountAboveBound()
 
     Step("Type 12.5 instead and press Tab");
     Replace(*FForm.GetDiscountEdit(), "12.5");
-    testing::Tab();
+    input::Tab();
     Expect(NoNewMessages(), "12.5 is accepted");
     Expect(FForm.GetActiveControl() != FForm.GetDiscountEdit(), "the focus moves on");
 }
@@ -146,7 +146,7 @@ void TDemoSession::TypeDiscountAboveBound()
 void TDemoSession::PostRefusedByDatabase()
 {
     Step("Click Post: the database refuses a negative quantity");
-    testing::Click(*FForm.GetNavigator()->GetButton(TDemoNavigator::nbPost));
+    input::Click(*FForm.GetNavigator()->GetButton(TDemoNavigator::nbPost));
     const std::vector<TShownDialog> messages = NewMessages();
     Expect(messages.size() == 1 && IsCheckRefusal(messages[0].Text), "the database's refusal is shown");
     Expect(FForm.GetProducts()->GetState() == dsEdit, "the typed values are kept for correction");
@@ -159,7 +159,7 @@ void TDemoSession::CorrectAndPost()
 {
     Step("Type a quantity of 40 and click Post");
     Replace(*FForm.GetQuantityEdit(), IntToStr(NewQuantity));
-    testing::Click(*FForm.GetNavigator()->GetButton(TDemoNavigator::nbPost));
+    input::Click(*FForm.GetNavigator()->GetButton(TDemoNavigator::nbPost));
     Expect(NoNewMessages(), "the post succeeds without a message");
     Expect(FForm.GetProducts()->GetState() == dsBrowse, "the record is posted");
     PrintShownRecord();
@@ -175,7 +175,7 @@ void TDemoSession::TypeAndCancel()
     const String category = FForm.GetCategoryEdit()->GetText();
     Replace(*FForm.GetCategoryEdit(), "Garden");
     PrintShownRecord();
-    testing::Click(*FForm.GetNavigator()->GetButton(TDemoNavigator::nbCancel));
+    input::Click(*FForm.GetNavigator()->GetButton(TDemoNavigator::nbCancel));
     PrintShownRecord();
     Expect(FForm.GetProducts()->GetState() == dsBrowse && FForm.GetCategoryEdit()->GetText() == category,
            "the form shows the stored category again");
@@ -191,7 +191,7 @@ void TDemoSession::ComputeStatistics()
     Choose(*panel.GetXCombo(), "weight_g");
     Choose(*panel.GetYCombo(), "unit_price");
     Replace(*panel.GetMeanEdit(), "20");
-    testing::Click(*panel.GetComputeButton());
+    input::Click(*panel.GetComputeButton());
     Expect(NoNewMessages(), "the statistics are computed without a message");
     const TStrings* report = panel.GetReport()->GetLines();
     const String count = " " + IntToStr(FForm.GetProducts()->GetRecordCount());
@@ -209,7 +209,7 @@ void TDemoSession::ComputeStatistics()
 void TDemoSession::TakeSnapshot(const std::filesystem::path& Snapshot)
 {
     Step("Take a picture of the form");
-    testing::Focus(*FForm.GetNameEdit());
+    input::Focus(*FForm.GetNameEdit());
     // Written beside its place and renamed into it: a rename replaces a
     // link rather than writing through it, and nobody sees half a picture.
     CheckSnapshotPath(Snapshot, FDatabase.File());
@@ -221,7 +221,7 @@ void TDemoSession::TakeSnapshot(const std::filesystem::path& Snapshot)
     close(fd);
     const std::filesystem::path scratch = pattern;
     try {
-        testing::Snapshot(&FForm, Utf8ToAnsi(scratch.string()));
+        vcl::Snapshot(FForm.GetHandle(), Utf8ToAnsi(scratch.string()));
         std::filesystem::rename(scratch, Snapshot);
     } catch (...) {
         std::error_code error;
@@ -229,7 +229,7 @@ void TDemoSession::TakeSnapshot(const std::filesystem::path& Snapshot)
         throw;
     }
     FOut << "  snapshot: " << Snapshot.string() << '\n';
-    Expect(testing::IsSnapshotFile(Utf8ToAnsi(Snapshot.string())), "the picture is written");
+    Expect(IsSnapshotFile(Utf8ToAnsi(Snapshot.string())), "the picture is written");
 }
 
 // ---------------------------------------------------------------- helpers
@@ -276,19 +276,19 @@ std::optional<TProductRow> TDemoSession::PrintStoredRecord()
 
 void TDemoSession::Replace(TWinControl& Edit, const String& Text)
 {
-    testing::Focus(Edit);
-    testing::Press(VK_HOME);
-    testing::Press(VK_END, {ssShift});
-    testing::Type(Text);
+    input::Focus(Edit);
+    input::Press(VK_HOME);
+    input::Press(VK_END, {ssShift});
+    input::Type(Text);
 }
 
 void TDemoSession::Choose(TComboBox& Combo, const String& Item)
 {
     const int32_t wanted = Combo.GetItems()->IndexOf(Item);
-    testing::Focus(Combo);
-    testing::Press(VK_HOME);
+    input::Focus(Combo);
+    input::Press(VK_HOME);
     for (int32_t i = 0; i < wanted; ++i)
-        testing::Press(VK_DOWN);
+        input::Press(VK_DOWN);
     Expect(wanted >= 0 && Combo.GetItemIndex() == wanted, "\"" + Utf8(Item) + "\" is chosen");
 }
 

@@ -1,6 +1,6 @@
 // The scripted visit the demo runs without a display: a user's visit to
-// the inventory form, driven through vcl::testing input, with every step's
-// outcome checked and printed.
+// the inventory form, driven through the platform's input script
+// (vcl::input), with every step's outcome checked and printed.
 #pragma once
 
 #include "InventoryDatabase.h"

@@ -28,10 +28,13 @@ struct Step {
     bool ReadOnly = false;
 };
 
-// Opens the list with its button and clicks the item.
+// Opens the list with its button, scrolls it to its top as a user would
+// with the scroll bar, and clicks the item.
 void PickWithMouse(TCustomComboBox& Combo, int32_t Item)
 {
     Click(Combo, TPoint{Combo.GetWidth() - 8, Combo.GetHeight() / 2});
+    if (Combo.GetDroppedDown())
+        SendMessage(Combo.GetHandle(), CB_SETTOPINDEX, 0, 0);
     const int32_t height = Combo.GetItemHeight();
     Click(Combo, TPoint{5, Combo.GetHeight() + Item * height + height / 2});
 }

@@ -149,8 +149,9 @@ TEST_F(MoxDBMonthComboBoxTest, TheDroppedListIsDrawnInTheListColours)
         const uint32_t p = view.Pixels[size_t(y) * size_t(view.Width) + size_t(view.Width - 4)] & 0xFFFFFF;
         return RGB(p >> 16, (p >> 8) & 0xFF, p & 0xFF);
     };
-    EXPECT_EQ(pixel(0), ColorToRGB(clMoneyGreen));
-    EXPECT_EQ(pixel(2), ColorToRGB(clNavy));  // March
+    // The list opens on its selection: March on top, April below it.
+    EXPECT_EQ(pixel(0), ColorToRGB(clNavy));
+    EXPECT_EQ(pixel(1), ColorToRGB(clMoneyGreen));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "sibling/Moxlyr_rs_descstats.h"
 #include "sibling/Moxlyr_rs_math.h"
 #include "vcl/rtl/Streaming.h"
+#include "vcl/testing/Assertions.h"
 
 #include "../vcl/data/DataSetFixtures.h"
 #include "../sibling/OffsetData.h"
@@ -28,8 +29,8 @@ using namespace moxlyr;
 using statstest::Lines;
 using statstest::LinesOf;
 using statstest::Line;
-using datatest::ExpectError;
 using datatest::Row;
+using vcl::testing::ThrowsWithMessage;
 
 namespace {
 
@@ -279,15 +280,16 @@ TEST_F(MoxLyrDbDescStatsTest, MissingSourceDatasetOrFieldIsReportedByName)
         Load({1, 2});
         stats->RefreshStats();
         c.Break();
-        ExpectError<EDatabaseError>([&] { stats->RefreshStats(); }, c.Message);
+        EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { stats->RefreshStats(); }, c.Message));
         EXPECT_EQ(stats->GetNoOfValues(), 2);
         EXPECT_EQ(stats->GetSum(), 3);
     }
     // An unknown name is refused when the link binds it, and again when the
     // values are collected.
     Load({1, 2});
-    ExpectError<EDatabaseError>([&] { stats->SetDataField("Nope"); }, "Stats1: Field 'Nope' not found");
-    ExpectError<EDatabaseError>([&] { stats->RefreshStats(); }, "Stats1: Field 'Nope' not found");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { stats->SetDataField("Nope"); },
+                                                  "Stats1: Field 'Nope' not found"));
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { stats->RefreshStats(); }, "Stats1: Field 'Nope' not found"));
 }
 
 TEST_F(MoxLyrDbDescStatsTest, ValueThatIsNotANumberStopsCollectingAndKeepsTheResults)
@@ -366,7 +368,7 @@ TEST_F(MoxLyrDbDescStatsTest, PlainComponentGivesTheSameFiguresAndReportOnTheSam
     const std::vector<std::vector<double>> sets{{}, {3}, {1, 2, 6}, {2, 2, 2, 2}, kEight, {1.5, -2.25, 1e6, 7, 7, 0.1}};
     for (const bool population : {false, true}) {
         for (const std::vector<double>& values : sets) {
-            SCOPED_TRACE(testing::PrintToString(values) + (population ? " population" : " sample"));
+            SCOPED_TRACE(::testing::PrintToString(values) + (population ? " population" : " sample"));
             stats->SetPopulation(population);
             plain->SetPopulation(population);
             Refresh(values);

@@ -6,6 +6,7 @@
 #include "sibling/Moxlyr_rs_descstats.h"
 #include "sibling/Moxlyr_rs_math.h"
 #include "vcl/rtl/Streaming.h"
+#include "vcl/testing/Assertions.h"
 
 #include "../vcl/data/DataSetFixtures.h"
 #include "../sibling/OffsetData.h"
@@ -24,8 +25,8 @@ using statstest::Lines;
 using statstest::LinesOf;
 using statstest::Line;
 using statstest::Undefined;
-using datatest::ExpectError;
 using datatest::Row;
+using vcl::testing::ThrowsWithMessage;
 
 namespace {
 
@@ -242,14 +243,14 @@ TEST_F(MoxLyrDbLinRegTest, MissingOrUnknownFieldsAreRefusedBeforeAnythingChanges
         SCOPED_TRACE(c.Name);
         reg->SetXDataField(c.X);
         reg->SetYDataField(c.Y);
-        ExpectError<EDatabaseError>([&] { reg->RefreshStats(); }, c.Message);
+        EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { reg->RefreshStats(); }, c.Message));
         EXPECT_EQ(reg->GetNoOfValues(), 3);
         EXPECT_NEAR(reg->GetSlope(), 2, 1e-18L);
     }
     reg->SetXDataField("X");
     reg->SetYDataField("Y");
     source->Free();
-    ExpectError<EDatabaseError>([&] { reg->RefreshStats(); }, "Reg1: DataSource is not assigned");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { reg->RefreshStats(); }, "Reg1: DataSource is not assigned"));
 }
 
 TEST_F(MoxLyrDbLinRegTest, PublishedPropertiesStream)

@@ -678,23 +678,12 @@ const FieldTypeCase kFieldTypeCases[] = {
     {"percent edit on a date", Kind::Percent, "Day", &rsFloatOnly},
 };
 
-template <class F>
-void ExpectInvalidFieldType(F&& Action, const String& Message)
-{
-    try {
-        Action();
-        ADD_FAILURE() << "no exception; expected: " << Message;
-    } catch (const EInvalidFieldType& e) {
-        EXPECT_EQ(e.Message(), Message);
-    }
-}
-
 TEST_P(NumEditTest, WrongFieldTypeIsRefusedWhenBound)
 {
     for (const FieldTypeCase& c : kFieldTypeCases) {
         SCOPED_TRACE(c.Name);
         auto& edit = MakeEdit(c.K, "");
-        ExpectInvalidFieldType([&] { edit.SetDataField(c.Field); }, *c.Message);
+        EXPECT_TRUE(ThrowsWithMessage<EInvalidFieldType>([&] { edit.SetDataField(c.Field); }, *c.Message));
         EXPECT_EQ(edit.GetDataField(), "");
         Discard(edit);
     }
@@ -707,7 +696,7 @@ TEST_P(NumEditTest, WrongFieldTypeIsRefusedWhenTheDataSetOpens)
         GetDataSet().Close();
         auto& edit = MakeEdit(c.K, c.Field);  // not checked while closed
         EXPECT_EQ(edit.GetDataField(), c.Field);
-        ExpectInvalidFieldType([&] { GetDataSet().Open(); }, *c.Message);
+        EXPECT_TRUE(ThrowsWithMessage<EInvalidFieldType>([&] { GetDataSet().Open(); }, *c.Message));
         Discard(edit);
     }
 }
@@ -721,7 +710,7 @@ TEST_P(NumEditTest, AutoIncrementFieldIsNoIntegerField)
     source->SetDataSet(table);
     auto& edit = AddControl<TMoxDbPosEdit>("Num");
     edit.SetDataSource(source);
-    ExpectInvalidFieldType([&] { edit.SetDataField("Id"); }, rsIntOnly);
+    EXPECT_TRUE(ThrowsWithMessage<EInvalidFieldType>([&] { edit.SetDataField("Id"); }, rsIntOnly));
 }
 
 // ---------------------------------------------------------------- bounds
@@ -1225,11 +1214,11 @@ TEST_P(NumberFormsTest, HexEditShowsPaddedUpperCaseDigits)
 TEST_P(NumberFormsTest, NumberFormsRefuseFieldsOfOtherTypes)
 {
     auto& sci = AddControl<TMoxDbSciFloatEdit>("Sci");
-    ExpectInvalidFieldType([&] { sci.SetDataField("Qty"); }, rsFloatOnly);
+    EXPECT_TRUE(ThrowsWithMessage<EInvalidFieldType>([&] { sci.SetDataField("Qty"); }, rsFloatOnly));
     auto& ip = AddControl<TMoxDbIPEdit>("IP");
-    ExpectInvalidFieldType([&] { ip.SetDataField("Price"); }, rsIntOnly);
+    EXPECT_TRUE(ThrowsWithMessage<EInvalidFieldType>([&] { ip.SetDataField("Price"); }, rsIntOnly));
     auto& hex = AddControl<TMoxDbHexEdit>("Hex");
-    ExpectInvalidFieldType([&] { hex.SetDataField("Name"); }, rsIntOnly);
+    EXPECT_TRUE(ThrowsWithMessage<EInvalidFieldType>([&] { hex.SetDataField("Name"); }, rsIntOnly));
 }
 
 TEST_P(NumberFormsTest, FormFilesKeepTheNumberFormsSettings)

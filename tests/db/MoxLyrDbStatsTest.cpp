@@ -4,6 +4,7 @@
 #include "db/MoxLyrDbStats.h"
 
 #include "sibling/Moxlyr_rs_math.h"
+#include "vcl/testing/Assertions.h"
 
 #include "../sibling/OffsetData.h"
 #include "../vcl/data/DataSetFixtures.h"
@@ -16,8 +17,8 @@
 
 using namespace vcl;
 using namespace moxlyr;
-using datatest::ExpectError;
 using datatest::Row;
+using vcl::testing::ThrowsWithMessage;
 
 namespace {
 
@@ -172,7 +173,7 @@ TEST_F(MoxLyrDbStatsTest, EachRoutineNeedsItsMinimumNumberOfValues)
         for (const RoutineCase& r : AllRoutines()) {
             SCOPED_TRACE(std::string(r.Name) + " over " + std::to_string(n) + " values");
             if (n < r.Minimum)
-                ExpectError<EMathError>([&] { r.Run(s); }, TooFewMessage(r.Minimum));
+                EXPECT_TRUE(ThrowsWithMessage<EMathError>([&] { r.Run(s); }, TooFewMessage(r.Minimum)));
             else
                 EXPECT_NO_THROW(r.Run(s));
         }
@@ -185,7 +186,7 @@ TEST_F(MoxLyrDbStatsTest, OneValueHasMeanAndZeroPopulationSpread)
     EXPECT_EQ(MoxMean(s, "X", false), 7);
     EXPECT_EQ(PopulationVariance(s, "X", false), 0);
     EXPECT_EQ(PopulationStdDev(s, "X", false), 0);
-    ExpectError<EMathError>([&] { SampleVariance(s, "X", false); }, rsAtLeastTwo);
+    EXPECT_TRUE(ThrowsWithMessage<EMathError>([&] { SampleVariance(s, "X", false); }, rsAtLeastTwo));
 }
 
 TEST_F(MoxLyrDbStatsTest, NullValuesCountAsZero)
@@ -193,8 +194,8 @@ TEST_F(MoxLyrDbStatsTest, NullValuesCountAsZero)
     TDataSource* s = Load({4, kNull, 8});
     EXPECT_EQ(MoxMean(s, "X", false), 4);
     EXPECT_EQ(PopulationVariance(s, "X", false), 32.0 / 3);
-    ExpectError<EMathError>([&] { GeometricMean(s, "X", false); }, rsVectorNotPos);
-    ExpectError<EMathError>([&] { HarmonicMean(s, "X", false); }, rsVectorNotPos);
+    EXPECT_TRUE(ThrowsWithMessage<EMathError>([&] { GeometricMean(s, "X", false); }, rsVectorNotPos));
+    EXPECT_TRUE(ThrowsWithMessage<EMathError>([&] { HarmonicMean(s, "X", false); }, rsVectorNotPos));
 }
 
 TEST_F(MoxLyrDbStatsTest, RecordFilterLimitsTheValues)
@@ -237,37 +238,38 @@ TEST_F(MoxLyrDbStatsTest, DatasetErrorsPropagateAfterThePositionIsRestored)
 {
     TDataSource* s = Load({1, 2, 3});
     ds->SetRecNo(2);
-    ExpectError<EDatabaseError>([&] { MoxMean(s, "Nope", true); }, "Table1: Field 'Nope' not found");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { MoxMean(s, "Nope", true); }, "Table1: Field 'Nope' not found"));
     EXPECT_EQ(ds->GetRecNo(), 2);
     // An empty dataset never looks the field up.
-    ExpectError<EMathError>([&] { MoxMean(Load({}), "Nope", true); }, rsAtLeastOne);
+    EXPECT_TRUE(ThrowsWithMessage<EMathError>([&] { MoxMean(Load({}), "Nope", true); }, rsAtLeastOne));
 }
 
 TEST_F(MoxLyrDbStatsTest, ZeroStdDevIsRefusedBeforeTheDatasetIsWalked)
 {
-    ExpectError<EMathError>([&] { GetSampleKurtosis(Load({}), "X", 0, 0, false); }, rsStdDev);
+    EXPECT_TRUE(ThrowsWithMessage<EMathError>([&] { GetSampleKurtosis(Load({}), "X", 0, 0, false); }, rsStdDev));
     // Before the dataset is looked at at all: a closed one or none.
     ds->Close();
-    ExpectError<EMathError>([&] { GetPopulationSkew(source, "X", 0, 0, false); }, rsStdDev);
-    ExpectError<EMathError>([&] { GetSampleSkew(nullptr, "X", 0, 0, false); }, rsStdDev);
+    EXPECT_TRUE(ThrowsWithMessage<EMathError>([&] { GetPopulationSkew(source, "X", 0, 0, false); }, rsStdDev));
+    EXPECT_TRUE(ThrowsWithMessage<EMathError>([&] { GetSampleSkew(nullptr, "X", 0, 0, false); }, rsStdDev));
     TDataSource* s = Load({1, 2, 3, 4});
     ds->SetRecNo(2);
     for (const auto& run : {GetSampleSkew, GetPopulationSkew, GetSampleKurtosis, GetPopulationKurtosis}) {
-        ExpectError<EMathError>([&] { run(s, "X", 2.5, 1e-13, false); }, rsStdDev);
+        EXPECT_TRUE(ThrowsWithMessage<EMathError>([&] { run(s, "X", 2.5, 1e-13, false); }, rsStdDev));
         EXPECT_EQ(ds->GetRecNo(), 2);
     }
 }
 
 TEST_F(MoxLyrDbStatsTest, MissingSourceOrDatasetIsReportedByName)
 {
-    ExpectError<EDatabaseError>([&] { MoxMean(nullptr, "X", true); }, "DataSource is not assigned");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { MoxMean(nullptr, "X", true); }, "DataSource is not assigned"));
     TDataSource* s = Load({1});
     s->SetDataSet(nullptr);
-    ExpectError<EDatabaseError>([&] { SampleStdDev(s, "X", true); }, "Source1: DataSet is not assigned");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { SampleStdDev(s, "X", true); },
+                                                  "Source1: DataSet is not assigned"));
     s->SetDataSet(ds);
     ds->Close();
-    ExpectError<EDatabaseError>([&] { GetSampleSkew(s, "X", 0, 1, true); },
-                                "Table1: Cannot perform this operation on a closed dataset");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { GetSampleSkew(s, "X", 0, 1, true); },
+                                                  "Table1: Cannot perform this operation on a closed dataset"));
 }
 
 TEST_F(MoxLyrDbStatsTest, IdenticalValuesWithLargeOffsetHaveZeroSpread)

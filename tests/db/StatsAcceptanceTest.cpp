@@ -11,6 +11,7 @@
 #include "sibling/Moxlyr_rs_math.h"
 #include "vcl/rtl/Streaming.h"
 #include "vcl/rtl/TypInfo.h"
+#include "vcl/testing/Assertions.h"
 
 #include "../vcl/data/DataSetFixtures.h"
 #include "StatsReportLines.h"
@@ -24,6 +25,7 @@
 using namespace vcl;
 using statstest::Lines;
 using statstest::LinesOf;
+using vcl::testing::ThrowsWithMessage;
 
 namespace moxlyr {
 namespace {
@@ -67,21 +69,6 @@ private:
     TDataSource* FSource = nullptr;
     TMemDataSet* FDataSet = nullptr;
 };
-
-template <class F>
-::testing::AssertionResult RaisesMath(F&& Action, const String& Text)
-{
-    try {
-        Action();
-    } catch (const EMathError& e) {
-        if (e.Message() == Text)
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "message \"" << e.Message() << "\"";
-    } catch (const std::exception& e) {
-        return ::testing::AssertionFailure() << "another exception: " << e.what();
-    }
-    return ::testing::AssertionFailure() << "nothing raised";
-}
 
 // ---------------------------------------------------------------- routines
 
@@ -168,7 +155,7 @@ TEST_F(StatsAcceptanceTest, TooFewValuesRaiseTheirMessage)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         Load(std::vector<double>(c.Count, 2.0));
-        EXPECT_TRUE(RaisesMath([&] { c.Routine(Source()); }, c.Message));
+        EXPECT_TRUE(ThrowsWithMessage<EMathError>([&] { c.Routine(Source()); }, c.Message));
     }
 }
 
@@ -177,7 +164,7 @@ TEST_F(StatsAcceptanceTest, KeepPositionReturnsToTheRecordAlsoAfterAnError)
     Load({2, 0, 8, 4});
     DataSet().Next();
     DataSet().Next();
-    EXPECT_TRUE(RaisesMath([&] { GeometricMean(Source(), "X", true); }, rsVectorNotPos));
+    EXPECT_TRUE(ThrowsWithMessage<EMathError>([&] { GeometricMean(Source(), "X", true); }, rsVectorNotPos));
     EXPECT_EQ(DataSet().GetRecNo(), 3);
     EXPECT_THROW(MoxMean(Source(), "Nope", true), EDatabaseError);
     EXPECT_EQ(DataSet().GetRecNo(), 3);

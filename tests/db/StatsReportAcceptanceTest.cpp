@@ -10,6 +10,7 @@
 #include "sibling/Moxlyr_rs_descstats.h"
 #include "sibling/Moxlyr_rs_math.h"
 #include "vcl/rtl/Streaming.h"
+#include "vcl/testing/Assertions.h"
 
 #include "../vcl/data/DataSetFixtures.h"
 #include "StatsReportLines.h"
@@ -24,8 +25,8 @@ using namespace vcl;
 using namespace moxlyr;
 using statstest::Lines;
 using statstest::LinesOf;
-using datatest::ExpectError;
 using datatest::Row;
+using vcl::testing::ThrowsWithMessage;
 
 namespace {
 
@@ -183,7 +184,7 @@ TEST_F(StatsReportAcceptanceTest, RoutinesRefuseTooFewValuesWithTheirMessage)
         for (size_t i = 0; i < c.Values; ++i)
             values.push_back(i == 1 ? kNull : 1.0 + static_cast<double>(i));
         Load(values);
-        ExpectError<EMathError>([&] { c.Run(source); }, c.Message);
+        EXPECT_TRUE(ThrowsWithMessage<EMathError>([&] { c.Run(source); }, c.Message));
     }
 }
 
@@ -222,7 +223,7 @@ TEST_F(StatsReportAcceptanceTest, KeepPositionDecidesWhereTheCursorEnds)
         {"LastAfterSuccess", false, [](TDataSource* s, bool k) { MoxMean(s, "X", k); }, 4},
         {"KeptAfterANonPositiveValue", true,
          [](TDataSource* s, bool k) {
-             ExpectError<EMathError>([&] { GeometricMean(s, "X", k); }, rsVectorNotPos);
+             EXPECT_TRUE(ThrowsWithMessage<EMathError>([&] { GeometricMean(s, "X", k); }, rsVectorNotPos));
          },
          2},
         {"KeptAfterAnUnknownField", true,

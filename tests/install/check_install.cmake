@@ -11,6 +11,11 @@ function(run_step)
 endfunction()
 
 run_step(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+# The tests' own driver library ships only when the build asks for it.
+file(GLOB_RECURSE testing_files ${prefix}/*vcl_testing* ${prefix}/include/moxlyr/vcl/testing/*)
+if(testing_files AND NOT INSTALL_TESTING)
+  message(FATAL_ERROR "the test driver library was installed: ${testing_files}")
+endif()
 run_step(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/build
   -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_BUILD_TYPE=Release
   # The same instrumentation as the installed libraries, which a sanitizer

@@ -2,24 +2,16 @@
 
 #include "sibling/MoxSettings.h"
 #include "vcl/rtl/SysUtils.h"
+#include "vcl/testing/Assertions.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
 using namespace moxlyr;
+using vcl::testing::ThrowsWithMessage;
 
 namespace {
-
-void ExpectConvertError(auto&& call, const vcl::String& message)
-{
-    try {
-        call();
-        ADD_FAILURE() << "no EConvertError; expected " << message;
-    } catch (const vcl::EConvertError& e) {
-        EXPECT_EQ(e.Message(), message);
-    }
-}
 
 vcl::Currency Amount(vcl::Int64 scaled) { return vcl::Currency::FromScaled(scaled); }
 
@@ -112,12 +104,12 @@ TEST(MoxCurrencyTest, FixedPointConversionsRoundAndCheckTheRange)
     vcl::LocaleGuard locale("en-US");
     EXPECT_EQ(Str2MoxCurrency("214,748.3647"), TMoxCurrency::FromScaled(2147483647));
     EXPECT_EQ(Str2MoxCurrency("($214,748.3648)"), TMoxCurrency::FromScaled(-2147483647 - 1));
-    ExpectConvertError([] { Str2MoxCurrency("214748.3648"); },
-                       "'214748.3648' is outside the range of the currency type");
+    EXPECT_TRUE(ThrowsWithMessage<vcl::EConvertError>([] { Str2MoxCurrency("214748.3648"); },
+                                                      "'214748.3648' is outside the range of the currency type"));
     EXPECT_EQ(Str2MoxLongCurrency("-922,337,203,685,477.5808"),
               TMoxLongCurrency::FromScaled(std::numeric_limits<vcl::Int64>::min()));
-    ExpectConvertError([] { Str2Currency("922337203685477.5808"); },
-                       "'922337203685477.5808' is outside the range of the currency type");
+    EXPECT_TRUE(ThrowsWithMessage<vcl::EConvertError>([] { Str2Currency("922337203685477.5808"); },
+                                                      "'922337203685477.5808' is outside the range of the currency type"));
 }
 
 TEST(MoxCurrencyTest, MalformedAmountsRaiseNamingTheText)
@@ -127,8 +119,8 @@ TEST(MoxCurrencyTest, MalformedAmountsRaiseNamingTheText)
                               "$1.2.3", "\x80" "5", "-5-", "($5)-", "1,234.5,0", "5 5"};
     for (const char* text : rejected) {
         SCOPED_TRACE(text);
-        ExpectConvertError([&] { Str2Currency(text); },
-                           "'" + vcl::String(text) + "' is not a valid currency amount");
+        EXPECT_TRUE(ThrowsWithMessage<vcl::EConvertError>([&] { Str2Currency(text); },
+                                                          "'" + vcl::String(text) + "' is not a valid currency amount"));
     }
 }
 

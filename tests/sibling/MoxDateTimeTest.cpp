@@ -2,6 +2,7 @@
 
 #include "sibling/MoxSettings.h"
 #include "vcl/rtl/SysUtils.h"
+#include "vcl/testing/Assertions.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 using namespace moxlyr;
 using vcl::TDateTime;
 using vcl::Word;
+using vcl::testing::ThrowsWithMessage;
 
 namespace {
 
@@ -189,23 +191,14 @@ TEST_F(MoxDateTimeTest, UnreadableTextRaisesOnlyWhenAsked)
         SCOPED_TRACE(text);
         EXPECT_EQ(Str2Date(text), 0);
         const SettingGuard raise(MoxRaiseDateError, true);
-        try {
-            Str2Date(text);
-            ADD_FAILURE() << "accepted";
-        } catch (const vcl::EConvertError& e) {
-            EXPECT_EQ(e.Message(), vcl::String("'") + text + "' is not a valid date");
-        }
+        EXPECT_TRUE(ThrowsWithMessage<vcl::EConvertError>([&] { Str2Date(text); },
+                                                          vcl::String("'") + text + "' is not a valid date"));
     }
     EXPECT_EQ(Str2Time("25:00"), 0);
     const SettingGuard raise(MoxRaiseDateError, true);
     EXPECT_EQ(Str2Time("14:07:09"), vcl::EncodeTime(14, 7, 9, 0));
     EXPECT_EQ(Str2Time("2:07 PM"), vcl::EncodeTime(14, 7, 0, 0));
-    try {
-        Str2Time("25:00");
-        ADD_FAILURE() << "accepted";
-    } catch (const vcl::EConvertError& e) {
-        EXPECT_EQ(e.Message(), "'25:00' is not a valid time");
-    }
+    EXPECT_TRUE(ThrowsWithMessage<vcl::EConvertError>([&] { Str2Time("25:00"); }, "'25:00' is not a valid time"));
 }
 
 TEST_F(MoxDateTimeTest, DatesReadAlongAFormat)

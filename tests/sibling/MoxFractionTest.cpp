@@ -1,6 +1,7 @@
 #include "sibling/MoxFraction.h"
 
 #include "vcl/rtl/SysUtils.h"
+#include "vcl/testing/Assertions.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 
 using namespace moxlyr;
 using vcl::Extended;
+using vcl::testing::ThrowsWithMessage;
 
 namespace {
 
@@ -70,12 +72,8 @@ TEST(MoxFractionTest, RejectsMalformedTextNamingIt)
                            "1e5",  "0x10", "1,2",    "1 .5"};
     for (const char* text : texts) {
         SCOPED_TRACE(text);
-        try {
-            Str2MixedFraction(text);
-            ADD_FAILURE() << "accepted";
-        } catch (const vcl::EConvertError& e) {
-            EXPECT_EQ(e.Message(), vcl::String("'") + text + "' is not a valid fraction");
-        }
+        EXPECT_TRUE(ThrowsWithMessage<vcl::EConvertError>([&] { Str2MixedFraction(text); },
+                                                          vcl::String("'") + text + "' is not a valid fraction"));
     }
 }
 

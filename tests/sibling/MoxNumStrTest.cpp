@@ -2,6 +2,7 @@
 
 #include "sibling/MoxSettings.h"
 #include "vcl/rtl/SysUtils.h"
+#include "vcl/testing/Assertions.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <string>
 
 using namespace moxlyr;
+using vcl::testing::ThrowsWithMessage;
 
 namespace {
 
@@ -39,16 +41,6 @@ long double ReferenceValue(const vcl::String& text)
         plain += c == vcl::DecimalSeparator ? '.' : c;
     }
     return plain.empty() ? 0.0L : std::strtold(plain.c_str(), nullptr);
-}
-
-void ExpectConvertError(auto&& call, const vcl::String& message)
-{
-    try {
-        call();
-        ADD_FAILURE() << "no EConvertError; expected " << message;
-    } catch (const vcl::EConvertError& e) {
-        EXPECT_EQ(e.Message(), message);
-    }
 }
 
 }  // namespace
@@ -175,11 +167,11 @@ TEST(MoxNumStrTest, Str2FloatRejectsMalformedTextNamingIt)
                               "--1", "1-",    "1 2",  "5%%",   "$5",  "1e5e5", "1.5,"};
     for (const char* text : rejected) {
         SCOPED_TRACE(text);
-        ExpectConvertError([&] { Str2Float(text); },
-                           "'" + vcl::String(text) + "' is not a valid floating point value");
+        EXPECT_TRUE(ThrowsWithMessage<vcl::EConvertError>([&] { Str2Float(text); },
+                                                          "'" + vcl::String(text) + "' is not a valid floating point value"));
     }
-    ExpectConvertError([] { Str2Float("1e5000"); },
-                       "'1e5000' is outside the range of a floating point value");
+    EXPECT_TRUE(ThrowsWithMessage<vcl::EConvertError>([] { Str2Float("1e5000"); },
+                                                      "'1e5000' is outside the range of a floating point value"));
     EXPECT_EQ(Str2Float("1e-5000"), 0);
 }
 
@@ -189,11 +181,13 @@ TEST(MoxNumStrTest, ParsersFollowTheLocaleSeparators)
     EXPECT_EQ(Str2Float("-1.234,5"), -1234.5L);
     EXPECT_EQ(Str2Float("1,5E3"), 1500);
     EXPECT_EQ(Str2Int64("1.000.000"), 1000000);
-    ExpectConvertError([] { Str2Float("1,234.5"); }, "'1,234.5' is not a valid floating point value");
-    ExpectConvertError([] { Str2Int("1,0"); }, "'1,0' is not a valid integer value");
+    EXPECT_TRUE(ThrowsWithMessage<vcl::EConvertError>([] { Str2Float("1,234.5"); },
+                                                      "'1,234.5' is not a valid floating point value"));
+    EXPECT_TRUE(ThrowsWithMessage<vcl::EConvertError>([] { Str2Int("1,0"); }, "'1,0' is not a valid integer value"));
     vcl::LoadLocale("fr-FR");
     EXPECT_EQ(Str2Float("1\xA0" "234,5"), 1234.5L);
-    ExpectConvertError([] { Str2Float("1 234,5"); }, "'1 234,5' is not a valid floating point value");
+    EXPECT_TRUE(ThrowsWithMessage<vcl::EConvertError>([] { Str2Float("1 234,5"); },
+                                                      "'1 234,5' is not a valid floating point value"));
 }
 
 TEST(MoxNumStrTest, IntegerParsersCheckTheirRange)
@@ -205,16 +199,17 @@ TEST(MoxNumStrTest, IntegerParsersCheckTheirRange)
     EXPECT_EQ(Str2Int64(" +000042 "), 42);
     EXPECT_EQ(Str2Word("65535"), 65535);
     EXPECT_EQ(Str2Int("-"), 0);
-    ExpectConvertError([] { Str2Int("2147483648"); },
-                       "'2147483648' is outside the range of the integer type");
-    ExpectConvertError([] { Str2Int64("9223372036854775808"); },
-                       "'9223372036854775808' is outside the range of the integer type");
-    ExpectConvertError([] { Str2Word("65536"); },
-                       "'65536' is outside the range of the integer type");
-    ExpectConvertError([] { Str2Word("-1"); }, "'-1' is outside the range of the integer type");
-    ExpectConvertError([] { Str2Int("12.5"); }, "'12.5' is not a valid integer value");
-    ExpectConvertError([] { Str2Int("1e3"); }, "'1e3' is not a valid integer value");
-    ExpectConvertError([] { Str2Int("12a"); }, "'12a' is not a valid integer value");
+    EXPECT_TRUE(ThrowsWithMessage<vcl::EConvertError>([] { Str2Int("2147483648"); },
+                                                      "'2147483648' is outside the range of the integer type"));
+    EXPECT_TRUE(ThrowsWithMessage<vcl::EConvertError>([] { Str2Int64("9223372036854775808"); },
+                                                      "'9223372036854775808' is outside the range of the integer type"));
+    EXPECT_TRUE(ThrowsWithMessage<vcl::EConvertError>([] { Str2Word("65536"); },
+                                                      "'65536' is outside the range of the integer type"));
+    EXPECT_TRUE(ThrowsWithMessage<vcl::EConvertError>([] { Str2Word("-1"); },
+                                                      "'-1' is outside the range of the integer type"));
+    EXPECT_TRUE(ThrowsWithMessage<vcl::EConvertError>([] { Str2Int("12.5"); }, "'12.5' is not a valid integer value"));
+    EXPECT_TRUE(ThrowsWithMessage<vcl::EConvertError>([] { Str2Int("1e3"); }, "'1e3' is not a valid integer value"));
+    EXPECT_TRUE(ThrowsWithMessage<vcl::EConvertError>([] { Str2Int("12a"); }, "'12a' is not a valid integer value"));
 }
 
 TEST(MoxNumStrTest, HexadecimalFormsAndParser)
@@ -228,12 +223,12 @@ TEST(MoxNumStrTest, HexadecimalFormsAndParser)
     EXPECT_EQ(Hex2LWord("0xff"), 255u);
     EXPECT_EQ(Hex2LWord("00000000FFFFFFFF"), 0xFFFFFFFFu);
     EXPECT_EQ(Hex2LWord(""), 0u);
-    ExpectConvertError([] { Hex2LWord("100000000"); },
-                       "'100000000' is outside the range of the integer type");
+    EXPECT_TRUE(ThrowsWithMessage<vcl::EConvertError>([] { Hex2LWord("100000000"); },
+                                                      "'100000000' is outside the range of the integer type"));
     for (const char* text : {"G", "$", "0x", "1 2", "-1", "$$1"}) {
         SCOPED_TRACE(text);
-        ExpectConvertError([&] { Hex2LWord(text); },
-                           "'" + vcl::String(text) + "' is not a valid hexadecimal value");
+        EXPECT_TRUE(ThrowsWithMessage<vcl::EConvertError>([&] { Hex2LWord(text); },
+                                                          "'" + vcl::String(text) + "' is not a valid hexadecimal value"));
     }
 }
 
@@ -250,8 +245,8 @@ TEST(MoxNumStrTest, IPAddressesRaiseOnlyWhenAsked)
         SCOPED_TRACE(text);
         EXPECT_EQ(IPStr2LWord(text), 0u);
         SettingGuard raise(MoxRaiseIPError, true);
-        ExpectConvertError([&] { IPStr2LWord(text); },
-                           "'" + vcl::String(text) + "' is not a valid IP address");
+        EXPECT_TRUE(ThrowsWithMessage<vcl::EConvertError>([&] { IPStr2LWord(text); },
+                                                          "'" + vcl::String(text) + "' is not a valid IP address"));
     }
 }
 

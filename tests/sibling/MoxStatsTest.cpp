@@ -2,6 +2,7 @@
 
 #include "sibling/Moxlyr_rs_math.h"
 #include "vcl/rtl/SysUtils.h"
+#include "vcl/testing/Assertions.h"
 
 #include "OffsetData.h"
 
@@ -15,19 +16,9 @@
 
 using namespace moxlyr;
 using vcl::Extended;
+using vcl::testing::ThrowsWithMessage;
 
 namespace {
-
-template <class F>
-void ExpectMathError(F call, const vcl::String& message)
-{
-    try {
-        call();
-        ADD_FAILURE() << "no EMathError";
-    } catch (const vcl::EMathError& e) {
-        EXPECT_EQ(e.Message(), message);
-    }
-}
 
 // One value per line: after the "Data: Y" line and its dashes in the .dat
 // files, after the header line in PiDigits.csv. Read straight into extended
@@ -113,9 +104,9 @@ TEST(MoxStatsTest, OrderStatisticsFollowTheirDefinitions)
 TEST(MoxStatsTest, EmptyVectorHasNoOrderStatistics)
 {
     const TMoxFloatVector empty;
-    ExpectMathError([&] { GetMedian(empty); }, rsVectorIsEmpty);
+    EXPECT_TRUE(ThrowsWithMessage<vcl::EMathError>([&] { GetMedian(empty); }, rsVectorIsEmpty));
     Extended q1, q3;
-    ExpectMathError([&] { GetQuartiles(empty, q1, q3); }, rsVectorIsEmpty);
+    EXPECT_TRUE(ThrowsWithMessage<vcl::EMathError>([&] { GetQuartiles(empty, q1, q3); }, rsVectorIsEmpty));
     Extended mode = -1;
     EXPECT_FALSE(GetMode(empty, mode));
     EXPECT_EQ(mode, 0);
@@ -213,14 +204,16 @@ TEST(MoxStatsTest, SkewAndKurtosisOfSmallSets)
 TEST(MoxStatsTest, MomentsNeedEnoughValuesAndADeviation)
 {
     const TMoxFloatVector three{1, 2, 4}, empty;
-    ExpectMathError([&] { GetSampleKurtosis(three, 2, 1); }, rsAtLeastFour);
-    ExpectMathError([&] { GetPopulationKurtosis(three, 2, 1); }, rsAtLeastFour);
-    ExpectMathError([&] { GetSampleSkew(TMoxFloatVector{1, 2}, 2, 1); }, rsAtLeastThree);
-    ExpectMathError([&] { GetPopulationSkew(TMoxFloatVector{1, 2}, 2, 1); }, rsAtLeastThree);
+    EXPECT_TRUE(ThrowsWithMessage<vcl::EMathError>([&] { GetSampleKurtosis(three, 2, 1); }, rsAtLeastFour));
+    EXPECT_TRUE(ThrowsWithMessage<vcl::EMathError>([&] { GetPopulationKurtosis(three, 2, 1); }, rsAtLeastFour));
+    EXPECT_TRUE(ThrowsWithMessage<vcl::EMathError>([&] { GetSampleSkew(TMoxFloatVector{1, 2}, 2, 1); },
+                                                   rsAtLeastThree));
+    EXPECT_TRUE(ThrowsWithMessage<vcl::EMathError>([&] { GetPopulationSkew(TMoxFloatVector{1, 2}, 2, 1); },
+                                                   rsAtLeastThree));
     // The deviation is checked before the count.
-    ExpectMathError([&] { GetSampleKurtosis(empty, 0, 0); }, rsStdDev);
-    ExpectMathError([&] { GetPopulationSkew(three, 2, 1e-13L); }, rsStdDev);
-    ExpectMathError([&] { SampleVariance(TMoxFloatVector{5}); }, rsAtLeastTwo);
+    EXPECT_TRUE(ThrowsWithMessage<vcl::EMathError>([&] { GetSampleKurtosis(empty, 0, 0); }, rsStdDev));
+    EXPECT_TRUE(ThrowsWithMessage<vcl::EMathError>([&] { GetPopulationSkew(three, 2, 1e-13L); }, rsStdDev));
+    EXPECT_TRUE(ThrowsWithMessage<vcl::EMathError>([&] { SampleVariance(TMoxFloatVector{5}); }, rsAtLeastTwo));
 }
 
 TEST(MoxStatsTest, RegressionSums)

@@ -51,8 +51,13 @@ TEST_F(SiblingClassesTest, FreshInstancesHoldTheirDeclaredDefaults)
     for (const TypInfo::TClassInfo* info : classes) {
         SCOPED_TRACE(info->GetClassName());
         Owned<TComponent> fresh(info->CreateComponent(nullptr));
-        // The two that start off a default by design (FormFileDefaultsTest).
-        if (info->GetClassName() == "TMoxDateTimeLabel")
+        // The ones that start off a default by design (FormFileDefaultsTest);
+        // a combo takes the suite colours, which differ from its declared
+        // defaults, and stores them as any set colour.
+        if (dynamic_cast<TMoxCustomComboBox*>(fresh.get()))
+            ExpectPublishedDefaults(fresh.get(), {"ColorFocus", "ColorBorderFocus", "ColorBorderUnfocus",
+                                                  "ColorHighlight", "ColorList", "ColorRO"});
+        else if (info->GetClassName() == "TMoxDateTimeLabel")
             ExpectPublishedDefaults(fresh.get(), {"UseLocal"});
         else if (info->GetClassName() == "TMoxUrlLabel")
             ExpectPublishedDefaults(fresh.get(), {"ParentFont"});

@@ -448,7 +448,7 @@ void TSpeedButton::RegisterProperties(TypInfo::ClassBuilder<TSpeedButton>& c)
     c.Property("Layout", &TSpeedButton::GetLayout, &TSpeedButton::SetLayout, TButtonFace::DefaultLayout);
     c.Property("Margin", &TSpeedButton::GetMargin, &TSpeedButton::SetMargin, TButtonFace::DefaultMargin);
     c.Property("NumGlyphs", &TSpeedButton::GetNumGlyphs, &TSpeedButton::SetNumGlyphs, TButtonFace::DefaultNumGlyphs)
-        .TypeName("TNumGlyphs");
+        .TypeName(NumGlyphsType);
     c.Property("Spacing", &TSpeedButton::GetSpacing, &TSpeedButton::SetSpacing, TButtonFace::DefaultSpacing);
     c.Property("Transparent", &TSpeedButton::GetTransparent, &TSpeedButton::SetTransparent, true);
     c.Property("Enabled", &TSpeedButton::GetEnabled, &TSpeedButton::SetEnabled, true);
@@ -744,7 +744,7 @@ void TBitBtn::RegisterProperties(TypInfo::ClassBuilder<TBitBtn>& c)
     c.Property("Layout", &TBitBtn::GetLayout, &TBitBtn::SetLayout, TButtonFace::DefaultLayout);
     c.Property("Margin", &TBitBtn::GetMargin, &TBitBtn::SetMargin, TButtonFace::DefaultMargin);
     c.Property("NumGlyphs", &TBitBtn::GetNumGlyphs, &TBitBtn::SetNumGlyphs, TButtonFace::DefaultNumGlyphs)
-        .TypeName("TNumGlyphs");
+        .TypeName(NumGlyphsType);
     c.Property("Spacing", &TBitBtn::GetSpacing, &TBitBtn::SetSpacing, TButtonFace::DefaultSpacing);
 }
 

@@ -15,6 +15,7 @@ enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 enum TButtonState { bsUp, bsDisabled, bsDown, bsExclusive };
 enum TBitBtnKind { bkCustom, bkOK, bkCancel, bkHelp, bkYes, bkNo, bkClose, bkAbort, bkRetry, bkIgnore, bkAll };
 using TNumGlyphs = int32_t;  // 1 to 4
+inline constexpr TypInfo::TypeAlias<TNumGlyphs> NumGlyphsType{"TNumGlyphs"};
 
 // A glyph and a caption laid out on a button face, shared by both buttons.
 struct TButtonFace {

@@ -15,6 +15,7 @@ namespace {
     RegisterClass<TRichEdit>();
     return true;
 }();
+[[maybe_unused]] const auto& kResizeEvent = TypInfo::RegisterEventType<TRichEditResizeEvent>("TRichEditResizeEvent");
 
 constexpr int PixelsPerInch = 96;
 
@@ -527,11 +528,10 @@ void TRichEdit::RegisterProperties(TypInfo::ClassBuilder<TRichEdit>& c)
     c.Property("HideScrollBars", &TRichEdit::GetHideScrollBars, &TRichEdit::SetHideScrollBars, DefaultHideScrollBars);
     c.Property("PlainText", &TRichEdit::GetPlainText, &TRichEdit::SetPlainText, DefaultPlainText);
     c.Property("OnProtectChange", &TRichEdit::GetOnProtectChange, &TRichEdit::SetOnProtectChange)
-        .TypeName("TRichEditProtectChange");
-    c.Property("OnResizeRequest", &TRichEdit::GetOnResizeRequest, &TRichEdit::SetOnResizeRequest)
-        .TypeName("TRichEditResizeEvent");
+        .TypeName(RichEditProtectChangeType);
+    c.Property("OnResizeRequest", &TRichEdit::GetOnResizeRequest, &TRichEdit::SetOnResizeRequest);
     c.Property("OnSaveClipboard", &TRichEdit::GetOnSaveClipboard, &TRichEdit::SetOnSaveClipboard)
-        .TypeName("TRichEditSaveClipboard");
+        .TypeName(RichEditSaveClipboardType);
     c.Property("OnSelectionChange", &TRichEdit::GetOnSelectionChange, &TRichEdit::SetOnSelectionChange);
 }
 

@@ -106,6 +106,9 @@ private:
 using TRichEditResizeEvent = Event<void(TObject* Sender, TRect Rect)>;
 using TRichEditProtectChange = Event<void(TObject* Sender, int32_t StartPos, int32_t EndPos, bool& AllowChange)>;
 using TRichEditSaveClipboard = Event<void(TObject* Sender, int32_t NumObjects, int32_t NumChars, bool& SaveClipboard)>;
+// These two have the same parameters, so their properties name them.
+inline constexpr TypInfo::TypeAlias<TRichEditProtectChange> RichEditProtectChangeType{"TRichEditProtectChange"};
+inline constexpr TypInfo::TypeAlias<TRichEditSaveClipboard> RichEditSaveClipboardType{"TRichEditSaveClipboard"};
 
 // A memo of formatted text. Lines streams RTF (plain text with PlainText);
 // the content survives RecreateWnd as RTF.

@@ -29,11 +29,6 @@ TControl* CaptureControl = nullptr;
 // its control only by identifier, can be reflected.
 int NextChildId = 1;
 
-TPoint MousePoint(const TMessage& Message)
-{
-    return TPoint{int16_t(Message.LParamLo()), int16_t(Message.LParamHi())};
-}
-
 bool IsWindowed(const TControl* Control) { return dynamic_cast<const TWinControl*>(Control); }
 
 String NoParentWindowText(const String& name)
@@ -227,6 +222,17 @@ const auto& kImeMode = TypInfo::RegisterEnum<TImeMode>(
     "TImeMode", {"imDisable", "imClose", "imOpen", "imDontCare", "imSAlpha", "imAlpha", "imHira",
                  "imSKata", "imKata", "imChinese", "imSHanguel", "imHanguel"});
 
+const auto& kKeyEvent = TypInfo::RegisterEventType<TKeyEvent>("TKeyEvent");
+const auto& kKeyPressEvent = TypInfo::RegisterEventType<TKeyPressEvent>("TKeyPressEvent");
+const auto& kMouseEvent = TypInfo::RegisterEventType<TMouseEvent>("TMouseEvent");
+const auto& kMouseMoveEvent = TypInfo::RegisterEventType<TMouseMoveEvent>("TMouseMoveEvent");
+const auto& kContextPopupEvent = TypInfo::RegisterEventType<TContextPopupEvent>("TContextPopupEvent");
+const auto& kCanResizeEvent = TypInfo::RegisterEventType<TCanResizeEvent>("TCanResizeEvent");
+const auto& kConstrainedResizeEvent =
+    TypInfo::RegisterEventType<TConstrainedResizeEvent>("TConstrainedResizeEvent");
+const auto& kDragOverEvent = TypInfo::RegisterEventType<TDragOverEvent>("TDragOverEvent");
+const auto& kStartDragEvent = TypInfo::RegisterEventType<TStartDragEvent>("TStartDragEvent");
+
 // Form files spell the standard cursors by name ("crHandPoint"), as the
 // VCL's Controls unit registers them.
 struct CursorName {
@@ -242,7 +248,7 @@ constexpr CursorName kCursorNames[] = {
     {crHandPoint, "crHandPoint"}, {crSizeAll, "crSizeAll"}};
 
 const bool kCursorNamesRegistered = (RegisterIntegerConsts(
-                                         "TCursor",
+                                         CursorType.Name,
                                          [](const String& ident, int32_t& value) {
                                              for (const CursorName& c : kCursorNames)
                                                  if (SameText(ident, c.Name)) {
@@ -991,7 +997,7 @@ void TControl::DoMouseDown(TMessage& Message, TMouseButton Button, TShiftState S
 {
     if (FControlStyle.Contains(csNoStdEvents))
         return;
-    const TPoint p = MousePoint(Message);
+    const TPoint p = PointFromLParam(Message.LParam);
     MouseDown(Button, KeysToShiftState(Message.WParam) + Shift, p.X, p.Y);
 }
 
@@ -999,7 +1005,7 @@ void TControl::DoMouseUp(TMessage& Message, TMouseButton Button)
 {
     if (FControlStyle.Contains(csNoStdEvents))
         return;
-    const TPoint p = MousePoint(Message);
+    const TPoint p = PointFromLParam(Message.LParam);
     MouseUp(Button, KeysToShiftState(Message.WParam), p.X, p.Y);
 }
 
@@ -1045,7 +1051,7 @@ void TControl::CMParentBiDiModeChanged(TMessage&)
 // keyboard); OnContextPopup may handle it, else it goes on to the parent.
 void TControl::WMContextMenu(TMessage& Message)
 {
-    const TPoint screen{int16_t(Message.LParamLo()), int16_t(Message.LParamHi())};
+    const TPoint screen = PointFromLParam(Message.LParam);
     const TPoint at = screen.X == -1 && screen.Y == -1 ? screen : ScreenToClient(screen);
     bool handled = false;
     const LifetimeWatch alive(this);
@@ -1194,7 +1200,7 @@ void TControl::WMLButtonUp(TMessage& Message)
     if (FControlState.Contains(csClicked)) {
         FControlState.Exclude(csClicked);
         const TRect client = GetClientRect();
-        if (PtInRect(&client, MousePoint(Message)))
+        if (PtInRect(&client, PointFromLParam(Message.LParam)))
             Click();
     }
     if (alive)
@@ -1237,7 +1243,7 @@ void TControl::WMMouseMove(TMessage& Message)
 {
     DefaultHandler(Message);
     if (!FControlStyle.Contains(csNoStdEvents)) {
-        const TPoint p = MousePoint(Message);
+        const TPoint p = PointFromLParam(Message.LParam);
         MouseMove(KeysToShiftState(Message.WParam), p.X, p.Y);
     }
 }
@@ -1927,7 +1933,7 @@ void TWinControl::WndProc(TMessage& Message)
         if (Message.Msg < WM_MOUSEFIRST || Message.Msg > WM_MOUSELAST)
             break;
         if (gDrag.Source && FHandle) {
-            POINT p = MousePoint(Message);
+            POINT p = PointFromLParam(Message.LParam);
             vcl::ClientToScreen(FHandle, &p);
             if (DragMouse(Message.Msg, p))
                 return;
@@ -1945,12 +1951,11 @@ bool TWinControl::IsControlMouseMsg(TMessage& Message)
     if (CaptureControl && CaptureControl->FParent == this)
         target = CaptureControl;
     else if (!CaptureControl)
-        target = ControlAtPos(MousePoint(Message), false);
+        target = ControlAtPos(PointFromLParam(Message.LParam), false);
     if (!target)
         return false;
-    const TPoint p = MousePoint(Message);
-    const LPARAM local = MAKELPARAM(uint16_t(int16_t(p.X - target->FLeft)),
-                                    uint16_t(int16_t(p.Y - target->FTop)));
+    const TPoint p = PointFromLParam(Message.LParam);
+    const LPARAM local = PointToLParam(POINT{p.X - target->FLeft, p.Y - target->FTop});
     Message.Result = target->Perform(Message.Msg, Message.WParam, local);
     return true;
 }

@@ -36,6 +36,9 @@ constexpr TModalResult mrYesToAll = mrNoToAll + 1;
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 // The border of a control: the first two form border styles.
 using TBorderStyle = TFormBorderStyle;
+inline constexpr TypInfo::TypeAlias<TBorderStyle> BorderStyleType{"TBorderStyle"};
+// The text of a caption or of an edit.
+inline constexpr TypInfo::TypeAlias<String> CaptionType{"TCaption"};
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
@@ -66,8 +69,10 @@ enum TImeMode {
     imHanguel
 };
 using TImeName = String;
+inline constexpr TypInfo::TypeAlias<TImeName> ImeNameType{"TImeName"};
 
 using TCursor = int16_t;
+inline constexpr TypInfo::TypeAlias<TCursor> CursorType{"TCursor"};
 constexpr TCursor crDefault = 0;
 constexpr TCursor crNone = -1;
 constexpr TCursor crArrow = -2;
@@ -141,6 +146,9 @@ using TDragDropEvent = Event<void(TObject* Sender, TObject* Source, int32_t X, i
 using TDragOverEvent = Event<void(TObject* Sender, TObject* Source, int32_t X, int32_t Y,
                                   TDragState State, bool& Accept)>;
 using TEndDragEvent = Event<void(TObject* Sender, TObject* Target, int32_t X, int32_t Y)>;
+// These two have the same parameters, so their properties name them.
+inline constexpr TypInfo::TypeAlias<TDragDropEvent> DragDropEventType{"TDragDropEvent"};
+inline constexpr TypInfo::TypeAlias<TEndDragEvent> EndDragEventType{"TEndDragEvent"};
 
 // What a drag carries: the control it started from. A start-drag handler may
 // put an object of its own in its place.

@@ -16,6 +16,9 @@ enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
 // shrunk by Width on every side.
 void Frame3D(TCanvas* Canvas, TRect& Rect, TColor TopColor, TColor BottomColor, int32_t Width);
 
+inline constexpr TypInfo::TypeAlias<int32_t> BevelWidthType{"TBevelWidth"};
+inline constexpr TypInfo::TypeAlias<int32_t> BorderWidthType{"TBorderWidth"};
+
 // A container with an outer and an inner bevel and a centred caption.
 class TCustomPanel : public TCustomControl {
 public:

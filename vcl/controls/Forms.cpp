@@ -40,6 +40,8 @@ const auto& kPosition = TypInfo::RegisterEnum<TPosition>(
                   "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter"});
 const auto& kCloseAction =
     TypInfo::RegisterEnum<TCloseAction>("TCloseAction", {"caNone", "caHide", "caFree", "caMinimize"});
+const auto& kCloseEvent = TypInfo::RegisterEventType<TCloseEvent>("TCloseEvent");
+const auto& kCloseQueryEvent = TypInfo::RegisterEventType<TCloseQueryEvent>("TCloseQueryEvent");
 
 }  // namespace
 
@@ -78,7 +80,7 @@ void TCustomForm::RegisterProperties(TypInfo::ClassBuilder<TCustomForm>&) {}
 void TForm::RegisterProperties(TypInfo::ClassBuilder<TForm>& c)
 {
     c.Property("BorderStyle", &TForm::GetBorderStyle, &TForm::SetBorderStyle, bsSizeable);
-    c.Property("Caption", &TForm::GetCaption, &TForm::SetCaption).TypeName("TCaption");
+    c.Property("Caption", &TForm::GetCaption, &TForm::SetCaption).TypeName(CaptionType);
     c.Property("Color", &TForm::GetColor, &TForm::SetColor, clBtnFace).Stored(&TForm::IsColorStored);
     c.Property("Enabled", &TForm::GetEnabled, &TForm::SetEnabled, true);
     c.Property("Font", &TForm::GetFont).Stored(&TForm::IsFontStored);
@@ -734,7 +736,7 @@ bool TApplication::IsPopupMsg(const MSG& Msg)
     if (onPopup) {
         // The window holding the capture gets presses from anywhere: only a
         // point on the pop-up itself counts as inside.
-        POINT p{int16_t(LOWORD(uintptr_t(Msg.lParam))), int16_t(HIWORD(uintptr_t(Msg.lParam)))};
+        POINT p = PointFromLParam(Msg.lParam);
         vcl::ClientToScreen(Msg.hwnd, &p);
         RECT bounds;
         GetWindowRect(own, &bounds);

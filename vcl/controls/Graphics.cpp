@@ -207,10 +207,10 @@ void TGraphicsObject::RegisterProperties(TypInfo::ClassBuilder<TGraphicsObject>&
 // is streamed whole; Size is the same value as Height and never stored.
 void TFont::RegisterProperties(TypInfo::ClassBuilder<TFont>& c)
 {
-    c.Property("Charset", &TFont::GetCharset, &TFont::SetCharset).TypeName("TFontCharset");
+    c.Property("Charset", &TFont::GetCharset, &TFont::SetCharset).TypeName(FontCharsetType);
     c.Property("Color", &TFont::GetColor, &TFont::SetColor);
     c.Property("Height", &TFont::GetHeight, &TFont::SetHeight);
-    c.Property("Name", &TFont::GetName, &TFont::SetName).TypeName("TFontName");
+    c.Property("Name", &TFont::GetName, &TFont::SetName).TypeName(FontNameType);
     c.Property("Pitch", &TFont::GetPitch, &TFont::SetPitch, fpDefault);
     c.Property("Size", &TFont::GetSize, &TFont::SetSize).NotStored();
     c.Property("Style", &TFont::GetStyle, &TFont::SetStyle);

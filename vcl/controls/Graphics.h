@@ -149,6 +149,8 @@ enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 using TFontStyles = Set<TFontStyle>;
 enum TFontPitch { fpDefault, fpVariable, fpFixed };
 using TFontCharset = uint8_t;
+inline constexpr TypInfo::TypeAlias<TFontCharset> FontCharsetType{"TFontCharset"};
+inline constexpr TypInfo::TypeAlias<String> FontNameType{"TFontName"};
 
 class TFont : public TGraphicsObject {
 public:

@@ -110,7 +110,7 @@ void TMenuItem::RegisterProperties(TypInfo::ClassBuilder<TMenuItem>& c)
     c.Property("Caption", &TMenuItem::GetCaption, &TMenuItem::SetCaption);
     c.Property("Checked", &TMenuItem::GetChecked, &TMenuItem::SetChecked, false);
     c.Property("Enabled", &TMenuItem::GetEnabled, &TMenuItem::SetEnabled, true);
-    c.Property("ShortCut", &TMenuItem::GetShortCut, &TMenuItem::SetShortCut, TShortCut(0)).TypeName("TShortCut");
+    c.Property("ShortCut", &TMenuItem::GetShortCut, &TMenuItem::SetShortCut, TShortCut(0)).TypeName(ShortCutType);
     c.Property("Visible", &TMenuItem::GetVisible, &TMenuItem::SetVisible, true);
     c.Property("OnClick", &TMenuItem::GetOnClick, &TMenuItem::SetOnClick);
 }

@@ -1,12 +1,13 @@
 // Menus: items in a tree (TMenuItem) and the popup menu a control shows on
 // a right click (TPopupMenu). The platform draws no menus: Popup makes the
 // menu the one showing, and a choice is made by clicking one of its items
-// (vcl::testing::ChooseMenuItem does that by caption).
+// (vcl::input::ChooseMenuItem does that by caption).
 #pragma once
 
 #include "vcl/rtl/Classes.h"
 #include "vcl/rtl/SysUtils.h"
 #include "vcl/rtl/System.h"
+#include "vcl/rtl/TypInfo.h"
 #include "vcl/win32/WinTypes.h"
 
 #include <cstdint>
@@ -26,6 +27,7 @@ public:
 // A key with its modifiers: the virtual-key code in the low byte, scShift,
 // scCtrl and scAlt above it.
 using TShortCut = Word;
+inline constexpr TypInfo::TypeAlias<TShortCut> ShortCutType{"TShortCut"};
 constexpr TShortCut scShift = 0x2000;
 constexpr TShortCut scCtrl = 0x4000;
 constexpr TShortCut scAlt = 0x8000;

@@ -77,7 +77,7 @@ void WinControl(TypInfo::ClassBuilder<T>& c, bool OwnColor, bool TabStop)
 template <class T>
 void Caption(TypInfo::ClassBuilder<T>& c, const char* Name)
 {
-    c.Property(Name, &T::GetText, &T::SetText).TypeName("TCaption");
+    c.Property(Name, &T::GetText, &T::SetText).TypeName(CaptionType);
 }
 
 // What TEdit and TMemo publish of TCustomEdit, TCustomMemo and their
@@ -101,7 +101,7 @@ void EditFamily(TypInfo::ClassBuilder<T>& c, const Except& Omit)
         c.Property("BiDiMode", &T::GetBiDiMode, &T::SetBiDiMode, bdLeftToRight).Stored(&T::IsBiDiModeStored);
     if (want("BorderStyle"))
         c.Property("BorderStyle", &T::GetBorderStyle, &T::SetBorderStyle, TCustomEdit::DefaultBorderStyle)
-            .TypeName("TBorderStyle");
+            .TypeName(BorderStyleType);
     if constexpr (!Memo) if (want("CharCase"))
         c.Property("CharCase", &T::GetCharCase, &T::SetCharCase, TCustomEdit::DefaultCharCase);
     if (want("Color"))
@@ -111,7 +111,7 @@ void EditFamily(TypInfo::ClassBuilder<T>& c, const Except& Omit)
     if (want("Ctl3D"))
         c.Property("Ctl3D", &T::GetCtl3D, &T::SetCtl3D, true).Stored(&T::IsCtl3DStored);
     if (want("DragCursor"))
-        c.Property("DragCursor", &T::GetDragCursor, &T::SetDragCursor, crDrag).TypeName("TCursor");
+        c.Property("DragCursor", &T::GetDragCursor, &T::SetDragCursor, crDrag).TypeName(CursorType);
     if (want("DragKind"))
         c.Property("DragKind", &T::GetDragKind, &T::SetDragKind, dkDrag);
     if (want("DragMode"))
@@ -125,7 +125,7 @@ void EditFamily(TypInfo::ClassBuilder<T>& c, const Except& Omit)
     if (want("ImeMode"))
         c.Property("ImeMode", &T::GetImeMode, &T::SetImeMode, imDontCare);
     if (want("ImeName"))
-        c.Property("ImeName", &T::GetImeName, &T::SetImeName, String()).TypeName("TImeName");
+        c.Property("ImeName", &T::GetImeName, &T::SetImeName, String()).TypeName(ImeNameType);
     if constexpr (Memo) if (want("Lines"))
         c.Property("Lines", &T::GetLines, &T::SetLines);
     if (want("MaxLength"))
@@ -157,7 +157,7 @@ void EditFamily(TypInfo::ClassBuilder<T>& c, const Except& Omit)
     if (want("TabStop"))
         c.Property("TabStop", &T::GetTabStop, &T::SetTabStop, true);
     if constexpr (!Memo) if (want("Text"))
-        c.Property("Text", &T::GetText, &T::SetText).TypeName("TCaption");
+        c.Property("Text", &T::GetText, &T::SetText).TypeName(CaptionType);
     if (want("Visible"))
         c.Property("Visible", &T::GetVisible, &T::SetVisible, true);
     if constexpr (Memo) if (want("WantReturns"))
@@ -171,33 +171,33 @@ void EditFamily(TypInfo::ClassBuilder<T>& c, const Except& Omit)
     if (want("OnClick"))
         c.Property("OnClick", &T::GetOnClick, &T::SetOnClick);
     if (want("OnContextPopup"))
-        c.Property("OnContextPopup", &T::GetOnContextPopup, &T::SetOnContextPopup).TypeName("TContextPopupEvent");
+        c.Property("OnContextPopup", &T::GetOnContextPopup, &T::SetOnContextPopup);
     if (want("OnDblClick"))
         c.Property("OnDblClick", &T::GetOnDblClick, &T::SetOnDblClick);
     if (want("OnDragDrop"))
-        c.Property("OnDragDrop", &T::GetOnDragDrop, &T::SetOnDragDrop).TypeName("TDragDropEvent");
+        c.Property("OnDragDrop", &T::GetOnDragDrop, &T::SetOnDragDrop).TypeName(DragDropEventType);
     if (want("OnDragOver"))
-        c.Property("OnDragOver", &T::GetOnDragOver, &T::SetOnDragOver).TypeName("TDragOverEvent");
+        c.Property("OnDragOver", &T::GetOnDragOver, &T::SetOnDragOver);
     if (want("OnEndDrag"))
-        c.Property("OnEndDrag", &T::GetOnEndDrag, &T::SetOnEndDrag).TypeName("TEndDragEvent");
+        c.Property("OnEndDrag", &T::GetOnEndDrag, &T::SetOnEndDrag).TypeName(EndDragEventType);
     if (want("OnEnter"))
         c.Property("OnEnter", &T::GetOnEnter, &T::SetOnEnter);
     if (want("OnExit"))
         c.Property("OnExit", &T::GetOnExit, &T::SetOnExit);
     if (want("OnKeyDown"))
-        c.Property("OnKeyDown", &T::GetOnKeyDown, &T::SetOnKeyDown).TypeName("TKeyEvent");
+        c.Property("OnKeyDown", &T::GetOnKeyDown, &T::SetOnKeyDown);
     if (want("OnKeyPress"))
-        c.Property("OnKeyPress", &T::GetOnKeyPress, &T::SetOnKeyPress).TypeName("TKeyPressEvent");
+        c.Property("OnKeyPress", &T::GetOnKeyPress, &T::SetOnKeyPress);
     if (want("OnKeyUp"))
-        c.Property("OnKeyUp", &T::GetOnKeyUp, &T::SetOnKeyUp).TypeName("TKeyEvent");
+        c.Property("OnKeyUp", &T::GetOnKeyUp, &T::SetOnKeyUp);
     if (want("OnMouseDown"))
-        c.Property("OnMouseDown", &T::GetOnMouseDown, &T::SetOnMouseDown).TypeName("TMouseEvent");
+        c.Property("OnMouseDown", &T::GetOnMouseDown, &T::SetOnMouseDown);
     if (want("OnMouseMove"))
-        c.Property("OnMouseMove", &T::GetOnMouseMove, &T::SetOnMouseMove).TypeName("TMouseMoveEvent");
+        c.Property("OnMouseMove", &T::GetOnMouseMove, &T::SetOnMouseMove);
     if (want("OnMouseUp"))
-        c.Property("OnMouseUp", &T::GetOnMouseUp, &T::SetOnMouseUp).TypeName("TMouseEvent");
+        c.Property("OnMouseUp", &T::GetOnMouseUp, &T::SetOnMouseUp);
     if (want("OnStartDrag"))
-        c.Property("OnStartDrag", &T::GetOnStartDrag, &T::SetOnStartDrag).TypeName("TStartDragEvent");
+        c.Property("OnStartDrag", &T::GetOnStartDrag, &T::SetOnStartDrag);
 }
 
 // What TEdit publishes of TCustomEdit and its ancestors.
@@ -236,7 +236,7 @@ void CustomComboBox(TypInfo::ClassBuilder<T>& c, const Except& Omit = {},
     if (want("Ctl3D"))
         c.Property("Ctl3D", &T::GetCtl3D, &T::SetCtl3D, true).Stored(&T::IsCtl3DStored);
     if (want("DragCursor"))
-        c.Property("DragCursor", &T::GetDragCursor, &T::SetDragCursor, crDrag).TypeName("TCursor");
+        c.Property("DragCursor", &T::GetDragCursor, &T::SetDragCursor, crDrag).TypeName(CursorType);
     if (want("DragKind"))
         c.Property("DragKind", &T::GetDragKind, &T::SetDragKind, dkDrag);
     if (want("DragMode"))
@@ -250,7 +250,7 @@ void CustomComboBox(TypInfo::ClassBuilder<T>& c, const Except& Omit = {},
     if (want("ImeMode"))
         c.Property("ImeMode", &T::GetImeMode, &T::SetImeMode, imDontCare);
     if (want("ImeName"))
-        c.Property("ImeName", &T::GetImeName, &T::SetImeName, String()).TypeName("TImeName");
+        c.Property("ImeName", &T::GetImeName, &T::SetImeName, String()).TypeName(ImeNameType);
     if (want("ItemHeight"))
         c.Property("ItemHeight", &T::GetItemHeight, &T::SetItemHeight, ItemHeight).Stored(&T::IsItemHeightStored);
     if (want("MaxLength"))
@@ -276,7 +276,7 @@ void CustomComboBox(TypInfo::ClassBuilder<T>& c, const Except& Omit = {},
     if (want("TabStop"))
         c.Property("TabStop", &T::GetTabStop, &T::SetTabStop, true);
     if (want("Text"))
-        c.Property("Text", &T::GetText, &T::SetText).TypeName("TCaption");
+        c.Property("Text", &T::GetText, &T::SetText).TypeName(CaptionType);
     if (want("Visible"))
         c.Property("Visible", &T::GetVisible, &T::SetVisible, true);
     if (want("OnChange"))
@@ -286,35 +286,35 @@ void CustomComboBox(TypInfo::ClassBuilder<T>& c, const Except& Omit = {},
     if (want("OnCloseUp"))
         c.Property("OnCloseUp", &T::GetOnCloseUp, &T::SetOnCloseUp);
     if (want("OnContextPopup"))
-        c.Property("OnContextPopup", &T::GetOnContextPopup, &T::SetOnContextPopup).TypeName("TContextPopupEvent");
+        c.Property("OnContextPopup", &T::GetOnContextPopup, &T::SetOnContextPopup);
     if (want("OnDblClick"))
         c.Property("OnDblClick", &T::GetOnDblClick, &T::SetOnDblClick);
     if (want("OnDragDrop"))
-        c.Property("OnDragDrop", &T::GetOnDragDrop, &T::SetOnDragDrop).TypeName("TDragDropEvent");
+        c.Property("OnDragDrop", &T::GetOnDragDrop, &T::SetOnDragDrop).TypeName(DragDropEventType);
     if (want("OnDragOver"))
-        c.Property("OnDragOver", &T::GetOnDragOver, &T::SetOnDragOver).TypeName("TDragOverEvent");
+        c.Property("OnDragOver", &T::GetOnDragOver, &T::SetOnDragOver);
     if (want("OnDrawItem"))
-        c.Property("OnDrawItem", &T::GetOnDrawItem, &T::SetOnDrawItem).TypeName("TDrawItemEvent");
+        c.Property("OnDrawItem", &T::GetOnDrawItem, &T::SetOnDrawItem);
     if (want("OnDropDown"))
         c.Property("OnDropDown", &T::GetOnDropDown, &T::SetOnDropDown);
     if (want("OnEndDrag"))
-        c.Property("OnEndDrag", &T::GetOnEndDrag, &T::SetOnEndDrag).TypeName("TEndDragEvent");
+        c.Property("OnEndDrag", &T::GetOnEndDrag, &T::SetOnEndDrag).TypeName(EndDragEventType);
     if (want("OnEnter"))
         c.Property("OnEnter", &T::GetOnEnter, &T::SetOnEnter);
     if (want("OnExit"))
         c.Property("OnExit", &T::GetOnExit, &T::SetOnExit);
     if (want("OnKeyDown"))
-        c.Property("OnKeyDown", &T::GetOnKeyDown, &T::SetOnKeyDown).TypeName("TKeyEvent");
+        c.Property("OnKeyDown", &T::GetOnKeyDown, &T::SetOnKeyDown);
     if (want("OnKeyPress"))
-        c.Property("OnKeyPress", &T::GetOnKeyPress, &T::SetOnKeyPress).TypeName("TKeyPressEvent");
+        c.Property("OnKeyPress", &T::GetOnKeyPress, &T::SetOnKeyPress);
     if (want("OnKeyUp"))
-        c.Property("OnKeyUp", &T::GetOnKeyUp, &T::SetOnKeyUp).TypeName("TKeyEvent");
+        c.Property("OnKeyUp", &T::GetOnKeyUp, &T::SetOnKeyUp);
     if (want("OnMeasureItem"))
-        c.Property("OnMeasureItem", &T::GetOnMeasureItem, &T::SetOnMeasureItem).TypeName("TMeasureItemEvent");
+        c.Property("OnMeasureItem", &T::GetOnMeasureItem, &T::SetOnMeasureItem);
     if (want("OnSelect"))
         c.Property("OnSelect", &T::GetOnSelect, &T::SetOnSelect);
     if (want("OnStartDrag"))
-        c.Property("OnStartDrag", &T::GetOnStartDrag, &T::SetOnStartDrag).TypeName("TStartDragEvent");
+        c.Property("OnStartDrag", &T::GetOnStartDrag, &T::SetOnStartDrag);
     if (want("Items"))
         c.Property("Items", &T::GetItems, &T::SetItems);
 }
@@ -327,7 +327,7 @@ void CustomCheckBox(TypInfo::ClassBuilder<T>& c)
 {
     WinControl(c, false, true);
     Caption(c, "Caption");
-    c.Property("Alignment", &T::GetAlignment, &T::SetAlignment, T::DefaultAlignment).TypeName("TLeftRight");
+    c.Property("Alignment", &T::GetAlignment, &T::SetAlignment, T::DefaultAlignment).TypeName(LeftRightType);
     c.Property("AllowGrayed", &T::GetAllowGrayed, &T::SetAllowGrayed, T::DefaultAllowGrayed);
     c.Property("Checked", &T::GetChecked, &T::SetChecked).NotStored();
     c.Property("State", &T::GetState, &T::SetState, T::DefaultState);
@@ -384,7 +384,7 @@ void CustomLabel(TypInfo::ClassBuilder<T>& c, const Except& Omit = {},
     if (want("Constraints"))
         c.Property("Constraints", &T::GetConstraints, &T::SetConstraints);
     if (want("DragCursor"))
-        c.Property("DragCursor", &T::GetDragCursor, &T::SetDragCursor, crDrag).TypeName("TCursor");
+        c.Property("DragCursor", &T::GetDragCursor, &T::SetDragCursor, crDrag).TypeName(CursorType);
     if (want("DragKind"))
         c.Property("DragKind", &T::GetDragKind, &T::SetDragKind, dkDrag);
     if (want("DragMode"))
@@ -420,23 +420,23 @@ void CustomLabel(TypInfo::ClassBuilder<T>& c, const Except& Omit = {},
     if (want("OnClick"))
         c.Property("OnClick", &T::GetOnClick, &T::SetOnClick);
     if (want("OnContextPopup"))
-        c.Property("OnContextPopup", &T::GetOnContextPopup, &T::SetOnContextPopup).TypeName("TContextPopupEvent");
+        c.Property("OnContextPopup", &T::GetOnContextPopup, &T::SetOnContextPopup);
     if (want("OnDblClick"))
         c.Property("OnDblClick", &T::GetOnDblClick, &T::SetOnDblClick);
     if (want("OnDragDrop"))
-        c.Property("OnDragDrop", &T::GetOnDragDrop, &T::SetOnDragDrop).TypeName("TDragDropEvent");
+        c.Property("OnDragDrop", &T::GetOnDragDrop, &T::SetOnDragDrop).TypeName(DragDropEventType);
     if (want("OnDragOver"))
-        c.Property("OnDragOver", &T::GetOnDragOver, &T::SetOnDragOver).TypeName("TDragOverEvent");
+        c.Property("OnDragOver", &T::GetOnDragOver, &T::SetOnDragOver);
     if (want("OnEndDrag"))
-        c.Property("OnEndDrag", &T::GetOnEndDrag, &T::SetOnEndDrag).TypeName("TEndDragEvent");
+        c.Property("OnEndDrag", &T::GetOnEndDrag, &T::SetOnEndDrag).TypeName(EndDragEventType);
     if (want("OnMouseDown"))
-        c.Property("OnMouseDown", &T::GetOnMouseDown, &T::SetOnMouseDown).TypeName("TMouseEvent");
+        c.Property("OnMouseDown", &T::GetOnMouseDown, &T::SetOnMouseDown);
     if (want("OnMouseMove"))
-        c.Property("OnMouseMove", &T::GetOnMouseMove, &T::SetOnMouseMove).TypeName("TMouseMoveEvent");
+        c.Property("OnMouseMove", &T::GetOnMouseMove, &T::SetOnMouseMove);
     if (want("OnMouseUp"))
-        c.Property("OnMouseUp", &T::GetOnMouseUp, &T::SetOnMouseUp).TypeName("TMouseEvent");
+        c.Property("OnMouseUp", &T::GetOnMouseUp, &T::SetOnMouseUp);
     if (want("OnStartDrag"))
-        c.Property("OnStartDrag", &T::GetOnStartDrag, &T::SetOnStartDrag).TypeName("TStartDragEvent");
+        c.Property("OnStartDrag", &T::GetOnStartDrag, &T::SetOnStartDrag);
 }
 
 // What TPanel publishes of TCustomPanel and its ancestors; the suite's
@@ -456,13 +456,13 @@ void CustomPanel(TypInfo::ClassBuilder<T>& c, const Except& Omit = {})
         c.Property("BevelOuter", &T::GetBevelOuter, &T::SetBevelOuter, TCustomPanel::DefaultBevelOuter);
     if (want("BevelWidth"))
         c.Property("BevelWidth", &T::GetBevelWidth, &T::SetBevelWidth, TCustomPanel::DefaultBevelWidth)
-            .TypeName("TBevelWidth");
+            .TypeName(BevelWidthType);
     if (want("BorderWidth"))
         c.Property("BorderWidth", &T::GetBorderWidth, &T::SetBorderWidth, TCustomPanel::DefaultBorderWidth)
-            .TypeName("TBorderWidth");
+            .TypeName(BorderWidthType);
     if (want("BorderStyle"))
         c.Property("BorderStyle", &T::GetBorderStyle, &T::SetBorderStyle, TCustomPanel::DefaultBorderStyle)
-            .TypeName("TBorderStyle");
+            .TypeName(BorderStyleType);
     if (want("Color"))
         c.Property("Color", &T::GetColor, &T::SetColor, clBtnFace).Stored(&TControl::IsColorStored);
     if (want("Enabled"))

@@ -1,7 +1,9 @@
 #include "vcl/controls/StdCtrls.h"
-#include "vcl/controls/PublishedSets.h"
 
+#include "vcl/controls/Forms.h"
+#include "vcl/controls/PublishedSets.h"
 #include "vcl/rtl/TypInfo.h"
+#include "vcl/win32/NativeControls.h"
 #include "vcl/win32/WinGdi.h"
 
 #include <cctype>
@@ -23,6 +25,8 @@ namespace {
     "TComboBoxStyle", {"csDropDown", "csSimple", "csDropDownList", "csOwnerDrawFixed", "csOwnerDrawVariable"});
 [[maybe_unused]] const auto& kListBoxStyle =
     TypInfo::RegisterEnum<TListBoxStyle>("TListBoxStyle", {"lbStandard", "lbOwnerDrawFixed", "lbOwnerDrawVariable"});
+[[maybe_unused]] const auto& kDrawItemEvent = TypInfo::RegisterEventType<TDrawItemEvent>("TDrawItemEvent");
+[[maybe_unused]] const auto& kMeasureItemEvent = TypInfo::RegisterEventType<TMeasureItemEvent>("TMeasureItemEvent");
 
 const char* const InsertLineError = "Unable to insert a line";
 
@@ -1475,6 +1479,9 @@ void TCustomComboBox::SetStyle(TComboBoxStyle Value)
     if (FStyle == Value)
         return;
     FStyle = Value;
+    // A simple combo's list shows below its edit, so its height is free.
+    TControlStyle style = GetControlStyle();
+    SetControlStyle(Value == csSimple ? style.Exclude(csFixedHeight) : style.Include(csFixedHeight));
     RecreateWnd();
 }
 
@@ -1779,7 +1786,7 @@ void TCustomListBox::SetTopIndex(int32_t Value)
 
 int32_t TCustomListBox::ItemAtPos(TPoint Pos, bool Existing)
 {
-    const LRESULT result = SendMessage(GetHandle(), LB_ITEMFROMPOINT, 0, MAKELPARAM(WORD(Pos.X), WORD(Pos.Y)));
+    const LRESULT result = SendMessage(GetHandle(), LB_ITEMFROMPOINT, 0, PointToLParam(Pos));
     const bool outside = HIWORD(uintptr_t(result)) != 0;
     if (FItems->GetCount() == 0 || (Existing && outside))
         return Existing ? -1 : FItems->GetCount();
@@ -1838,7 +1845,7 @@ void TRadioButton::RegisterProperties(TypInfo::ClassBuilder<TRadioButton>& c)
     published::WinControl(c, false, false);
     published::Caption(c, "Caption");
     c.Property("Alignment", &TRadioButton::GetAlignment, &TRadioButton::SetAlignment, DefaultAlignment)
-        .TypeName("TLeftRight");
+        .TypeName(LeftRightType);
     c.Property("Checked", &TRadioButton::GetChecked, &TRadioButton::SetChecked, false);
 }
 
@@ -1852,8 +1859,8 @@ void TListBox::RegisterProperties(TypInfo::ClassBuilder<TListBox>& c)
     c.Property("MultiSelect", &TListBox::GetMultiSelect, &TListBox::SetMultiSelect, DefaultMultiSelect);
     c.Property("Sorted", &TListBox::GetSorted, &TListBox::SetSorted, DefaultSorted);
     c.Property("Style", &TListBox::GetStyle, &TListBox::SetStyle, DefaultStyle);
-    c.Property("OnDrawItem", &TListBox::GetOnDrawItem, &TListBox::SetOnDrawItem).TypeName("TDrawItemEvent");
-    c.Property("OnMeasureItem", &TListBox::GetOnMeasureItem, &TListBox::SetOnMeasureItem).TypeName("TMeasureItemEvent");
+    c.Property("OnDrawItem", &TListBox::GetOnDrawItem, &TListBox::SetOnDrawItem);
+    c.Property("OnMeasureItem", &TListBox::GetOnMeasureItem, &TListBox::SetOnMeasureItem);
 }
 
 namespace {

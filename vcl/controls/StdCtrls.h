@@ -4,14 +4,11 @@
 #pragma once
 
 #include "vcl/controls/Controls.h"
-#include "vcl/controls/Forms.h"
-#include "vcl/win32/NativeControls.h"
 
 namespace vcl {
 
 using TLeftRight = TAlignment;  // taLeftJustify or taRightJustify only
-// bsNone or bsSingle: the two border styles a control has.
-using TBorderStyle = TFormBorderStyle;
+inline constexpr TypInfo::TypeAlias<TLeftRight> LeftRightType{"TLeftRight"};
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 enum TTextLayout { tlTop, tlCenter, tlBottom };

@@ -190,6 +190,13 @@ namespace {
 
 const auto& kFieldKindType = TypInfo::RegisterEnum<TFieldKind>(
     "TFieldKind", {"fkData", "fkCalculated", "fkLookup", "fkInternalCalc", "fkAggregate"});
+const auto& kDataSetNotifyEvent = TypInfo::RegisterEventType<TDataSetNotifyEvent>("TDataSetNotifyEvent");
+const auto& kFilterRecordEvent = TypInfo::RegisterEventType<TFilterRecordEvent>("TFilterRecordEvent");
+const auto& kDataSetErrorEvent = TypInfo::RegisterEventType<TDataSetErrorEvent>("TDataSetErrorEvent");
+const auto& kFieldNotifyEvent = TypInfo::RegisterEventType<TFieldNotifyEvent>("TFieldNotifyEvent");
+const auto& kFieldGetTextEvent = TypInfo::RegisterEventType<TFieldGetTextEvent>("TFieldGetTextEvent");
+const auto& kFieldSetTextEvent = TypInfo::RegisterEventType<TFieldSetTextEvent>("TFieldSetTextEvent");
+const auto& kDataChangeEvent = TypInfo::RegisterEventType<TDataChangeEvent>("TDataChangeEvent");
 
 }  // namespace
 
@@ -203,10 +210,10 @@ void TField::RegisterProperties(TypInfo::ClassBuilder<TField>& c)
     c.Property("ReadOnly", &TField::GetReadOnly, &TField::SetReadOnly, false);
     c.Property("Required", &TField::GetRequired, &TField::SetRequired, false);
     c.Property("Visible", &TField::GetVisible, &TField::SetVisible, true);
-    c.Property("OnChange", &TField::GetOnChange, &TField::SetOnChange).TypeName("TFieldNotifyEvent");
-    c.Property("OnGetText", &TField::GetOnGetText, &TField::SetOnGetText).TypeName("TFieldGetTextEvent");
-    c.Property("OnSetText", &TField::GetOnSetText, &TField::SetOnSetText).TypeName("TFieldSetTextEvent");
-    c.Property("OnValidate", &TField::GetOnValidate, &TField::SetOnValidate).TypeName("TFieldNotifyEvent");
+    c.Property("OnChange", &TField::GetOnChange, &TField::SetOnChange);
+    c.Property("OnGetText", &TField::GetOnGetText, &TField::SetOnGetText);
+    c.Property("OnSetText", &TField::GetOnSetText, &TField::SetOnSetText);
+    c.Property("OnValidate", &TField::GetOnValidate, &TField::SetOnValidate);
 }
 
 void TStringField::RegisterProperties(TypInfo::ClassBuilder<TStringField>& c)
@@ -285,30 +292,29 @@ void TDataSet::RegisterProperties(TypInfo::ClassBuilder<TDataSet>& c)
 {
     c.Property("Active", &TDataSet::GetActive, &TDataSet::SetActive, false);
     c.Property("Filtered", &TDataSet::GetFiltered, &TDataSet::SetFiltered, false);
-    const String notify = "TDataSetNotifyEvent";
-    c.Property("BeforeOpen", &TDataSet::GetBeforeOpen, &TDataSet::SetBeforeOpen).TypeName(notify);
-    c.Property("AfterOpen", &TDataSet::GetAfterOpen, &TDataSet::SetAfterOpen).TypeName(notify);
-    c.Property("BeforeClose", &TDataSet::GetBeforeClose, &TDataSet::SetBeforeClose).TypeName(notify);
-    c.Property("AfterClose", &TDataSet::GetAfterClose, &TDataSet::SetAfterClose).TypeName(notify);
-    c.Property("BeforeInsert", &TDataSet::GetBeforeInsert, &TDataSet::SetBeforeInsert).TypeName(notify);
-    c.Property("AfterInsert", &TDataSet::GetAfterInsert, &TDataSet::SetAfterInsert).TypeName(notify);
-    c.Property("BeforeEdit", &TDataSet::GetBeforeEdit, &TDataSet::SetBeforeEdit).TypeName(notify);
-    c.Property("AfterEdit", &TDataSet::GetAfterEdit, &TDataSet::SetAfterEdit).TypeName(notify);
-    c.Property("BeforePost", &TDataSet::GetBeforePost, &TDataSet::SetBeforePost).TypeName(notify);
-    c.Property("AfterPost", &TDataSet::GetAfterPost, &TDataSet::SetAfterPost).TypeName(notify);
-    c.Property("BeforeCancel", &TDataSet::GetBeforeCancel, &TDataSet::SetBeforeCancel).TypeName(notify);
-    c.Property("AfterCancel", &TDataSet::GetAfterCancel, &TDataSet::SetAfterCancel).TypeName(notify);
-    c.Property("BeforeDelete", &TDataSet::GetBeforeDelete, &TDataSet::SetBeforeDelete).TypeName(notify);
-    c.Property("AfterDelete", &TDataSet::GetAfterDelete, &TDataSet::SetAfterDelete).TypeName(notify);
-    c.Property("BeforeRefresh", &TDataSet::GetBeforeRefresh, &TDataSet::SetBeforeRefresh).TypeName(notify);
-    c.Property("AfterRefresh", &TDataSet::GetAfterRefresh, &TDataSet::SetAfterRefresh).TypeName(notify);
-    c.Property("BeforeScroll", &TDataSet::GetBeforeScroll, &TDataSet::SetBeforeScroll).TypeName(notify);
-    c.Property("AfterScroll", &TDataSet::GetAfterScroll, &TDataSet::SetAfterScroll).TypeName(notify);
-    c.Property("OnDeleteError", &TDataSet::GetOnDeleteError, &TDataSet::SetOnDeleteError).TypeName("TDataSetErrorEvent");
-    c.Property("OnEditError", &TDataSet::GetOnEditError, &TDataSet::SetOnEditError).TypeName("TDataSetErrorEvent");
-    c.Property("OnFilterRecord", &TDataSet::GetOnFilterRecord, &TDataSet::SetOnFilterRecord).TypeName("TFilterRecordEvent");
-    c.Property("OnNewRecord", &TDataSet::GetOnNewRecord, &TDataSet::SetOnNewRecord).TypeName(notify);
-    c.Property("OnPostError", &TDataSet::GetOnPostError, &TDataSet::SetOnPostError).TypeName("TDataSetErrorEvent");
+    c.Property("BeforeOpen", &TDataSet::GetBeforeOpen, &TDataSet::SetBeforeOpen);
+    c.Property("AfterOpen", &TDataSet::GetAfterOpen, &TDataSet::SetAfterOpen);
+    c.Property("BeforeClose", &TDataSet::GetBeforeClose, &TDataSet::SetBeforeClose);
+    c.Property("AfterClose", &TDataSet::GetAfterClose, &TDataSet::SetAfterClose);
+    c.Property("BeforeInsert", &TDataSet::GetBeforeInsert, &TDataSet::SetBeforeInsert);
+    c.Property("AfterInsert", &TDataSet::GetAfterInsert, &TDataSet::SetAfterInsert);
+    c.Property("BeforeEdit", &TDataSet::GetBeforeEdit, &TDataSet::SetBeforeEdit);
+    c.Property("AfterEdit", &TDataSet::GetAfterEdit, &TDataSet::SetAfterEdit);
+    c.Property("BeforePost", &TDataSet::GetBeforePost, &TDataSet::SetBeforePost);
+    c.Property("AfterPost", &TDataSet::GetAfterPost, &TDataSet::SetAfterPost);
+    c.Property("BeforeCancel", &TDataSet::GetBeforeCancel, &TDataSet::SetBeforeCancel);
+    c.Property("AfterCancel", &TDataSet::GetAfterCancel, &TDataSet::SetAfterCancel);
+    c.Property("BeforeDelete", &TDataSet::GetBeforeDelete, &TDataSet::SetBeforeDelete);
+    c.Property("AfterDelete", &TDataSet::GetAfterDelete, &TDataSet::SetAfterDelete);
+    c.Property("BeforeRefresh", &TDataSet::GetBeforeRefresh, &TDataSet::SetBeforeRefresh);
+    c.Property("AfterRefresh", &TDataSet::GetAfterRefresh, &TDataSet::SetAfterRefresh);
+    c.Property("BeforeScroll", &TDataSet::GetBeforeScroll, &TDataSet::SetBeforeScroll);
+    c.Property("AfterScroll", &TDataSet::GetAfterScroll, &TDataSet::SetAfterScroll);
+    c.Property("OnDeleteError", &TDataSet::GetOnDeleteError, &TDataSet::SetOnDeleteError);
+    c.Property("OnEditError", &TDataSet::GetOnEditError, &TDataSet::SetOnEditError);
+    c.Property("OnFilterRecord", &TDataSet::GetOnFilterRecord, &TDataSet::SetOnFilterRecord);
+    c.Property("OnNewRecord", &TDataSet::GetOnNewRecord, &TDataSet::SetOnNewRecord);
+    c.Property("OnPostError", &TDataSet::GetOnPostError, &TDataSet::SetOnPostError);
 }
 
 void TDataSource::RegisterProperties(TypInfo::ClassBuilder<TDataSource>& c)
@@ -316,7 +322,7 @@ void TDataSource::RegisterProperties(TypInfo::ClassBuilder<TDataSource>& c)
     c.Property("AutoEdit", &TDataSource::GetAutoEdit, &TDataSource::SetAutoEdit, true);
     c.Property("DataSet", &TDataSource::GetDataSet, &TDataSource::SetDataSet);
     c.Property("Enabled", &TDataSource::GetEnabled, &TDataSource::SetEnabled, true);
-    c.Property("OnDataChange", &TDataSource::GetOnDataChange, &TDataSource::SetOnDataChange).TypeName("TDataChangeEvent");
+    c.Property("OnDataChange", &TDataSource::GetOnDataChange, &TDataSource::SetOnDataChange);
     c.Property("OnStateChange", &TDataSource::GetOnStateChange, &TDataSource::SetOnStateChange);
     c.Property("OnUpdateData", &TDataSource::GetOnUpdateData, &TDataSource::SetOnUpdateData);
 }

@@ -676,7 +676,7 @@ void TDBLookupComboBox::RegisterProperties(TypInfo::ClassBuilder<TDBLookupComboB
     c.Property("Ctl3D", &T::GetCtl3D, &T::SetCtl3D).Stored(&T::IsCtl3DStored);
     c.Property("DataField", &T::GetDataField, &T::SetDataField);
     c.Property("DataSource", &T::GetDataSource, &T::SetDataSource);
-    c.Property("DragCursor", &T::GetDragCursor, &T::SetDragCursor, crDrag).TypeName("TCursor");
+    c.Property("DragCursor", &T::GetDragCursor, &T::SetDragCursor, crDrag).TypeName(CursorType);
     c.Property("DragKind", &T::GetDragKind, &T::SetDragKind, dkDrag);
     c.Property("DragMode", &T::GetDragMode, &T::SetDragMode, dmManual);
     c.Property("DropDownAlign", &T::GetDropDownAlign, &T::SetDropDownAlign, DefaultDropDownAlign);
@@ -685,12 +685,12 @@ void TDBLookupComboBox::RegisterProperties(TypInfo::ClassBuilder<TDBLookupComboB
     c.Property("Enabled", &T::GetEnabled, &T::SetEnabled, true);
     c.Property("Font", &T::GetFont, &T::SetFont).Stored(&T::IsFontStored);
     c.Property("ImeMode", &T::GetImeMode, &T::SetImeMode, imDontCare);
-    c.Property("ImeName", &T::GetImeName, &T::SetImeName).TypeName("TImeName");
+    c.Property("ImeName", &T::GetImeName, &T::SetImeName).TypeName(ImeNameType);
     c.Property("KeyField", &T::GetKeyField, &T::SetKeyField);
     c.Property("ListField", &T::GetListField, &T::SetListField);
     c.Property("ListFieldIndex", &T::GetListFieldIndex, &T::SetListFieldIndex, DefaultListFieldIndex);
     c.Property("ListSource", &T::GetListSource, &T::SetListSource);
-    c.Property("NullValueKey", &T::GetNullValueKey, &T::SetNullValueKey, DefaultNullValueKey).TypeName("TShortCut");
+    c.Property("NullValueKey", &T::GetNullValueKey, &T::SetNullValueKey, DefaultNullValueKey).TypeName(ShortCutType);
     c.Property("ParentBiDiMode", &T::GetParentBiDiMode, &T::SetParentBiDiMode, true);
     c.Property("ParentColor", &T::GetParentColor, &T::SetParentColor, false);
     c.Property("ParentCtl3D", &T::GetParentCtl3D, &T::SetParentCtl3D, true);
@@ -704,20 +704,20 @@ void TDBLookupComboBox::RegisterProperties(TypInfo::ClassBuilder<TDBLookupComboB
     c.Property("Visible", &T::GetVisible, &T::SetVisible, true);
     c.Property("OnClick", &T::GetOnClick, &T::SetOnClick);
     c.Property("OnCloseUp", &T::GetOnCloseUp, &T::SetOnCloseUp);
-    c.Property("OnContextPopup", &T::GetOnContextPopup, &T::SetOnContextPopup).TypeName("TContextPopupEvent");
-    c.Property("OnDragDrop", &T::GetOnDragDrop, &T::SetOnDragDrop).TypeName("TDragDropEvent");
-    c.Property("OnDragOver", &T::GetOnDragOver, &T::SetOnDragOver).TypeName("TDragOverEvent");
+    c.Property("OnContextPopup", &T::GetOnContextPopup, &T::SetOnContextPopup);
+    c.Property("OnDragDrop", &T::GetOnDragDrop, &T::SetOnDragDrop).TypeName(DragDropEventType);
+    c.Property("OnDragOver", &T::GetOnDragOver, &T::SetOnDragOver);
     c.Property("OnDropDown", &T::GetOnDropDown, &T::SetOnDropDown);
-    c.Property("OnEndDrag", &T::GetOnEndDrag, &T::SetOnEndDrag).TypeName("TEndDragEvent");
+    c.Property("OnEndDrag", &T::GetOnEndDrag, &T::SetOnEndDrag).TypeName(EndDragEventType);
     c.Property("OnEnter", &T::GetOnEnter, &T::SetOnEnter);
     c.Property("OnExit", &T::GetOnExit, &T::SetOnExit);
-    c.Property("OnKeyDown", &T::GetOnKeyDown, &T::SetOnKeyDown).TypeName("TKeyEvent");
-    c.Property("OnKeyPress", &T::GetOnKeyPress, &T::SetOnKeyPress).TypeName("TKeyPressEvent");
-    c.Property("OnKeyUp", &T::GetOnKeyUp, &T::SetOnKeyUp).TypeName("TKeyEvent");
-    c.Property("OnMouseDown", &T::GetOnMouseDown, &T::SetOnMouseDown).TypeName("TMouseEvent");
-    c.Property("OnMouseMove", &T::GetOnMouseMove, &T::SetOnMouseMove).TypeName("TMouseMoveEvent");
-    c.Property("OnMouseUp", &T::GetOnMouseUp, &T::SetOnMouseUp).TypeName("TMouseEvent");
-    c.Property("OnStartDrag", &T::GetOnStartDrag, &T::SetOnStartDrag).TypeName("TStartDragEvent");
+    c.Property("OnKeyDown", &T::GetOnKeyDown, &T::SetOnKeyDown);
+    c.Property("OnKeyPress", &T::GetOnKeyPress, &T::SetOnKeyPress);
+    c.Property("OnKeyUp", &T::GetOnKeyUp, &T::SetOnKeyUp);
+    c.Property("OnMouseDown", &T::GetOnMouseDown, &T::SetOnMouseDown);
+    c.Property("OnMouseMove", &T::GetOnMouseMove, &T::SetOnMouseMove);
+    c.Property("OnMouseUp", &T::GetOnMouseUp, &T::SetOnMouseUp);
+    c.Property("OnStartDrag", &T::GetOnStartDrag, &T::SetOnStartDrag);
 }
 
 void TDBLookupComboBox::SetDropDownRows(int32_t Value) { FDropDownRows = std::max(Value, 1); }

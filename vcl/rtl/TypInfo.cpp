@@ -200,6 +200,13 @@ TTypeInfo& NewMethodType(const String& Name)
     return NewType(tkMethod, Name);
 }
 
+void NameEventType(TTypeInfo& Info, const String& TypeName)
+{
+    if (!Info.Name.empty() && Info.Name != TypeName)
+        throw EPropertyError("Event types " + Info.Name + " and " + TypeName + " have the same parameters");
+    Info.Name = TypeName;
+}
+
 void CheckInheritedAlias(const std::type_info& Type, const std::type_info& Declared, const String& ClassName)
 {
     // A class that forgets its own `inherited` alias picks up its parent's,

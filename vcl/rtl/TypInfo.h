@@ -10,13 +10,17 @@
 // and listing its published properties there, one line each:
 //     c.Property("Decimals", &TMine::GetDecimals, &TMine::SetDecimals, DefaultDecimals);
 //     c.Property("MaxValue", &TMine::GetMaxValue, &TMine::SetMaxValue).Stored(&TMine::IsMaxStored);
-//     c.Property("Value", &TMine::GetValue, &TMine::SetValue).TypeName("TDateTime");
+//     c.Property("Value", &TMine::GetValue, &TMine::SetValue).TypeName(vcl::TypInfo::DateTimeType);
 //     c.Property("OnChange", &TMine::GetOnChange, &TMine::SetOnChange);
 //     c.Version(MoxVersion);
-// Enumerations register their value names once, at namespace scope of their
-// unit's source file:
+// Enumerations register their value names once, and event types their
+// names, at namespace scope of their unit's source file:
 //     static const auto& kAlignment = vcl::TypInfo::RegisterEnum<TAlignment>(
 //         "TAlignment", {"taLeftJustify", "taRightJustify", "taCenter"});
+//     static const auto& kKeyEvent = vcl::TypInfo::RegisterEventType<TKeyEvent>("TKeyEvent");
+// An alias of a plain type (TDateTime on double), which C++ cannot tell from
+// its base, is a TypeAlias declared once beside the alias and named by each
+// property of that type, as above.
 // A class's table is built the first time ClassInfoOf<T>() is asked for it;
 // a unit asks for each of its component classes from a static initializer,
 // through vcl::RegisterClass<T>(), so that both ClassInfoOf(object) and the
@@ -152,17 +156,63 @@ const TTypeInfo& VariantType();
 
 namespace detail {
 TTypeInfo& NewMethodType(const String& Name);
-}
+void NameEventType(TTypeInfo& Info, const String& TypeName);
+
+template <class V>
+struct IsEvent : std::false_type {};
+template <class Sig>
+struct IsEvent<Event<Sig>> : std::true_type {
+    using Signature = Sig;
+};
+}  // namespace detail
 
 // The record of the event type Event<Sig>; the plain notify signature is
-// named "TNotifyEvent", others get their name from TypeName.
+// named "TNotifyEvent", others by RegisterEventType.
 template <class Sig>
-const TTypeInfo& EventTypeInfo()
+TTypeInfo& EventTypeInfo()
 {
-    static const TTypeInfo& info =
+    static TTypeInfo& info =
         detail::NewMethodType(std::is_same_v<Sig, void(TObject*)> ? String("TNotifyEvent") : String());
     return info;
 }
+
+// Names the event type E for every property of that type. C++ tells event
+// types apart only by their signatures, so a second name for a signature
+// that already has one raises EPropertyError; such types are TypeAliases.
+template <class E>
+const TTypeInfo& RegisterEventType(const String& TypeName)
+{
+    TTypeInfo& info = EventTypeInfo<typename detail::IsEvent<E>::Signature>();
+    detail::NameEventType(info, TypeName);
+    return info;
+}
+
+// The type record of a property of value type V.
+template <class V>
+const TTypeInfo& TypeOf()
+{
+    if constexpr (detail::IsEvent<V>::value)
+        return EventTypeInfo<typename detail::IsEvent<V>::Signature>();
+    else
+        return ValueTraits<V>::Info();
+}
+
+// A named alias of the type V, declared once beside the alias:
+//     inline constexpr TypInfo::TypeAlias<TCursor> CursorType{"TCursor"};
+// and given to each property of that type with .TypeName(CursorType): for
+// an alias of a plain type, and for an event type whose parameters are
+// another's, which C++ cannot tell from its base.
+template <class V>
+struct TypeAlias {
+    const char* Name;
+    const TTypeInfo& Info() const { return AliasType(TypeOf<V>(), Name); }
+};
+
+// TDateTime, TDate and TTime are doubles that convert to variants as dates
+// and stream as numbers.
+inline constexpr TypeAlias<TDateTime> DateTimeType{"TDateTime"};
+inline constexpr TypeAlias<TDate> DateType{"TDate"};
+inline constexpr TypeAlias<TTime> TimeType{"TTime"};
 
 template <>
 struct ValueTraits<bool> {
@@ -282,7 +332,7 @@ public:
 private:
     template <class T>
     friend class ClassBuilder;
-    template <class T>
+    template <class T, class V>
     friend class PropertyOptions;
     friend class TClassInfo;
     friend int64_t GetOrdProp(const TObject*, const TPropInfo*);
@@ -406,8 +456,9 @@ void RegisterClassInfo(TClassInfo& Info);
 // registered ancestor; nullptr when there is none.
 const TClassInfo* ClassInfoOf(const TObject* Instance);
 
-// Options given after a property's registration line.
-template <class T>
+// Options given after a property's registration line; V is the property's
+// value type.
+template <class T, class V>
 class PropertyOptions {
 public:
     explicit PropertyOptions(TPropInfo& Prop) : FProp(Prop) {}
@@ -430,10 +481,10 @@ public:
         FProp.FStored = TStoredRule::Always;
         return *this;
     }
-    // Gives the property an alias type name ("TDateTime", "TColor").
-    PropertyOptions& TypeName(const String& Name)
+    // Gives the property the name of an alias of its value type.
+    PropertyOptions& TypeName(const TypeAlias<V>& Alias)
     {
-        FProp.FPropType = &AliasType(*FProp.FPropType, Name);
+        FProp.FPropType = &Alias.Info();
         return *this;
     }
 
@@ -468,13 +519,6 @@ struct MethodTraits<R (C::*)(A...)> {
 };
 
 template <class V>
-struct IsEvent : std::false_type {};
-template <class Sig>
-struct IsEvent<Event<Sig>> : std::true_type {
-    using Signature = Sig;
-};
-
-template <class V>
 using CarrierOf = std::remove_cvref_t<decltype(ValueTraits<V>::To(std::declval<V>()))>;
 
 void CheckInheritedAlias(const std::type_info& Type, const std::type_info& Declared, const String& ClassName);
@@ -490,20 +534,21 @@ public:
     // A read-write property; the type comes from the getter's result. The
     // getter and setter may be members of an ancestor of T.
     template <class G, class S>
-    PropertyOptions<T> Property(const String& Name, G Getter, S Setter)
+    PropertyOptions<T, typename detail::GetterTraits<G>::Value> Property(const String& Name, G Getter, S Setter)
     {
         using V = typename detail::GetterTraits<G>::Value;
         static_assert(std::is_same_v<V, typename detail::SetterTraits<S>::Value>, "getter and setter types differ");
         TPropInfo& prop = Add<V>(Name, Getter);
         Bind<V>(prop, Setter);
-        return PropertyOptions<T>(prop);
+        return PropertyOptions<T, V>(prop);
     }
 
     template <class G, class S, class D>
-    PropertyOptions<T> Property(const String& Name, G Getter, S Setter, const D& Default)
+    PropertyOptions<T, typename detail::GetterTraits<G>::Value> Property(const String& Name, G Getter, S Setter,
+                                                                         const D& Default)
     {
         using V = typename detail::GetterTraits<G>::Value;
-        PropertyOptions<T> options = Property(Name, Getter, Setter);
+        PropertyOptions<T, V> options = Property(Name, Getter, Setter);
         SetDefault<V>(*FInfo.FOwn.back(), V(Default));
         return options;
     }
@@ -511,15 +556,15 @@ public:
     // A read-only property: a sub-object such as Font or Items (streamed
     // through its own properties), or a value shown but never written.
     template <class G>
-    PropertyOptions<T> Property(const String& Name, G Getter)
+    PropertyOptions<T, typename detail::GetterTraits<G>::Value> Property(const String& Name, G Getter)
     {
         using V = typename detail::GetterTraits<G>::Value;
-        return PropertyOptions<T>(Add<V>(Name, Getter));
+        return PropertyOptions<T, V>(Add<V>(Name, Getter));
     }
 
     // The suite-wide Version property: reads Value, ignores writes, never
     // stored.
-    PropertyOptions<T> Version(const String& Value)
+    PropertyOptions<T, String> Version(const String& Value)
     {
         auto prop = NewProp("Version", StringType());
         prop->FGetStr = [Value](const TObject*) { return Value; };
@@ -527,7 +572,7 @@ public:
         prop->FStored = TStoredRule::Never;
         TPropInfo& ref = *prop;
         FInfo.AddProperty(std::move(prop));
-        return PropertyOptions<T>(ref);
+        return PropertyOptions<T, String>(ref);
     }
 
     // A published method, which the form reader binds to events by name.
@@ -561,7 +606,7 @@ private:
     TPropInfo& Add(const String& Name, G Getter)
     {
         static_assert(std::is_base_of_v<typename detail::GetterTraits<G>::Class, T>);
-        auto prop = NewProp(Name, TypeOf<V>());
+        auto prop = NewProp(Name, TypInfo::TypeOf<V>());
         auto get = [Getter](const TObject* o) -> decltype(auto) { return (static_cast<const T*>(o)->*Getter)(); };
         if constexpr (detail::IsEvent<V>::value) {
             prop->FGetMethod = [get](const TObject* o) { return get(o).Method(); };
@@ -621,15 +666,6 @@ private:
             prop.FStrDefault = ValueTraits<V>::To(value);
         else
             static_assert(std::is_same_v<Carrier, int64_t>, "this kind of property has no default");
-    }
-
-    template <class V>
-    static const TTypeInfo& TypeOf()
-    {
-        if constexpr (detail::IsEvent<V>::value)
-            return EventTypeInfo<typename detail::IsEvent<V>::Signature>();
-        else
-            return ValueTraits<V>::Info();
     }
 
     TClassInfo& FInfo;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "vcl/controls/Forms.h"
+#include "vcl/testing/Assertions.h"
 #include "vcl/testing/Input.h"
 
 #include <gtest/gtest.h>
@@ -18,23 +19,6 @@ TForm* CreateTestForm();
 // Frees the form and resets the input state again; returns how many modal
 // handlers were installed but never used.
 int32_t FinishTestForm(TForm*& Form);
-
-// Passes when Action throws E (or a descendant) whose Message() is Text:
-//     EXPECT_TRUE(ThrowsWithMessage<EConvertError>([&] { f.SetAsString("x"); }, "..."));
-template <class E, class F>
-::testing::AssertionResult ThrowsWithMessage(F&& Action, const String& Text)
-{
-    try {
-        Action();
-    } catch (const E& e) {
-        if (e.Message() == Text)
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "the message was \"" << e.Message() << "\"";
-    } catch (const std::exception& e) {
-        return ::testing::AssertionFailure() << "another exception was thrown: " << e.what();
-    }
-    return ::testing::AssertionFailure() << "nothing was thrown";
-}
 
 // Passes when the last exception Application->HandleException reported is
 // an E (or a descendant) whose Message() is Text.

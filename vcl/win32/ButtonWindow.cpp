@@ -260,7 +260,7 @@ LRESULT ButtonWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
         if (FTracking) {
             RECT client;
             GetClientRect(FHwnd, &client);
-            SetPushed(PtInRect(&client, POINT{int16_t(LOWORD(uintptr_t(lParam))), int16_t(HIWORD(uintptr_t(lParam)))}));
+            SetPushed(PtInRect(&client, PointFromLParam(lParam)));
         }
         return 0;
     case WM_LBUTTONUP: {

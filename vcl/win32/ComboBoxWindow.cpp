@@ -268,7 +268,7 @@ int32_t ComboWindow::DropListItemAt(LPARAM clientPoint) const
 {
     if (!FDropList)
         return -1;
-    POINT pt{int16_t(LOWORD(uintptr_t(clientPoint))), int16_t(HIWORD(uintptr_t(clientPoint)))};
+    POINT pt = PointFromLParam(clientPoint);
     ClientToScreen(FHwnd, &pt);
     ScreenToClient(FDropList, &pt);
     RECT client;
@@ -288,7 +288,7 @@ bool ComboWindow::InsideField(LPARAM clientPoint) const
 {
     RECT client;
     GetClientRect(FHwnd, &client);
-    return PtInRect(&client, POINT{int16_t(LOWORD(uintptr_t(clientPoint))), int16_t(HIWORD(uintptr_t(clientPoint)))});
+    return PtInRect(&client, PointFromLParam(clientPoint));
 }
 
 LRESULT ComboWindow::DroppedMouse(UINT msg, LPARAM lParam)
@@ -658,7 +658,7 @@ LRESULT ComboWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
             return 0;
         RECT client;
         GetClientRect(FHwnd, &client);
-        const int x = int16_t(LOWORD(uintptr_t(lParam)));
+        const int x = GET_X_LPARAM(lParam);
         // A list style opens anywhere; an edit style only on its button.
         if (FDropDown && (!FHasEdit || x >= client.Right - GetSystemMetrics(SM_CXVSCROLL)))
             SetDropped(true, CBN_SELENDOK, TOpenedBy::Mouse);

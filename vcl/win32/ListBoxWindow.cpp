@@ -307,7 +307,7 @@ LRESULT ListBoxWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
     }
     case LB_ITEMFROMPOINT: {
         // Low word the nearest item, high word 1 when the point is outside.
-        const int y = int16_t(HIWORD(uintptr_t(lParam)));
+        const int y = GET_Y_LPARAM(lParam);
         int32_t item = y < 0 ? FList.GetTopIndex() : ItemAt(y);
         const bool outside = item < 0 || y < 0;
         if (item < 0)
@@ -339,7 +339,7 @@ LRESULT ListBoxWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
         if (!TakeFocus(FHwnd, this))
             return 0;
         FList.ResetTypeAhead();
-        UserMoveTo(ItemAt(int16_t(HIWORD(uintptr_t(lParam)))), (wParam & MK_SHIFT) != 0, (wParam & MK_CONTROL) != 0, true);
+        UserMoveTo(ItemAt(GET_Y_LPARAM(lParam)), (wParam & MK_SHIFT) != 0, (wParam & MK_CONTROL) != 0, true);
         return 0;
     }
     case WM_LBUTTONDBLCLK:

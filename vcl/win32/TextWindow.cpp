@@ -5,13 +5,6 @@
 
 namespace vcl::native {
 
-namespace {
-
-int XParam(LPARAM lParam) { return int16_t(LOWORD(uintptr_t(lParam))); }
-int YParam(LPARAM lParam) { return int16_t(HIWORD(uintptr_t(lParam))); }
-
-}  // namespace
-
 // ---------------------------------------------------------------- rows
 
 size_t TextWindow::RowOf(size_t pos) const
@@ -240,13 +233,13 @@ std::optional<LRESULT> TextWindow::HandleCommon(UINT msg, WPARAM wParam, LPARAM 
         // Taking the focus runs the VCL's enter handlers, which may free us.
         if (!TakeFocus(FHwnd, this))
             return 0;
-        FModel.MoveTo(PosFromPoint(XParam(lParam), YParam(lParam)), (wParam & MK_SHIFT) != 0);
+        FModel.MoveTo(PosFromPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)), (wParam & MK_SHIFT) != 0);
         SetCapture(FHwnd);
         FDragging = true;
         return 0;
     case WM_MOUSEMOVE:
         if (FDragging)
-            FModel.MoveTo(PosFromPoint(XParam(lParam), YParam(lParam)), true);
+            FModel.MoveTo(PosFromPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)), true);
         return 0;
     case WM_LBUTTONUP:
         if (FDragging && GetCapture() == FHwnd)
@@ -257,7 +250,7 @@ std::optional<LRESULT> TextWindow::HandleCommon(UINT msg, WPARAM wParam, LPARAM 
         FDragging = false;
         return 0;
     case WM_LBUTTONDBLCLK: {
-        const auto [start, end] = FModel.WordAt(PosFromPoint(XParam(lParam), YParam(lParam)));
+        const auto [start, end] = FModel.WordAt(PosFromPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
         FModel.SetSel(int64_t(start), int64_t(end));
         return 0;
     }
@@ -268,14 +261,14 @@ std::optional<LRESULT> TextWindow::HandleCommon(UINT msg, WPARAM wParam, LPARAM 
         UpdateView();
         return DefWindowProc(FHwnd, msg, wParam, lParam);
     case EM_CHARFROMPOS: {
-        const size_t pos = PosFromPoint(XParam(lParam), YParam(lParam));
+        const size_t pos = PosFromPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
         return static_cast<LRESULT>(MAKELPARAM(WORD(pos), WORD(RowOf(pos))));
     }
     case EM_POSFROMCHAR: {
         if (wParam > FModel.GetText().size())
             return -1;
         const POINT pt = PointFromPos(static_cast<size_t>(wParam));
-        return static_cast<LRESULT>(MAKELPARAM(WORD(pt.X), WORD(pt.Y)));
+        return static_cast<LRESULT>(PointToLParam(pt));
     }
     case WM_CUT: FModel.Cut(); return 0;
     case WM_COPY: FModel.Copy(); return 0;

@@ -234,19 +234,16 @@ void RecalcClient(HWND h)
     w->Client = c;
 }
 
-LPARAM PackPoint(int x, int y) { return MAKELPARAM(uint16_t(int16_t(x)), uint16_t(int16_t(y))); }
-
 void SendMoveAndSize(HWND h, bool moved, bool sized)
 {
     Window* w = Find(h);
     if (!w)
         return;
     if (sized)
-        SendMessage(h, WM_SIZE, SIZE_RESTORED, PackPoint(w->Client.Width(), w->Client.Height()));
+        SendMessage(h, WM_SIZE, SIZE_RESTORED, MAKELPARAM(WORD(w->Client.Width()), WORD(w->Client.Height())));
     w = Find(h);
     if (w && moved)
-        SendMessage(h, WM_MOVE, 0,
-                    PackPoint(w->Rect.Left + w->Client.Left, w->Rect.Top + w->Client.Top));
+        SendMessage(h, WM_MOVE, 0, PointToLParam(POINT{w->Rect.Left + w->Client.Left, w->Rect.Top + w->Client.Top}));
 }
 
 HWND NextTopLevelToActivate(HWND except)
@@ -677,7 +674,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
             ReleaseCapture();
         return 0;
     case WM_NCHITTEST: {
-        const POINT p{int16_t(LOWORD(uintptr_t(lParam))), int16_t(HIWORD(uintptr_t(lParam)))};
+        const POINT p = PointFromLParam(lParam);
         const POINT origin = WindowOrigin(w);
         RECT window = w->Rect;
         OffsetRect(&window, origin.X - window.Left, origin.Y - window.Top);
@@ -697,8 +694,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     }
     case WM_NCLBUTTONDOWN:
         if (wParam == WPARAM(HTVSCROLL) || wParam == WPARAM(HTHSCROLL))
-            StepScrollBar(hwnd, wParam == WPARAM(HTVSCROLL) ? SB_VERT : SB_HORZ,
-                          POINT{int16_t(LOWORD(uintptr_t(lParam))), int16_t(HIWORD(uintptr_t(lParam)))});
+            StepScrollBar(hwnd, wParam == WPARAM(HTVSCROLL) ? SB_VERT : SB_HORZ, PointFromLParam(lParam));
         return 0;
     case WM_NCPAINT:
         DefPaintNonClient(hwnd);
@@ -711,9 +707,9 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_RBUTTONUP: {
         // Releasing the right button asks for a context menu, at the screen point.
-        POINT p{int16_t(LOWORD(uintptr_t(lParam))), int16_t(HIWORD(uintptr_t(lParam)))};
+        POINT p = PointFromLParam(lParam);
         ClientToScreen(hwnd, &p);
-        SendMessage(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), PackPoint(p.X, p.Y));
+        SendMessage(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), PointToLParam(p));
         return 0;
     }
     case WM_CONTEXTMENU:
@@ -1345,7 +1341,7 @@ int MapWindowPoints(HWND from, HWND to, POINT* points, UINT count)
         points[i].X += dx;
         points[i].Y += dy;
     }
-    return int(uint32_t(uint16_t(int16_t(dx))) | (uint32_t(uint16_t(int16_t(dy))) << 16));
+    return int(PointToLParam(POINT{dx, dy}));
 }
 
 // ---------------------------------------------------------------- focus and activation
@@ -1646,14 +1642,14 @@ bool SendMouseInput(UINT msg, POINT screenPoint)
     // A press on a window's scroll bar is a non-client message, which the
     // default procedure turns into WM_VSCROLL/WM_HSCROLL.
     if (!m.Capture && msg >= WM_LBUTTONDOWN && msg <= WM_LBUTTONDBLCLK) {
-        const LRESULT hit = SendMessage(target, WM_NCHITTEST, 0, PackPoint(screenPoint.X, screenPoint.Y));
+        const LRESULT hit = SendMessage(target, WM_NCHITTEST, 0, PointToLParam(screenPoint));
         if (hit == HTVSCROLL || hit == HTHSCROLL)
             return PostMessage(target, msg - WM_LBUTTONDOWN + WM_NCLBUTTONDOWN, WPARAM(hit),
-                               PackPoint(screenPoint.X, screenPoint.Y)) != FALSE;
+                               PointToLParam(screenPoint)) != FALSE;
     }
     POINT p = screenPoint;
     ScreenToClient(target, &p);
-    return PostMessage(target, msg, MouseKeys(), PackPoint(p.X, p.Y)) != FALSE;
+    return PostMessage(target, msg, MouseKeys(), PointToLParam(p)) != FALSE;
 }
 
 // ---------------------------------------------------------------- timers

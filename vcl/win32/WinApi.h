@@ -1022,6 +1022,17 @@ BOOL WaitMessage();
 BOOL TranslateMessage(const MSG* msg);
 LRESULT DispatchMessage(const MSG* msg);
 
+// A mouse message's point travels as two signed 16-bit words (windowsx.h's
+// GET_X_LPARAM/GET_Y_LPARAM), so a point left of or above a window, as a
+// captured drag reports it, stays negative.
+constexpr int GET_X_LPARAM(LPARAM lParam) { return int16_t(LOWORD(uintptr_t(lParam))); }
+constexpr int GET_Y_LPARAM(LPARAM lParam) { return int16_t(HIWORD(uintptr_t(lParam))); }
+constexpr POINT PointFromLParam(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
+constexpr LPARAM PointToLParam(POINT point)
+{
+    return MAKELPARAM(uint16_t(int16_t(point.X)), uint16_t(int16_t(point.Y)));
+}
+
 // ---------------------------------------------------------------- tree, z-order, state
 
 HWND GetDesktopWindow();

@@ -1,6 +1,7 @@
 // A downstream program: builds a component tree, reads a locale setting,
 // streams a component class of its own through a form text, and uses one
 // header of each platform layer (Win32, controls, data access).
+#include "vcl/controls/Forms.h"
 #include "vcl/controls/StdCtrls.h"
 #include "vcl/data/MemDS.h"
 #include "vcl/rtl/Classes.h"

@@ -58,12 +58,7 @@ TEST_F(ControlsTest, HandleIsCreatedOnDemandAndTextSurvivesWithoutOne)
     box->SetText("before");
     EXPECT_FALSE(box->HandleAllocated());
     EXPECT_EQ(box->GetText(), "before");
-    try {
-        box->HandleNeeded();
-        ADD_FAILURE() << "a control without a parent got a window";
-    } catch (const EInvalidOperation& e) {
-        EXPECT_EQ(e.Message(), "Control '' has no parent window");
-    }
+    EXPECT_TRUE(ThrowsWithMessage<EInvalidOperation>([&] { box->HandleNeeded(); }, "Control '' has no parent window"));
     box->SetParent(&GetForm());  // the form is showing: the window comes at once
     ASSERT_TRUE(box->HandleAllocated());
     EXPECT_EQ(GetWindowText(box->GetHandle()), "before");

@@ -1,5 +1,7 @@
 #include "vcl/controls/Graphics.h"
 
+#include "vcl/testing/Assertions.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -10,6 +12,7 @@
 #include <vector>
 
 using namespace vcl;
+using vcl::testing::ThrowsWithMessage;
 
 // The largest single allocation while a test watches, so a test can show
 // that a file is refused before its picture is allocated.
@@ -352,12 +355,8 @@ TEST(GraphicsBitmap, DamagedFileRaisesAndKeepsTheImage)
         Owned<TMemoryStream> s(new TMemoryStream);
         s->WriteBuffer(c.Data.data(), int32_t(c.Data.size()));
         s->SetPosition(0);
-        try {
-            bmp->LoadFromStream(s.get());
-            ADD_FAILURE() << "no exception";
-        } catch (const EInvalidGraphic& e) {
-            EXPECT_EQ(e.Message(), "Bitmap image is not valid");
-        }
+        EXPECT_TRUE(ThrowsWithMessage<EInvalidGraphic>([&] { bmp->LoadFromStream(s.get()); },
+                                                       "Bitmap image is not valid"));
         EXPECT_EQ(bmp->GetWidth(), 2);
         EXPECT_EQ(bmp->GetPixel(0, 0), RGB(1, 1, 1));
     }

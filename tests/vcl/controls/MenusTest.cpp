@@ -80,12 +80,7 @@ TEST(MenuItemTest, ItemsKeepTheirOrderAndRefuseMisuse)
     EXPECT_EQ(b->GetParent(), root.get());
     EXPECT_EQ(root->IndexOf(b), 1);
 
-    try {
-        root->Add(a);
-        FAIL() << "inserted twice";
-    } catch (const EMenuError& e) {
-        EXPECT_EQ(e.Message(), "Menu inserted twice");
-    }
+    ASSERT_TRUE(ThrowsWithMessage<EMenuError>([&] { root->Add(a); }, "Menu inserted twice"));
     for (int32_t bad : {-1, 2}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(root->GetItems(bad), EMenuError);

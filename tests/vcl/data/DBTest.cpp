@@ -2,6 +2,7 @@
 // write path's checks, blobs, and field lookup.
 #include "vcl/data/DB.h"
 #include "vcl/rtl/Streaming.h"
+#include "vcl/testing/Assertions.h"
 
 #include "DataSetFixtures.h"
 
@@ -11,9 +12,9 @@
 #include <vector>
 
 using namespace vcl;
-using datatest::ExpectError;
 using datatest::FieldSpec;
 using datatest::Row;
+using vcl::testing::ThrowsWithMessage;
 
 namespace {
 
@@ -95,7 +96,8 @@ TEST_F(FieldTest, NullFieldsReadTheVclNullResults)
     EXPECT_FALSE(F("Name")->GetAsBoolean());
     EXPECT_EQ(F("Day")->GetAsDateTime(), 0.0);
     // A string field converts its text, and '' is no integer.
-    ExpectError<EConvertError>([&] { F("Name")->GetAsInteger(); }, "'' is not a valid integer value");
+    EXPECT_TRUE(ThrowsWithMessage<EConvertError>([&] { F("Name")->GetAsInteger(); },
+                                                 "'' is not a valid integer value"));
     EXPECT_EQ(F("Notes")->GetText(), "(Memo)");
     EXPECT_EQ(F("Data")->GetDisplayText(), "(Blob)");
 }
@@ -243,31 +245,39 @@ TEST_F(FieldTest, BadValuesRaiseTheVclMessages)
     for (const auto& c : dbCases) {
         SCOPED_TRACE(c.Written);
         F(c.Field)->SetAsString(c.Good);
-        ExpectError<EDatabaseError>([&] { F(c.Field)->SetAsString(c.Written); }, c.Message);
+        EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { F(c.Field)->SetAsString(c.Written); }, c.Message));
         EXPECT_EQ(F(c.Field)->GetAsString(), c.Good);  // the old value stays
     }
     // Date fields raise the RTL's conversion errors, without the field name.
-    ExpectError<EConvertError>([&] { F("Day")->SetAsString("31/31/2000"); }, "'31/31/2000' is not a valid date");
-    ExpectError<EConvertError>([&] { F("At")->SetAsString("25:00"); }, "'25:00' is not a valid time");
-    ExpectError<EDatabaseError>([&] { F("Flag")->GetAsInteger(); }, "Cannot access field 'Flag' as type Integer");
-    ExpectError<EDatabaseError>([&] { F("Qty")->GetAsBoolean(); }, "Cannot access field 'Qty' as type Boolean");
-    ExpectError<EDatabaseError>([&] { F("Notes")->SetAsFloat(1); }, "Cannot access field 'Notes' as type Float");
+    EXPECT_TRUE(ThrowsWithMessage<EConvertError>([&] { F("Day")->SetAsString("31/31/2000"); },
+                                                 "'31/31/2000' is not a valid date"));
+    EXPECT_TRUE(ThrowsWithMessage<EConvertError>([&] { F("At")->SetAsString("25:00"); },
+                                                 "'25:00' is not a valid time"));
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { F("Flag")->GetAsInteger(); },
+                                                  "Cannot access field 'Flag' as type Integer"));
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { F("Qty")->GetAsBoolean(); },
+                                                  "Cannot access field 'Qty' as type Boolean"));
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { F("Notes")->SetAsFloat(1); },
+                                                  "Cannot access field 'Notes' as type Float"));
 
     auto* qty = dynamic_cast<TIntegerField*>(F("Qty"));
     qty->SetMinValue(1);
     qty->SetMaxValue(10);
-    ExpectError<EDatabaseError>([&] { qty->SetAsInteger(11); },
-                                "11 is not a valid value for field 'Qty'. The allowed range is 1 to 10");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { qty->SetAsInteger(11); },
+                                                  "11 is not a valid value for field 'Qty'. The allowed range is 1 to 10"));
     qty->SetDisplayLabel("Quantity");
-    ExpectError<EDatabaseError>([&] { qty->SetAsString("x"); }, "'x' is not a valid integer value for field 'Quantity'");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { qty->SetAsString("x"); },
+                                                  "'x' is not a valid integer value for field 'Quantity'"));
 }
 
 TEST_F(FieldTest, WritesNeedAnEditingStateAndAWritableField)
 {
-    ExpectError<EDatabaseError>([&] { F("Qty")->SetAsInteger(1); }, "Table1: Dataset not in edit or insert mode");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { F("Qty")->SetAsInteger(1); },
+                                                  "Table1: Dataset not in edit or insert mode"));
     ds->Edit();
     F("Name")->SetReadOnly(true);
-    ExpectError<EDatabaseError>([&] { F("Name")->SetAsString("x"); }, "Field 'Name' cannot be modified");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { F("Name")->SetAsString("x"); },
+                                                  "Field 'Name' cannot be modified"));
     EXPECT_FALSE(F("Name")->GetCanModify());
     EXPECT_TRUE(F("Qty")->GetCanModify());
 }
@@ -285,7 +295,7 @@ TEST_F(FieldTest, ValidateSeesTheNewValueAndItsFailureRestoresTheOld)
     }));
     F("Qty")->SetOnChange(TFieldNotifyEvent([&](TField*) { ++changes; }));
     F("Qty")->SetAsInteger(7);
-    ExpectError<EDatabaseError>([&] { F("Qty")->SetAsInteger(-1); }, "negative");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { F("Qty")->SetAsInteger(-1); }, "negative"));
     EXPECT_EQ(F("Qty")->GetAsInteger(), 7);
     EXPECT_EQ(seen, (std::vector<int32_t>{7, -1}));
     EXPECT_EQ(changes, 1);
@@ -353,13 +363,14 @@ TEST_F(FieldTest, MemoAssignsFromAndToStringLists)
     F("Notes")->Clear();
     back->Assign(F("Notes"));
     EXPECT_EQ(back->GetCount(), 0);
-    ExpectError<EConvertError>([&] { F("Notes")->Assign(root.get()); }, "Cannot assign a TComponent to a TMemoField");
+    EXPECT_TRUE(ThrowsWithMessage<EConvertError>([&] { F("Notes")->Assign(root.get()); },
+                                                 "Cannot assign a TComponent to a TMemoField"));
 }
 
 TEST_F(FieldTest, BlobStreamsReadAndWriteTheFieldsValue)
 {
-    ExpectError<EDatabaseError>([&] { ds->CreateBlobStream(F("Data"), bmWrite); },
-                                "Table1: Dataset not in edit or insert mode");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->CreateBlobStream(F("Data"), bmWrite); },
+                                                  "Table1: Dataset not in edit or insert mode"));
     ds->Edit();
     F("Data")->SetAsString(String("\x01\x00\x02", 3));
     {
@@ -378,14 +389,15 @@ TEST_F(FieldTest, BlobStreamsReadAndWriteTheFieldsValue)
     }
     EXPECT_EQ(F("Data")->GetAsString(), "xyz");
     EXPECT_EQ(changes, 2);
-    ExpectError<EDatabaseError>([&] { ds->CreateBlobStream(F("Qty"), bmRead); }, "Field 'Qty' is not a blob field");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->CreateBlobStream(F("Qty"), bmRead); },
+                                                  "Field 'Qty' is not a blob field"));
 }
 
 TEST_F(FieldTest, FieldLookupIgnoresCaseAndNamesTheMissingField)
 {
     EXPECT_EQ(ds->FieldByName("AMOUNT"), ds->FindField("amount"));
     EXPECT_EQ(ds->FindField("Nope"), nullptr);
-    ExpectError<EDatabaseError>([&] { ds->FieldByName("Nope"); }, "Table1: Field 'Nope' not found");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->FieldByName("Nope"); }, "Table1: Field 'Nope' not found"));
     EXPECT_EQ(F("Qty")->GetIndex(), 1);
     EXPECT_EQ(F("Qty")->GetFieldNo(), 2);
     EXPECT_EQ(F("Qty")->GetDisplayName(), "Qty");
@@ -397,10 +409,11 @@ TEST(FieldDefsTest, DuplicateNamesAreRefused)
     auto* ds = new TMemDataSet(root.get());
     ds->SetName("Mem");
     ds->GetFieldDefs()->Add("A", ftInteger);
-    ExpectError<EDatabaseError>([&] { ds->GetFieldDefs()->Add("a", ftString, 10); }, "Mem: Duplicate field name 'a'");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->GetFieldDefs()->Add("a", ftString, 10); },
+                                                  "Mem: Duplicate field name 'a'"));
     ds->CreateDataSet();
-    ExpectError<EDatabaseError>([&] { ds->GetFieldDefs()->Add("B", ftInteger); },
-                                "Mem: Cannot perform this operation on an open dataset");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->GetFieldDefs()->Add("B", ftInteger); },
+                                                  "Mem: Cannot perform this operation on an open dataset"));
     EXPECT_EQ(ds->GetFieldDefs()->GetCount(), 1);
 }
 

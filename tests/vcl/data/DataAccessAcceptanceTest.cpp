@@ -6,6 +6,7 @@
 #include "vcl/data/DBCtrls.h"
 #include "vcl/data/SQLiteDS.h"
 #include "vcl/rtl/SysUtils.h"
+#include "vcl/testing/Assertions.h"
 
 #include "DataSetFixtures.h"
 
@@ -14,9 +15,9 @@
 #include <functional>
 
 using namespace vcl;
-using datatest::ExpectError;
 using datatest::Log;
 using datatest::Row;
+using vcl::testing::ThrowsWithMessage;
 
 namespace {
 
@@ -219,9 +220,11 @@ TEST_F(BoundFieldTest, AMissingFieldIsNamedWithTheControlOrTheDataSet)
     control->SetName("DBEdit1");
     Attach();
     link->SetControl(control.get());
-    ExpectError<EDatabaseError>([&] { link->SetFieldName("NOPE"); }, "DBEdit1: Field 'NOPE' not found");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { link->SetFieldName("NOPE"); },
+                                                  "DBEdit1: Field 'NOPE' not found"));
     link->SetControl(nullptr);
-    ExpectError<EDatabaseError>([&] { link->SetFieldName("Other"); }, "Table1: Field 'Other' not found");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { link->SetFieldName("Other"); },
+                                                  "Table1: Field 'Other' not found"));
 }
 
 // ---------------------------------------------------------------- editing rules of the dataset
@@ -283,7 +286,7 @@ TEST_F(EditingRulesTest, StateErrorsCarryTheDataSetsName)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Action);
-        ExpectError<EDatabaseError>(c.Run, c.Message);
+        EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>(c.Run, c.Message));
     }
     ds->Close();
     const std::function<void()> closedActions[] = {
@@ -291,7 +294,8 @@ TEST_F(EditingRulesTest, StateErrorsCarryTheDataSetsName)
         [&] { ds->Delete(); }, [&] { ds->First(); },  [&] { ds->GetRecordCount(); },
     };
     for (const auto& run : closedActions)
-        ExpectError<EDatabaseError>(run, "Table1: Cannot perform this operation on a closed dataset");
+        EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>(run,
+                                                      "Table1: Cannot perform this operation on a closed dataset"));
 }
 
 TEST_F(EditingRulesTest, ReadOnlyChecksNameTheDataSetOrNotTheField)
@@ -299,12 +303,12 @@ TEST_F(EditingRulesTest, ReadOnlyChecksNameTheDataSetOrNotTheField)
     TMemDataSet* ds = Table({Row{"a", 1}});
     ds->FieldByName("Name")->SetReadOnly(true);
     ds->Edit();
-    ExpectError<EDatabaseError>([&] { ds->FieldByName("Name")->SetAsString("b"); },
-                                "Field 'Name' cannot be modified");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->FieldByName("Name")->SetAsString("b"); },
+                                                  "Field 'Name' cannot be modified"));
     ds->Cancel();
     ds->SetReadOnly(true);
     for (const auto& run : std::vector<std::function<void()>>{[&] { ds->Edit(); }, [&] { ds->Append(); }})
-        ExpectError<EDatabaseError>(run, "Table1: Cannot modify a read-only dataset");
+        EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>(run, "Table1: Cannot modify a read-only dataset"));
 }
 
 TEST_F(EditingRulesTest, TheRequiredCheckUsesTheDisplayLabelAfterBeforePost)
@@ -315,7 +319,7 @@ TEST_F(EditingRulesTest, TheRequiredCheckUsesTheDisplayLabelAfterBeforePost)
     ds->SetBeforePost(TDataSetNotifyEvent([&](TDataSet*) { log.push_back("BeforePost"); }));
     ds->Append();
     ds->FieldByName("Name")->SetAsString("a");
-    ExpectError<EDatabaseError>([&] { ds->Post(); }, "Field 'Quantity' must have a value");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->Post(); }, "Field 'Quantity' must have a value"));
     EXPECT_EQ(log, (Log{"BeforePost"}));
     EXPECT_EQ(ds->GetState(), dsInsert);
 }
@@ -351,7 +355,7 @@ TEST_F(EditingRulesTest, ARaisingNewRecordHandlerUndoesTheInsert)
 {
     TMemDataSet* ds = Table({Row{"a", 1}});
     ds->SetOnNewRecord(TDataSetNotifyEvent([](TDataSet*) { throw EDatabaseError("no"); }));
-    ExpectError<EDatabaseError>([&] { ds->Append(); }, "no");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->Append(); }, "no"));
     EXPECT_EQ(ds->GetState(), dsBrowse);
     EXPECT_EQ(ds->GetRecordCount(), 1);
 }
@@ -377,7 +381,7 @@ TEST_F(EditingRulesTest, BookmarksExistOnlyForPostedRecords)
     EXPECT_EQ(ds->FieldByName("Name")->GetAsString(), "b");
     ds->Delete();
     EXPECT_FALSE(ds->BookmarkValid(b));
-    ExpectError<EDatabaseError>([&] { ds->GotoBookmark(b); }, "Table1: Record not found");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->GotoBookmark(b); }, "Table1: Record not found"));
     ds->FreeBookmark(b);
     ds->FreeBookmark(first);
 }
@@ -493,7 +497,8 @@ TEST_F(FieldRulesTest, NullReadsGiveEmptyZeroOrFalseAndStringNumbersRaise)
     EXPECT_EQ(F("Stamp")->GetAsFloat(), 0.0);
     EXPECT_FALSE(F("Flag")->GetAsBoolean());
     EXPECT_FALSE(F("Name")->GetAsBoolean());
-    ExpectError<EConvertError>([&] { F("Name")->GetAsInteger(); }, "'' is not a valid integer value");
+    EXPECT_TRUE(ThrowsWithMessage<EConvertError>([&] { F("Name")->GetAsInteger(); },
+                                                 "'' is not a valid integer value"));
     EXPECT_THROW(F("Name")->GetAsFloat(), EConvertError);
     EXPECT_THROW(F("Name")->GetAsDateTime(), EConvertError);
     EXPECT_EQ(F("Notes")->GetText(), "(Memo)");
@@ -516,8 +521,8 @@ TEST_F(FieldRulesTest, UnsupportedAccessorsNameTheFieldAndTheType)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(String(c.Field) + " as " + c.Type);
-        ExpectError<EDatabaseError>([&] { c.Read(F(c.Field)); },
-                                    "Cannot access field '" + String(c.Field) + "' as type " + c.Type);
+        EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { c.Read(F(c.Field)); },
+                                                      "Cannot access field '" + String(c.Field) + "' as type " + c.Type));
     }
 }
 
@@ -610,8 +615,8 @@ TEST_F(FieldRulesTest, BooleanTextsFollowDisplayValuesAndParseByPrefix)
         EXPECT_EQ(flag->GetDisplayText(), c.Shown);
     }
     flag->SetDisplayValues("Yes;No");
-    ExpectError<EDatabaseError>([&] { flag->SetAsString("maybe"); },
-                                "'maybe' is not a valid boolean value for field 'Flag'");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { flag->SetAsString("maybe"); },
+                                                  "'maybe' is not a valid boolean value for field 'Flag'"));
 }
 
 TEST_F(FieldRulesTest, BadTextRaisesTheClassesMessage)
@@ -638,9 +643,9 @@ TEST_F(FieldRulesTest, BadTextRaisesTheClassesMessage)
     for (const auto& c : cases) {
         SCOPED_TRACE(String(c.Field) + " <- " + c.Input);
         if (c.Convert)
-            ExpectError<EConvertError>([&] { F(c.Field)->SetAsString(c.Input); }, c.Message);
+            EXPECT_TRUE(ThrowsWithMessage<EConvertError>([&] { F(c.Field)->SetAsString(c.Input); }, c.Message));
         else
-            ExpectError<EDatabaseError>([&] { F(c.Field)->SetAsString(c.Input); }, c.Message);
+            EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { F(c.Field)->SetAsString(c.Input); }, c.Message));
         EXPECT_TRUE(F(c.Field)->GetIsNull());
     }
 }
@@ -699,14 +704,14 @@ TEST_F(FieldRulesTest, RangesApplyOnceMinOrMaxIsSet)
 {
     auto* qty = dynamic_cast<TIntegerField*>(F("Qty"));
     qty->SetMaxValue(10);
-    ExpectError<EDatabaseError>([&] { qty->SetAsInteger(11); },
-                                "11 is not a valid value for field 'Qty'. The allowed range is 0 to 10");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { qty->SetAsInteger(11); },
+                                                  "11 is not a valid value for field 'Qty'. The allowed range is 0 to 10"));
     auto* amount = dynamic_cast<TFloatField*>(F("Amount"));
     amount->SetAsFloat(-1e300);
     amount->SetMinValue(1.5);
     amount->SetMaxValue(2.5);
-    ExpectError<EDatabaseError>([&] { amount->SetAsFloat(3); },
-                                "3 is not a valid value for field 'Amount'. The allowed range is 1.5 to 2.5");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { amount->SetAsFloat(3); },
+                                                  "3 is not a valid value for field 'Amount'. The allowed range is 1.5 to 2.5"));
 }
 
 TEST_F(FieldRulesTest, ValidCharsDependOnTheClass)
@@ -766,7 +771,7 @@ TEST(SQLiteAcceptanceTest, NotNullColumnsAreRequiredAndPostsReachTheFile)
     ds->Edit();  // empty: inserts
     EXPECT_EQ(ds->GetState(), dsInsert);
     ds->FieldByName("paid")->SetAsString("2.5");
-    ExpectError<EDatabaseError>([&] { ds->Post(); }, "Field 'name' must have a value");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->Post(); }, "Field 'name' must have a value"));
     ds->FieldByName("name")->SetAsString("Ann");
     ds->Post();
     ds->Close();
@@ -876,13 +881,13 @@ TEST_F(EditingRulesTest, AFilteredDataSetCountsAndVisitsOnlyAcceptedRecords)
 TEST_F(EditingRulesTest, FieldChecksOutsideADataSetAndWhileOpen)
 {
     TMemDataSet* ds = Table({Row{"a", 1}});
-    ExpectError<EDatabaseError>([&] { ds->FieldByName("Name")->SetSize(30); },
-                                "Table1: Cannot perform this operation on an open dataset");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->FieldByName("Name")->SetSize(30); },
+                                                  "Table1: Cannot perform this operation on an open dataset"));
     auto* loose = new TIntegerField(root.get());
     loose->SetFieldName("Loose");
-    ExpectError<EDatabaseError>([&] { loose->SetAsInteger(1); }, "Field 'Loose' has no dataset");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { loose->SetAsInteger(1); }, "Field 'Loose' has no dataset"));
     ds->Close();
-    ExpectError<EDatabaseError>([&] { ds->FieldByName("Name"); }, "Table1: Field 'Name' not found");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->FieldByName("Name"); }, "Table1: Field 'Name' not found"));
 }
 
 TEST_F(FieldRulesTest, NumbersAndDatesKeepTheirTextRulesWhenNullOrNegative)
@@ -941,14 +946,16 @@ TEST_F(BoundFieldTest, ChangesMadeWhileDisabledArriveAsOneStateAndOneDataChange)
 TEST_F(FieldRulesTest, StringFieldsConvertTheirTextWithSysUtilsMessages)
 {
     F("Name")->SetAsString("abc");
-    ExpectError<EConvertError>([&] { F("Name")->GetAsInteger(); }, "'abc' is not a valid integer value");
-    ExpectError<EConvertError>([&] { F("Name")->GetAsFloat(); }, "'abc' is not a valid floating point value");
-    ExpectError<EDatabaseError>([&] { F("Qty")->SetAsString("2147483648"); },
-                                "'2147483648' is not a valid integer value for field 'Qty'");
+    EXPECT_TRUE(ThrowsWithMessage<EConvertError>([&] { F("Name")->GetAsInteger(); },
+                                                 "'abc' is not a valid integer value"));
+    EXPECT_TRUE(ThrowsWithMessage<EConvertError>([&] { F("Name")->GetAsFloat(); },
+                                                 "'abc' is not a valid floating point value"));
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { F("Qty")->SetAsString("2147483648"); },
+                                                  "'2147483648' is not a valid integer value for field 'Qty'"));
     F("Qty")->SetAsString("-2147483648");
     EXPECT_EQ(F("Qty")->GetAsInteger(), INT32_MIN);
-    ExpectError<EDatabaseError>([&] { F("Small")->SetAsFloat(70000.4); },
-                                "70000 is not a valid value for field 'Small'. The allowed range is -32768 to 32767");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { F("Small")->SetAsFloat(70000.4); },
+                                                  "70000 is not a valid value for field 'Small'. The allowed range is -32768 to 32767"));
 }
 
 TEST(SQLiteAcceptanceTest, ValuesOfEveryKindSurviveTheFile)
@@ -1050,7 +1057,7 @@ TEST_F(BoundFieldTest, AnInactiveLinkLooksNoFieldUp)
 {
     link->SetFieldName("Missing");
     EXPECT_EQ(link->GetField(), nullptr);
-    ExpectError<EDatabaseError>([&] { Attach(); }, "Table1: Field 'Missing' not found");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { Attach(); }, "Table1: Field 'Missing' not found"));
 }
 
 TEST_F(EditingRulesTest, BookmarkStringsAreEmptyWithoutARecordAndMoveOtherwise)
@@ -1069,8 +1076,8 @@ TEST_F(EditingRulesTest, BookmarkStringsAreEmptyWithoutARecordAndMoveOtherwise)
 TEST_F(FieldRulesTest, AMemoRefusesToTakeWhatIsNotTextOrAField)
 {
     Owned<TComponent> other{new TComponent(nullptr)};
-    ExpectError<EConvertError>([&] { F("Notes")->Assign(other.get()); },
-                               "Cannot assign a TComponent to a TMemoField");
+    EXPECT_TRUE(ThrowsWithMessage<EConvertError>([&] { F("Notes")->Assign(other.get()); },
+                                                 "Cannot assign a TComponent to a TMemoField"));
     F("Notes")->SetAsString("x");
     F("Notes")->Assign(nullptr);
     EXPECT_TRUE(F("Notes")->GetIsNull());
@@ -1084,12 +1091,12 @@ TEST_F(FieldRulesTest, RangeMessagesPrintTheBoundsInGeneralFormat)
     auto* amount = dynamic_cast<TFloatField*>(F("Amount"));
     amount->SetMinValue(0.1);
     amount->SetMaxValue(1e20);
-    ExpectError<EDatabaseError>([&] { amount->SetAsFloat(0.05); },
-                                "0.05 is not a valid value for field 'Amount'. The allowed range is 0.1 to 1E20");
-    ExpectError<EDatabaseError>([&] { F("Qty")->SetAsString("1e400"); },
-                                "'1e400' is not a valid integer value for field 'Qty'");
-    ExpectError<EDatabaseError>([&] { F("Price")->SetAsString("1e400"); },
-                                "'1e400' is not a valid floating point value for field 'Price'");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { amount->SetAsFloat(0.05); },
+                                                  "0.05 is not a valid value for field 'Amount'. The allowed range is 0.1 to 1E20"));
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { F("Qty")->SetAsString("1e400"); },
+                                                  "'1e400' is not a valid integer value for field 'Qty'"));
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { F("Price")->SetAsString("1e400"); },
+                                                  "'1e400' is not a valid floating point value for field 'Price'"));
 }
 
 TEST_F(FieldRulesTest, DayZeroIsAValueNotANull)
@@ -1200,7 +1207,7 @@ TEST_F(EditingRulesTest, ARaisingBeforeHandlerStopsTheOperationWhereItStands)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Event);
         c.Set(TDataSetNotifyEvent([](TDataSet*) { throw EDatabaseError("refused"); }));
-        ExpectError<EDatabaseError>(c.Run, "refused");
+        EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>(c.Run, "refused"));
         EXPECT_EQ(ds->GetState(), c.State);
         EXPECT_EQ(ds->GetRecordCount(), 1);
         c.Set(TDataSetNotifyEvent());
@@ -1208,7 +1215,7 @@ TEST_F(EditingRulesTest, ARaisingBeforeHandlerStopsTheOperationWhereItStands)
     }
     ds->Close();
     ds->SetBeforeOpen(TDataSetNotifyEvent([](TDataSet*) { throw EDatabaseError("refused"); }));
-    ExpectError<EDatabaseError>([&] { ds->Open(); }, "refused");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->Open(); }, "refused"));
     EXPECT_FALSE(ds->GetActive());
 }
 
@@ -1220,8 +1227,8 @@ TEST_F(FieldRulesTest, BlobStreamsNeedAnEditAndWriteThroughToTheField)
     char buffer[3];
     reader->ReadBuffer(buffer, 3);
     EXPECT_EQ(String(buffer, 3), "old");
-    ExpectError<EDatabaseError>([&] { ds->CreateBlobStream(F("Notes"), bmWrite); },
-                                "Table1: Dataset not in edit or insert mode");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->CreateBlobStream(F("Notes"), bmWrite); },
+                                                  "Table1: Dataset not in edit or insert mode"));
     ds->Edit();
     Owned<TStream> writer{ds->CreateBlobStream(F("Notes"), bmWrite)};
     EXPECT_TRUE(F("Notes")->GetIsNull());

@@ -14,9 +14,9 @@
 #include <utility>
 
 using namespace vcl;
-using datatest::ExpectError;
 using datatest::Log;
 using datatest::Row;
+using vcl::testing::ThrowsWithMessage;
 
 namespace {
 
@@ -306,7 +306,8 @@ TEST_F(DataLinkTest, AFixedDataSourceCannotBeChanged)
 {
     RecordingLink* link = Attach();
     link->SetDataSourceFixed(true);
-    ExpectError<EDatabaseError>([&] { link->SetDataSource(nullptr); }, "Source1: DataSource cannot be changed");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { link->SetDataSource(nullptr); },
+                                                  "Source1: DataSource cannot be changed"));
     EXPECT_EQ(link->GetDataSource(), source);
 }
 
@@ -493,7 +494,7 @@ TEST_F(FieldDataLinkTest, AFailedUpdateKeepsTheModifiedFlagForARetry)
     flink->Edit();
     flink->Modified();
     updateFails = true;
-    ExpectError<EDatabaseError>([&] { ds->Post(); }, "rejected");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->Post(); }, "rejected"));
     EXPECT_TRUE(flink->GetModified());
     EXPECT_EQ(ds->GetState(), dsEdit);
     updateFails = false;
@@ -507,7 +508,8 @@ TEST_F(FieldDataLinkTest, UpdateRecordInBrowseModeRaisesAndKeepsModified)
 {
     MakeFieldLink("Name");
     flink->Modified();
-    ExpectError<EDatabaseError>([&] { flink->UpdateRecord(); }, "Table1: Dataset not in edit or insert mode");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { flink->UpdateRecord(); },
+                                                  "Table1: Dataset not in edit or insert mode"));
     EXPECT_TRUE(flink->GetModified());
 }
 
@@ -566,8 +568,9 @@ TEST_F(FieldDataLinkTest, AMissingFieldIsReportedWithTheControlsName)
 {
     auto* control = new TComponent(root.get());
     control->SetName("DBEdit1");
-    ExpectError<EDatabaseError>([&] { MakeFieldLink("NOPE", control); }, "DBEdit1: Field 'NOPE' not found");
-    ExpectError<EDatabaseError>([&] { MakeFieldLink("NOPE"); }, "Table1: Field 'NOPE' not found");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { MakeFieldLink("NOPE", control); },
+                                                  "DBEdit1: Field 'NOPE' not found"));
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { MakeFieldLink("NOPE"); }, "Table1: Field 'NOPE' not found"));
 }
 
 TEST_F(FieldDataLinkTest, RebindingNotifiesOnceAndALayoutChangeRebinds)
@@ -631,14 +634,14 @@ TEST_F(FieldFocusTest, TheRequiredCheckFocusesTheBoundControlBeforeRaising)
     vcl::testing::Focus(*code);
     ds->Append();
     ds->FieldByName("Code")->SetAsString("x");
-    ExpectError<EDatabaseError>([&] { ds->Post(); }, "Field 'Name' must have a value");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->Post(); }, "Field 'Name' must have a value"));
     EXPECT_TRUE(name->Focused());
     EXPECT_EQ(ds->GetState(), dsInsert);
 
     // A control that cannot take the focus leaves it where it is.
     vcl::testing::Focus(*code);
     name->SetEnabled(false);
-    ExpectError<EDatabaseError>([&] { ds->Post(); }, "Field 'Name' must have a value");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->Post(); }, "Field 'Name' must have a value"));
     EXPECT_TRUE(code->Focused());
 }
 

@@ -46,18 +46,4 @@ inline vcl::TMemDataSet* MakeMemTable(vcl::TComponent* owner, const std::vector<
     return ds;
 }
 
-// Runs `action` and checks that it raises E with exactly `message`.
-template <class E, class F>
-void ExpectError(F&& action, const std::string& message)
-{
-    try {
-        action();
-        ADD_FAILURE() << "no exception; expected: " << message;
-    } catch (const E& e) {
-        EXPECT_EQ(e.Message(), message);
-    } catch (const std::exception& e) {
-        ADD_FAILURE() << "wrong exception type: " << e.what() << "; expected: " << message;
-    }
-}
-
 }  // namespace datatest

@@ -4,17 +4,18 @@
 // rows that still hold what was read, refreshing, the caller's
 // transactions), run against SQLite and PostgreSQL.
 #include "SQLStorage.h"
+#include "vcl/testing/Assertions.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 using namespace vcl;
-using datatest::ExpectError;
 using datatest::FieldSpec;
 using datatest::Log;
 using datatest::Row;
 using datatest::StorageKind;
+using vcl::testing::ThrowsWithMessage;
 
 namespace {
 
@@ -121,7 +122,8 @@ TEST_P(DataSetTest, AnEmptyDataSetIsAtBothEndsAndEditInserts)
     TCustomMemDataSet* empty = Make({{"Name", ftString, 10}}, {});
     EXPECT_TRUE(empty->GetBof() && empty->GetEof() && empty->IsEmpty());
     EXPECT_EQ(empty->GetRecordCount(), 0);
-    ExpectError<EDatabaseError>([&] { empty->Delete(); }, "Table1: Cannot perform this operation on an empty dataset");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { empty->Delete(); },
+                                                  "Table1: Cannot perform this operation on an empty dataset"));
     empty->Edit();
     EXPECT_EQ(empty->GetState(), dsInsert);
     EXPECT_TRUE(empty->FieldByName("Name")->GetIsNull());
@@ -203,7 +205,7 @@ TEST_P(DataSetTest, FailingPostsLeaveTheStoredRecordAndTheEditingState)
     ds->FieldByName("Name")->SetDisplayLabel("Customer");
     ds->Append();
     ds->FieldByName("Qty")->SetAsInteger(5);
-    ExpectError<EDatabaseError>([&] { ds->Post(); }, "Field 'Customer' must have a value");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->Post(); }, "Field 'Customer' must have a value"));
     EXPECT_EQ(ds->GetState(), dsInsert);
     EXPECT_EQ(ds->FieldByName("Qty")->GetAsInteger(), 5);  // the typed values stay
     ds->Cancel();
@@ -213,7 +215,7 @@ TEST_P(DataSetTest, FailingPostsLeaveTheStoredRecordAndTheEditingState)
     ds->SetBeforePost(TDataSetNotifyEvent([](TDataSet*) { throw EDatabaseError("not now"); }));
     ds->Edit();
     ds->FieldByName("Qty")->SetAsInteger(77);
-    ExpectError<EDatabaseError>([&] { ds->Post(); }, "not now");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->Post(); }, "not now"));
     EXPECT_EQ(ds->GetState(), dsEdit);
     ds->Cancel();
     EXPECT_EQ(ds->FieldByName("Qty")->GetAsInteger(), 1);
@@ -225,7 +227,7 @@ TEST_P(DataSetTest, FailingPostsLeaveTheStoredRecordAndTheEditingState)
             throw EDatabaseError("too big");
     }));
     ds->Edit();
-    ExpectError<EDatabaseError>([&] { ds->FieldByName("Qty")->SetAsInteger(101); }, "too big");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->FieldByName("Qty")->SetAsInteger(101); }, "too big"));
     ds->Post();
     EXPECT_EQ(ds->FieldByName("Qty")->GetAsInteger(), 1);
 }
@@ -243,7 +245,7 @@ TEST_P(DataSetTest, ABeforePostHandlerCanStillFillARequiredField)
 
 TEST_P(DataSetTest, ClosedAndReadOnlyDataSetsRaiseWithTheDataSetsName)
 {
-    ExpectError<EDatabaseError>([&] { ds->Post(); }, "Table1: Dataset not in edit or insert mode");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->Post(); }, "Table1: Dataset not in edit or insert mode"));
     ds->SetReadOnly(true);
     EXPECT_FALSE(ds->GetCanModify());
     const std::pair<const char*, std::function<void()>> readOnly[] = {
@@ -254,7 +256,7 @@ TEST_P(DataSetTest, ClosedAndReadOnlyDataSetsRaiseWithTheDataSetsName)
     };
     for (const auto& [name, action] : readOnly) {
         SCOPED_TRACE(name);
-        ExpectError<EDatabaseError>(action, "Table1: Cannot modify a read-only dataset");
+        EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>(action, "Table1: Cannot modify a read-only dataset"));
     }
     EXPECT_EQ(ds->GetRecordCount(), 4);
     ds->Close();
@@ -266,7 +268,8 @@ TEST_P(DataSetTest, ClosedAndReadOnlyDataSetsRaiseWithTheDataSetsName)
     };
     for (const auto& [name, action] : closed) {
         SCOPED_TRACE(name);
-        ExpectError<EDatabaseError>(action, "Table1: Cannot perform this operation on a closed dataset");
+        EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>(action,
+                                                      "Table1: Cannot perform this operation on a closed dataset"));
     }
 }
 
@@ -296,7 +299,7 @@ TEST_P(DataSetTest, BookmarksSurviveNavigationInsertsAndOtherDeletes)
     ds->GotoBookmark(b);
     ds->Delete();
     EXPECT_FALSE(ds->BookmarkValid(b));
-    ExpectError<EDatabaseError>([&] { ds->GotoBookmark(b); }, "Table1: Record not found");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->GotoBookmark(b); }, "Table1: Record not found"));
     ds->GotoBookmark(nullptr);  // nothing happens
     ds->FreeBookmark(b);
     ds->FreeBookmark(first);
@@ -369,7 +372,8 @@ TEST_P(DataSetTest, LocateFindsByValueWithTheTextOptions)
     EXPECT_EQ(Name(), "delta");
     EXPECT_TRUE(ds->Locate("Amount", Variant::Null()));
     EXPECT_EQ(Name(), "delta");
-    ExpectError<EDatabaseError>([&] { ds->Locate("Nope", Variant(1)); }, "Table1: Field 'Nope' not found");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->Locate("Nope", Variant(1)); },
+                                                  "Table1: Field 'Nope' not found"));
 }
 
 TEST_P(DataSetTest, EventsRunInTheVclOrder)
@@ -404,7 +408,7 @@ TEST_P(DataSetTest, ValuesSetByOnNewRecordAreNotModifications)
 
     ds->SetOnNewRecord(TDataSetNotifyEvent([](TDataSet*) { throw EDatabaseError("no new records"); }));
     ds->Next();
-    ExpectError<EDatabaseError>([&] { ds->Insert(); }, "no new records");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->Insert(); }, "no new records"));
     EXPECT_EQ(ds->GetState(), dsBrowse);
     EXPECT_EQ(Name(), "b");
 }
@@ -468,7 +472,8 @@ TEST_P(SQLDataSetTest, AnUpdateOfARecordChangedSinceItWasReadRaisesAndKeepsTheEd
     other->Edit();
     other->FieldByName("qty")->SetAsInteger(7);
     other->Post();
-    ExpectError<EDatabaseError>([&] { ds->Post(); }, "Table1: The record was changed or deleted by another user");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->Post(); },
+                                                  "Table1: The record was changed or deleted by another user"));
     EXPECT_EQ(ds->GetState(), dsEdit);
     EXPECT_EQ(ds->FieldByName("qty")->GetAsInteger(), 5);
     EXPECT_EQ(Query("SELECT qty FROM t"), "7\n");
@@ -495,7 +500,8 @@ TEST_P(SQLDataSetTest, AnUpdateOfARecordChangedSinceItWasReadRaisesAndKeepsTheEd
     Query("DELETE FROM t");
     ds->Edit();
     ds->FieldByName("qty")->SetAsInteger(12);
-    ExpectError<EDatabaseError>([&] { ds->Post(); }, "Table1: The record was changed or deleted by another user");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->Post(); },
+                                                  "Table1: The record was changed or deleted by another user"));
     EXPECT_EQ(Query("SELECT count(*) FROM t"), "0\n");
 }
 
@@ -507,7 +513,8 @@ TEST_P(SQLDataSetTest, ADeleteOfARecordChangedSinceItWasReadRaisesAndKeepsTheRec
     ds->Close();
     ds->Open();
     Query("UPDATE t SET name = 'washer' WHERE id = 1");
-    ExpectError<EDatabaseError>([&] { ds->Delete(); }, "Table1: The record was changed or deleted by another user");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->Delete(); },
+                                                  "Table1: The record was changed or deleted by another user"));
     EXPECT_EQ(ds->GetRecordCount(), 2);
     EXPECT_EQ(ds->FieldByName("name")->GetAsString(), "nut");
     EXPECT_EQ(Query("SELECT name FROM t ORDER BY id"), "washer\nbolt\n");
@@ -538,8 +545,8 @@ TEST_P(SQLDataSetTest, RefreshReadsChangesMadeBehindTheDataSetAndKeepsThePositio
     ds->GetSQL()->SetText("SELECT * FROM t ORDER BY id");
     ds->Open();
     Query("ALTER TABLE t DROP COLUMN extra");
-    ExpectError<EDatabaseError>([&] { ds->Refresh(); },
-                                "Table1: The columns of the query changed; close and open the dataset");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->Refresh(); },
+                                                  "Table1: The columns of the query changed; close and open the dataset"));
     EXPECT_EQ(ds->GetRecordCount(), 2);
 }
 

@@ -1,14 +1,15 @@
 // The in-memory table: creating and opening, keeping records across Close,
 // emptying, and numbering auto-increment fields.
 #include "vcl/data/MemDS.h"
+#include "vcl/testing/Assertions.h"
 
 #include "DataSetFixtures.h"
 
 #include <gtest/gtest.h>
 
 using namespace vcl;
-using datatest::ExpectError;
 using datatest::Row;
+using vcl::testing::ThrowsWithMessage;
 
 namespace {
 
@@ -27,14 +28,16 @@ protected:
 TEST_F(MemDSTest, ATableNeedsFieldsToBeCreatedOrOpened)
 {
     TMemDataSet* ds = MakeEmpty();
-    ExpectError<EDatabaseError>([&] { ds->CreateDataSet(); }, "Mem1: No fields defined. Cannot create dataset");
-    ExpectError<EDatabaseError>([&] { ds->Open(); }, "Mem1: Missing data provider or data packet");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->CreateDataSet(); },
+                                                  "Mem1: No fields defined. Cannot create dataset"));
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->Open(); }, "Mem1: Missing data provider or data packet"));
     EXPECT_FALSE(ds->GetActive());
     // With definitions, Open creates the table as CreateDataSet would.
     ds->GetFieldDefs()->Add("A", ftInteger);
     ds->Open();
     EXPECT_TRUE(ds->GetActive() && ds->IsEmpty());
-    ExpectError<EDatabaseError>([&] { ds->CreateDataSet(); }, "Mem1: Cannot perform this operation on an open dataset");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->CreateDataSet(); },
+                                                  "Mem1: Cannot perform this operation on an open dataset"));
 }
 
 TEST_F(MemDSTest, CloseKeepsTheRecordsAndCreateDataSetStartsAfresh)
@@ -45,8 +48,8 @@ TEST_F(MemDSTest, CloseKeepsTheRecordsAndCreateDataSetStartsAfresh)
     EXPECT_EQ(ds->GetRecordCount(), 2);
     ds->Close();
     ds->GetFieldDefs()->Add("B", ftString, 5);
-    ExpectError<EDatabaseError>([&] { ds->Open(); },
-                                "Table1: The field definitions changed since the dataset was created");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->Open(); },
+                                                  "Table1: The field definitions changed since the dataset was created"));
     ds->CreateDataSet();
     EXPECT_EQ(ds->GetRecordCount(), 0);
     EXPECT_EQ(ds->GetFieldCount(), 2);
@@ -87,7 +90,8 @@ TEST_F(MemDSTest, ReadOnlyTablesRefuseEveryChange)
     TMemDataSet* ds = datatest::MakeMemTable(root.get(), {{"A", ftInteger}}, {Row{1}});
     ds->SetReadOnly(true);
     EXPECT_FALSE(ds->FieldByName("A")->GetCanModify());
-    ExpectError<EDatabaseError>([&] { ds->AppendRecord({2}); }, "Table1: Cannot modify a read-only dataset");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->AppendRecord({2}); },
+                                                  "Table1: Cannot modify a read-only dataset"));
     EXPECT_EQ(ds->GetRecordCount(), 1);
 }
 

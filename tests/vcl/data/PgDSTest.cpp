@@ -3,6 +3,7 @@
 // the server drops, queries and tables without keys, and connection strings.
 // What it shares with the SQLite dataset is tested in DataSetTest.cpp.
 #include "vcl/data/PgDS.h"
+#include "vcl/testing/Assertions.h"
 
 #include "DataSetFixtures.h"
 #include "PgScratch.h"
@@ -10,7 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace vcl;
-using datatest::ExpectError;
+using vcl::testing::ThrowsWithMessage;
 
 namespace {
 
@@ -161,7 +162,8 @@ TEST_F(PgDSTest, ValuesTheFieldsShowRoundedAreNeitherRewrittenNorTakenForOthers)
     Query("UPDATE t SET stamp = '2024-05-06 07:08:09.123999', word = '\xD0\xA9uk'");
     ds->Edit();
     F("word")->SetAsString("new");
-    ExpectError<EDatabaseError>([&] { ds->Post(); }, "Table1: The record was changed or deleted by another user");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->Post(); },
+                                                  "Table1: The record was changed or deleted by another user"));
     EXPECT_EQ(Query("SELECT word FROM t"), "\xD0\xA9uk\n");
 }
 
@@ -175,8 +177,8 @@ TEST_F(PgDSTest, ConstraintFailuresRaiseTheServersMessageAndKeepTheEdit)
     ds->Edit();
     F("qty")->SetAsInteger(-1);
     F("item")->SetAsString("screw");
-    ExpectError<EDatabaseError>([&] { ds->Post(); },
-                                "Table1: new row for relation \"stock\" violates check constraint \"stock_qty_check\"");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->Post(); },
+                                                  "Table1: new row for relation \"stock\" violates check constraint \"stock_qty_check\""));
     EXPECT_EQ(ds->GetState(), dsEdit);
     EXPECT_EQ(F("qty")->GetAsInteger(), -1);
     EXPECT_EQ(F("item")->GetAsString(), "screw");
@@ -187,8 +189,8 @@ TEST_F(PgDSTest, ConstraintFailuresRaiseTheServersMessageAndKeepTheEdit)
 
     ds->Append();
     F("item")->SetAsString("bolt");
-    ExpectError<EDatabaseError>([&] { ds->Post(); },
-                                "Table1: duplicate key value violates unique constraint \"stock_pkey\"");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->Post(); },
+                                                  "Table1: duplicate key value violates unique constraint \"stock_pkey\""));
     EXPECT_EQ(ds->GetState(), dsInsert);
     ds->Cancel();
     EXPECT_EQ(ds->GetRecordCount(), 2);
@@ -205,12 +207,15 @@ TEST_F(PgDSTest, ARoleThatMayOnlyReadIsRefusedByTheServerAndLosesNothing)
     limited->Open();
     limited->Edit();
     limited->FieldByName("qty")->SetAsInteger(6);
-    ExpectError<EDatabaseError>([&] { limited->Post(); }, "Limited: permission denied for table stock");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { limited->Post(); },
+                                                  "Limited: permission denied for table stock"));
     EXPECT_EQ(limited->GetState(), dsEdit);
     EXPECT_EQ(limited->FieldByName("qty")->GetAsInteger(), 6);
     limited->Cancel();
-    ExpectError<EDatabaseError>([&] { limited->Delete(); }, "Limited: permission denied for table stock");
-    ExpectError<EDatabaseError>([&] { limited->AppendRecord({2, 1}); }, "Limited: permission denied for table stock");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { limited->Delete(); },
+                                                  "Limited: permission denied for table stock"));
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { limited->AppendRecord({2, 1}); },
+                                                  "Limited: permission denied for table stock"));
     limited->Cancel();
     EXPECT_EQ(limited->GetRecordCount(), 1);
     EXPECT_EQ(Query("SELECT id, qty FROM stock"), "1|5\n");
@@ -275,7 +280,7 @@ TEST_F(PgDSTest, ACallersTransactionLostWithTheConnectionIsReportedNotTakenForCo
     ds->First();
     ds->Edit();
     F("qty")->SetAsInteger(3);
-    ExpectError<EDatabaseError>([&] { ds->Post(); }, lost);
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->Post(); }, lost));
     EXPECT_EQ(ds->GetState(), dsEdit);
     EXPECT_EQ(Query("SELECT qty FROM t"), "1\n");
     ds->Post();  // on a connection of its own now
@@ -285,7 +290,7 @@ TEST_F(PgDSTest, ACallersTransactionLostWithTheConnectionIsReportedNotTakenForCo
     ds->ExecSQL("BEGIN");
     ds->AppendRecord({Variant::Null(), 4});
     DropConnections("lost");
-    ExpectError<EDatabaseError>([&] { ds->ExecSQL("COMMIT"); }, lost);
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->ExecSQL("COMMIT"); }, lost));
     EXPECT_EQ(Query("SELECT qty FROM t"), "3\n");
 }
 
@@ -318,7 +323,8 @@ TEST_F(PgDSTest, QueriesOfOneTableWithItsKeyAndTablesWithoutOneCanBeEdited)
         ds->GetSQL()->SetText(sql);
         ds->Open();
         EXPECT_FALSE(ds->GetCanModify());
-        ExpectError<EDatabaseError>([&] { ds->Edit(); }, "Table1: Cannot modify a read-only dataset");
+        EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->Edit(); },
+                                                      "Table1: Cannot modify a read-only dataset"));
         ds->Close();
     }
     ds->GetSQL()->Clear();
@@ -345,9 +351,11 @@ TEST_F(PgDSTest, QueriesOfOneTableWithItsKeyAndTablesWithoutOneCanBeEdited)
     Query("UPDATE nokey SET x = 5 WHERE y = 3");
     ds->Edit();
     F("y")->SetAsInteger(4);
-    ExpectError<EDatabaseError>([&] { ds->Post(); }, "Table1: The record was changed or deleted by another user");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->Post(); },
+                                                  "Table1: The record was changed or deleted by another user"));
     ds->Cancel();
-    ExpectError<EDatabaseError>([&] { ds->Delete(); }, "Table1: The record was changed or deleted by another user");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->Delete(); },
+                                                  "Table1: The record was changed or deleted by another user"));
     EXPECT_EQ(Query("SELECT count(*) FROM nokey"), "2\n");
     ds->Refresh();
     ds->Last();
@@ -357,22 +365,24 @@ TEST_F(PgDSTest, QueriesOfOneTableWithItsKeyAndTablesWithoutOneCanBeEdited)
 
 TEST_F(PgDSTest, OpeningReportsTheServersErrorsAndUnreadableValues)
 {
-    ExpectError<EDatabaseError>([&] { ds->Open(); }, "Table1: Missing TableName property");
-    ExpectError<EDatabaseError>([&] { OpenTable("nope"); }, "Table1: relation \"nope\" does not exist");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->Open(); }, "Table1: Missing TableName property"));
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { OpenTable("nope"); },
+                                                  "Table1: relation \"nope\" does not exist"));
     EXPECT_FALSE(ds->GetActive());
     ds->SetTableName("");
     ds->GetSQL()->SetText("SELECT 1; SELECT 2");
-    ExpectError<EDatabaseError>([&] { ds->Open(); },
-                                "Table1: cannot insert multiple commands into a prepared statement");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->Open(); },
+                                                  "Table1: cannot insert multiple commands into a prepared statement"));
     ds->GetSQL()->SetText("SELEC 1");
-    ExpectError<EDatabaseError>([&] { ds->Open(); }, "Table1: syntax error at or near \"SELEC\"");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->Open(); }, "Table1: syntax error at or near \"SELEC\""));
     ds->GetSQL()->Clear();
     ASSERT_EQ(Query("CREATE TABLE d (day date); INSERT INTO d VALUES ('infinity')"), "");
-    ExpectError<EDatabaseError>([&] { OpenTable("d"); }, "Table1: Value 'infinity' of column 'day' cannot be read as Date");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { OpenTable("d"); },
+                                                  "Table1: Value 'infinity' of column 'day' cannot be read as Date"));
 
     auto* unnamed = new TPgDataSet(root.get());
     unnamed->SetTableName("d");
-    ExpectError<EDatabaseError>([&] { unnamed->Open(); }, "Database name missing");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { unnamed->Open(); }, "Database name missing"));
     unnamed->SetDatabaseName("host=/nonexistent/folder dbname=x");
     try {
         unnamed->Open();
@@ -392,13 +402,14 @@ TEST_F(PgDSTest, ExecSQLBindsParametersAndCountsTheRows)
     EXPECT_EQ(ds->ExecSQL("UPDATE t SET qty = qty + $1 WHERE qty IS NOT NULL", {Variant(10)}), 2);
     EXPECT_EQ(Query("SELECT name, qty, at FROM t ORDER BY name NULLS LAST"),
               "a|11|\nit's; DROP TABLE t|12|2024-02-29\n||\n");
-    ExpectError<EDatabaseError>([&] { ds->ExecSQL("INSERT INTO t (qty) VALUES ($1)", {}); },
-                                "Table1: there is no parameter $1");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->ExecSQL("INSERT INTO t (qty) VALUES ($1)", {}); },
+                                                  "Table1: there is no parameter $1"));
 
     // The client side of COPY is refused, and the connection stays usable.
     for (const char* copy : {"COPY t FROM STDIN", "COPY t TO STDOUT"}) {
         SCOPED_TRACE(copy);
-        ExpectError<EDatabaseError>([&] { ds->ExecSQL(copy); }, "Table1: COPY to or from the client is not supported");
+        EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->ExecSQL(copy); },
+                                                      "Table1: COPY to or from the client is not supported"));
         EXPECT_EQ(ds->ExecSQL("UPDATE t SET qty = qty"), 3);
     }
 

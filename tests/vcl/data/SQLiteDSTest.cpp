@@ -4,6 +4,7 @@
 // queries. What it shares with the PostgreSQL dataset is tested in
 // DataSetTest.cpp.
 #include "vcl/data/SQLiteDS.h"
+#include "vcl/testing/Assertions.h"
 
 #include "DataSetFixtures.h"
 
@@ -23,7 +24,7 @@
 #include <thread>
 
 using namespace vcl;
-using datatest::ExpectError;
+using vcl::testing::ThrowsWithMessage;
 
 namespace {
 
@@ -200,7 +201,7 @@ TEST_F(SQLiteDSTest, AConstraintViolationLeavesTheFileAndTheEditingState)
     ds->Edit();
     F("qty")->SetAsInteger(-1);
     F("item")->SetAsString("screw");
-    ExpectError<EDatabaseError>([&] { ds->Post(); }, "Table1: CHECK constraint failed: qty >= 0");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->Post(); }, "Table1: CHECK constraint failed: qty >= 0"));
     EXPECT_EQ(ds->GetState(), dsEdit);
     EXPECT_EQ(F("qty")->GetAsInteger(), -1);  // the typed values are still there to fix
     EXPECT_EQ(FileBytes(), before);
@@ -210,7 +211,7 @@ TEST_F(SQLiteDSTest, AConstraintViolationLeavesTheFileAndTheEditingState)
 
     ds->Append();
     F("item")->SetAsString("bolt");
-    ExpectError<EDatabaseError>([&] { ds->Post(); }, "Table1: UNIQUE constraint failed: stock.item");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->Post(); }, "Table1: UNIQUE constraint failed: stock.item"));
     EXPECT_EQ(ds->GetState(), dsInsert);
     ds->Cancel();
     EXPECT_EQ(ds->GetRecordCount(), 2);
@@ -222,7 +223,7 @@ TEST_F(SQLiteDSTest, NotNullColumnsAreRequiredFields)
     ds->ExecSQL("CREATE TABLE t (name TEXT NOT NULL)");
     OpenTable("t");
     ds->Append();
-    ExpectError<EDatabaseError>([&] { ds->Post(); }, "Field 'name' must have a value");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->Post(); }, "Field 'name' must have a value"));
     ds->Cancel();
     EXPECT_EQ(Cli("SELECT count(*) FROM t"), "0\n");
 }
@@ -275,7 +276,8 @@ TEST_F(SQLiteDSTest, AQueryOfOneTableWithItsKeyCanBeEdited)
         ds->GetSQL()->SetText(sql);
         ds->Open();
         EXPECT_FALSE(ds->GetCanModify());
-        ExpectError<EDatabaseError>([&] { ds->Edit(); }, "Table1: Cannot modify a read-only dataset");
+        EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->Edit(); },
+                                                      "Table1: Cannot modify a read-only dataset"));
         ds->Close();
     }
     ds->GetSQL()->SetText("SELECT count(*) AS n, 'x' || name AS tag FROM a");
@@ -317,7 +319,7 @@ TEST_F(SQLiteDSTest, APostMeetingAReadLockRaisesAndLeavesNoTransactionBehind)
     ASSERT_EQ(reader.Exec("BEGIN; SELECT * FROM t"), "");  // a shared lock until COMMIT
     ds->Edit();
     F("qty")->SetAsInteger(2);
-    ExpectError<EDatabaseError>([&] { ds->Post(); }, "Table1: database is locked");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->Post(); }, "Table1: database is locked"));
     EXPECT_EQ(ds->GetState(), dsEdit);
     EXPECT_EQ(F("qty")->GetAsInteger(), 2);
     ASSERT_EQ(reader.Exec("COMMIT"), "");
@@ -337,7 +339,7 @@ TEST_F(SQLiteDSTest, AConstraintRefusedPostWhileAReaderIsActiveLeavesNoTransacti
     ASSERT_EQ(reader.Exec("BEGIN; SELECT * FROM t"), "");
     ds->Edit();
     F("qty")->SetAsInteger(-1);
-    ExpectError<EDatabaseError>([&] { ds->Post(); }, "Table1: CHECK constraint failed: qty >= 0");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->Post(); }, "Table1: CHECK constraint failed: qty >= 0"));
     ASSERT_EQ(reader.Exec("COMMIT"), "");
 
     EXPECT_EQ(Cli("INSERT INTO t (qty) VALUES (10)"), "");
@@ -451,17 +453,18 @@ TEST_F(SQLiteDSTest, RefreshOfATableFindsTheCurrentRecordByRowid)
 
 TEST_F(SQLiteDSTest, OpeningReportsMissingNamesAndUnreadableValues)
 {
-    ExpectError<EDatabaseError>([&] { ds->Open(); }, "Table1: Missing TableName property");
-    ExpectError<EDatabaseError>([&] { OpenTable("nope"); }, "Table1: no such table: nope");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->Open(); }, "Table1: Missing TableName property"));
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { OpenTable("nope"); }, "Table1: no such table: nope"));
     EXPECT_FALSE(ds->GetActive());
     ds->ExecSQL("CREATE TABLE d (day DATE); INSERT INTO d VALUES ('tomorrow')");
-    ExpectError<EDatabaseError>([&] { OpenTable("d"); },
-                                "Table1: Value 'tomorrow' of column 'day' cannot be read as Date");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { OpenTable("d"); },
+                                                  "Table1: Value 'tomorrow' of column 'day' cannot be read as Date"));
     auto* unnamed = new TSQLiteDataSet(root.get());
     unnamed->SetTableName("t");
-    ExpectError<EDatabaseError>([&] { unnamed->Open(); }, "Database name missing");
-    ExpectError<EDatabaseError>([&] { ds->ExecSQL("INSERT INTO d VALUES (?); SELECT 1", {Variant(1)}); },
-                                "Table1: Parameters can be bound to a single statement only");
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { unnamed->Open(); }, "Database name missing"));
+    EXPECT_TRUE(ThrowsWithMessage<EDatabaseError>([&] { ds->ExecSQL("INSERT INTO d VALUES (?); SELECT 1", {Variant(1)}); },
+                                                  
+                                "Table1: Parameters can be bound to a single statement only"));
 }
 
 }  // namespace

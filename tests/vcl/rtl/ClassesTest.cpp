@@ -1,5 +1,7 @@
 #include "vcl/rtl/Classes.h"
 
+#include "vcl/testing/Assertions.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,6 +11,7 @@
 #include <vector>
 
 using namespace vcl;
+using vcl::testing::ThrowsWithMessage;
 
 namespace {
 
@@ -59,17 +62,6 @@ private:
     TComponent* FBuddy = nullptr;
 };
 
-template <class E, class F>
-void ExpectError(F&& action, const std::string& message)
-{
-    try {
-        action();
-        ADD_FAILURE() << "no exception, expected: " << message;
-    } catch (const E& e) {
-        EXPECT_EQ(e.Message(), message);
-    }
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- ownership
@@ -86,7 +78,7 @@ TEST(ComponentTest, OwnerListsChildrenInCreationOrder)
     EXPECT_EQ(b->GetComponentIndex(), 1);
     EXPECT_EQ(root->FindComponent("b"), b);
     EXPECT_EQ(root->FindComponent("C"), nullptr);
-    ExpectError<EListError>([&] { root->GetComponents(2); }, "List index out of bounds (2)");
+    EXPECT_TRUE(ThrowsWithMessage<EListError>([&] { root->GetComponents(2); }, "List index out of bounds (2)"));
 }
 
 TEST(ComponentTest, SiblingsSeeInsertAndRemove)
@@ -234,8 +226,8 @@ TEST(ComponentTest, NamesMustBeIdentifiers)
             comp->SetName(c.Name);
             EXPECT_EQ(comp->GetName(), c.Name);
         } else {
-            ExpectError<EComponentError>([&] { comp->SetName(c.Name); },
-                std::string("'") + c.Name + "' is not a valid component name");
+            EXPECT_TRUE(ThrowsWithMessage<EComponentError>([&] { comp->SetName(c.Name); },
+                std::string("'") + c.Name + "' is not a valid component name"));
             EXPECT_EQ(comp->GetName(), "");
         }
     }
@@ -246,12 +238,13 @@ TEST(ComponentTest, NamesAreUniqueAmongSiblingsIgnoringCase)
     Owned<TComponent> root(new TComponent(nullptr));
     auto* a = new TProbe(root.get(), "Edit1");
     auto* b = new TProbe(root.get(), "Edit2");
-    ExpectError<EComponentError>([&] { b->SetName("EDIT1"); }, "A component named EDIT1 already exists");
+    EXPECT_TRUE(ThrowsWithMessage<EComponentError>([&] { b->SetName("EDIT1"); },
+                                                   "A component named EDIT1 already exists"));
     EXPECT_EQ(b->GetName(), "Edit2");
     a->SetName("EDIT1");  // a case change of one's own name is allowed
     EXPECT_EQ(a->GetName(), "EDIT1");
-    ExpectError<EComponentError>([&] { new TProbe(root.get(), "edit2"); },
-        "A component named edit2 already exists");
+    EXPECT_TRUE(ThrowsWithMessage<EComponentError>([&] { new TProbe(root.get(), "edit2"); },
+        "A component named edit2 already exists"));
     EXPECT_EQ(root->GetComponentCount(), 2);
     // Unnamed components never clash.
     new TComponent(root.get());
@@ -265,7 +258,8 @@ TEST(ComponentTest, InsertingANameTakenByTheNewOwnerFails)
     Owned<TComponent> second(new TComponent(nullptr));
     auto* c = new TProbe(first.get(), "Same");
     new TProbe(second.get(), "Same");
-    ExpectError<EComponentError>([&] { second->InsertComponent(c); }, "A component named Same already exists");
+    EXPECT_TRUE(ThrowsWithMessage<EComponentError>([&] { second->InsertComponent(c); },
+                                                   "A component named Same already exists"));
     EXPECT_EQ(c->GetOwner(), first.get());
 }
 
@@ -462,8 +456,10 @@ TEST(PersistentTest, AssignWithoutAConversionNamesBothClasses)
 {
     Owned<TStringList> list(new TStringList);
     Owned<TComponent> comp(new TComponent(nullptr));
-    ExpectError<EConvertError>([&] { list->Assign(comp.get()); }, "Cannot assign a TComponent to a TStringList");
-    ExpectError<EConvertError>([&] { list->Assign(nullptr); }, "Cannot assign a nil to a TStringList");
+    EXPECT_TRUE(ThrowsWithMessage<EConvertError>([&] { list->Assign(comp.get()); },
+                                                 "Cannot assign a TComponent to a TStringList"));
+    EXPECT_TRUE(ThrowsWithMessage<EConvertError>([&] { list->Assign(nullptr); },
+                                                 "Cannot assign a nil to a TStringList"));
 }
 
 // ---------------------------------------------------------------- TStringList
@@ -530,12 +526,14 @@ TEST(StringListTest, SortedListKeepsOrderAndAppliesDuplicatesRule)
     EXPECT_EQ(list->Add("APPLE"), 0);  // dupIgnore: the existing index
     EXPECT_EQ(list->GetCount(), 4);
     list->SetDuplicates(dupError);
-    ExpectError<EStringListError>([&] { list->Add("Fig"); }, "String list does not allow duplicates");
+    EXPECT_TRUE(ThrowsWithMessage<EStringListError>([&] { list->Add("Fig"); },
+                                                    "String list does not allow duplicates"));
     list->SetDuplicates(dupAccept);
     list->Add("Fig");
     EXPECT_EQ(list->GetCount(), 5);
 
-    ExpectError<EStringListError>([&] { list->Insert(0, "x"); }, "Operation not allowed on sorted string list");
+    EXPECT_TRUE(ThrowsWithMessage<EStringListError>([&] { list->Insert(0, "x"); },
+                                                    "Operation not allowed on sorted string list"));
 }
 
 TEST(StringListTest, UnsortedListAcceptsDuplicatesAndSearchesIgnoringCase)
@@ -631,10 +629,10 @@ TEST(StringListTest, ChangeEventsFireOncePerChangeAndOncePerUpdate)
 TEST(StringListTest, BadIndexRaisesListError)
 {
     auto list = MakeList({"a"});
-    ExpectError<EStringListError>([&] { list->GetStrings(1); }, "List index out of bounds (1)");
-    ExpectError<EStringListError>([&] { list->Delete(-1); }, "List index out of bounds (-1)");
-    ExpectError<EStringListError>([&] { list->Insert(3, "x"); }, "List index out of bounds (3)");
-    ExpectError<EStringListError>([&] { list->GetObjects(5); }, "List index out of bounds (5)");
+    EXPECT_TRUE(ThrowsWithMessage<EStringListError>([&] { list->GetStrings(1); }, "List index out of bounds (1)"));
+    EXPECT_TRUE(ThrowsWithMessage<EStringListError>([&] { list->Delete(-1); }, "List index out of bounds (-1)"));
+    EXPECT_TRUE(ThrowsWithMessage<EStringListError>([&] { list->Insert(3, "x"); }, "List index out of bounds (3)"));
+    EXPECT_TRUE(ThrowsWithMessage<EStringListError>([&] { list->GetObjects(5); }, "List index out of bounds (5)"));
     list->Insert(1, "end");  // inserting at Count appends
     EXPECT_EQ(list->GetStrings(1), "end");
 }
@@ -698,7 +696,7 @@ TEST(StreamTest, MemoryStreamReadsWritesAndSeeks)
     EXPECT_EQ(s->Read(buf, 8), 2);
     EXPECT_EQ(std::string(buf, 2), "lo");
     s->SetPosition(0);
-    ExpectError<EReadError>([&] { s->ReadBuffer(buf, 6); }, "Stream read error");
+    EXPECT_TRUE(ThrowsWithMessage<EReadError>([&] { s->ReadBuffer(buf, 6); }, "Stream read error"));
     s->SetPosition(7);  // past the end: writing fills the gap with zeros
     s->WriteBuffer("!", 1);
     EXPECT_EQ(s->GetSize(), 8);
@@ -726,8 +724,10 @@ TEST(StreamTest, FileStreamCreatesOpensAndReportsFailures)
     EXPECT_EQ(Items(*back), Items(*list));
 
     const String missing = (dir / "missing.txt").string();
-    ExpectError<EFOpenError>([&] { new TFileStream(missing, fmOpenRead); }, "Cannot open file " + missing);
+    EXPECT_TRUE(ThrowsWithMessage<EFOpenError>([&] { new TFileStream(missing, fmOpenRead); },
+                                               "Cannot open file " + missing));
     const String badDir = (dir / "no" / "such" / "x.txt").string();
-    ExpectError<EFCreateError>([&] { new TFileStream(badDir, fmCreate); }, "Cannot create file " + badDir);
+    EXPECT_TRUE(ThrowsWithMessage<EFCreateError>([&] { new TFileStream(badDir, fmCreate); },
+                                                 "Cannot create file " + badDir));
     std::filesystem::remove_all(dir);
 }

@@ -1,6 +1,7 @@
 #include "vcl/rtl/Streaming.h"
 
 #include "vcl/rtl/TypInfo.h"
+#include "vcl/testing/Assertions.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 
 using namespace vcl;
 using namespace vcl::TypInfo;
+using vcl::testing::ThrowsWithMessage;
 
 namespace {
 
@@ -22,6 +24,7 @@ using TFontStyles = Set<TFontStyle>;
 const auto& kLookType = RegisterEnum<TLook>("TLook", {"lkFlat", "lkRaised", "lkSunken"});
 const auto& kStyleType = RegisterEnum<TFontStyle>("TFontStyle", {"fsBold", "fsItalic", "fsUnderline"});
 const auto& kStylesType = RegisterSet<TFontStyle>("TFontStyles");
+constexpr TypeAlias<int32_t> kTestColorType{"TTestColor"};
 
 using Log = std::vector<std::string>;
 Log gLog;
@@ -132,8 +135,8 @@ public:
         c.Property("Ratio", &TBox::GetRatio, &TBox::SetRatio).Stored(&TBox::IsRatioStored);
         c.Property("Scale", &TBox::GetScale, &TBox::SetScale);
         c.Property("Price", &TBox::GetPrice, &TBox::SetPrice);
-        c.Property("Stamp", &TBox::GetStamp, &TBox::SetStamp).TypeName("TDateTime");
-        c.Property("Color", &TBox::GetColor, &TBox::SetColor, 0).TypeName("TTestColor");
+        c.Property("Stamp", &TBox::GetStamp, &TBox::SetStamp).TypeName(DateTimeType);
+        c.Property("Color", &TBox::GetColor, &TBox::SetColor, 0).TypeName(kTestColorType);
         c.Property("Serial", &TBox::GetSerial, &TBox::SetSerial);
         c.Property("HotKey", &TBox::GetHotKey, &TBox::SetHotKey, '\0');
         c.Property("Hint", &TBox::GetHint, &TBox::SetHint);
@@ -192,7 +195,7 @@ public:
 const bool kRegistered = [] {
     RegisterClass<TBox>();
     RegisterClass<TTestForm>();
-    RegisterIntegerConsts("TTestColor",
+    RegisterIntegerConsts(kTestColorType.Name,
         [](const String& ident, int32_t& value) {
             if (ident == "clRed") value = 0xFF;
             else if (ident == "clBlue") value = 0xFF0000;
@@ -214,17 +217,6 @@ TBox* AddPanel(TTestForm* form, const String& name, TComponent* parent)
     p->SetName(name);
     p->SetParentComponent(parent);
     return p;
-}
-
-template <class E, class F>
-void ExpectError(F&& action, const std::string& message)
-{
-    try {
-        action();
-        ADD_FAILURE() << "no exception, expected: " << message;
-    } catch (const E& e) {
-        EXPECT_EQ(e.Message(), message);
-    }
 }
 
 String Lines(std::initializer_list<const char*> lines)
@@ -443,8 +435,8 @@ TEST_F(StreamingTest, ReadIntoAnExistingRoot)
     EXPECT_EQ(Form->Clicked.size(), 1u);
     EXPECT_EQ(gLog, (Log{"MainForm loaded", "A loaded"}));
 
-    ExpectError<EReadError>([&] { ReadComponentTextInto(Form.get(), "object X: TBox\nend\n"); },
-        "Class TBox does not match TTestForm on line 1");
+    EXPECT_TRUE(ThrowsWithMessage<EReadError>([&] { ReadComponentTextInto(Form.get(), "object X: TBox\nend\n"); },
+        "Class TBox does not match TTestForm on line 1"));
 }
 
 TEST_F(StreamingTest, InheritedChildrenAreTheRootsExistingComponents)
@@ -461,9 +453,9 @@ TEST_F(StreamingTest, InheritedChildrenAreTheRootsExistingComponents)
     EXPECT_EQ(made->GetWidth(), 7);
     EXPECT_EQ(gLog, (Log{"Form1 loaded", "Made loaded"}));
 
-    ExpectError<EReadError>(
+    EXPECT_TRUE(ThrowsWithMessage<EReadError>(
         [&] { ReadComponentTextInto(Form.get(), "object Form1: TTestForm\n  inherited Gone: TBox\n  end\nend\n"); },
-        "Ancestor for 'Gone' not found on line 2");
+        "Ancestor for 'Gone' not found on line 2"));
     EXPECT_FALSE(made->GetComponentState().Contains(csLoading));
 }
 
@@ -529,7 +521,7 @@ TEST_F(StreamingTest, MalformedTextRaisesReadErrorWithTheLineAndLeavesNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        ExpectError<EReadError>([&] { ReadComponentText(c.Text, Application.get()); }, c.Message);
+        EXPECT_TRUE(ThrowsWithMessage<EReadError>([&] { ReadComponentText(c.Text, Application.get()); }, c.Message));
         EXPECT_EQ(Application->GetComponentCount(), 0);
         EXPECT_EQ(gLog, Log{});
     }
@@ -629,8 +621,8 @@ TEST_F(StreamingTest, NestingBeyondTheLimitIsRefusedBeforeAnythingIsMade)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        ExpectError<EReadError>([&] { ReadComponentText(c.Text, Application.get()); }, c.Message);
-        ExpectError<EReadError>([&] { ReadComponentTextInto(Form.get(), c.Text); }, c.Message);
+        EXPECT_TRUE(ThrowsWithMessage<EReadError>([&] { ReadComponentText(c.Text, Application.get()); }, c.Message));
+        EXPECT_TRUE(ThrowsWithMessage<EReadError>([&] { ReadComponentTextInto(Form.get(), c.Text); }, c.Message));
         EXPECT_EQ(Application->GetComponentCount(), 0);
         EXPECT_EQ(Form->GetComponentCount(), 0);
     }
@@ -643,28 +635,28 @@ TEST_F(StreamingTest, NestingBeyondTheLimitIsRefusedBeforeAnythingIsMade)
 
 TEST_F(StreamingTest, UnknownClassIsReportedBeforeAnythingIsCreated)
 {
-    ExpectError<EClassNotFound>(
+    EXPECT_TRUE(ThrowsWithMessage<EClassNotFound>(
         [&] { ReadComponentText("object Form1: TTestForm\n  object A: TGhost\n  end\nend\n", Application.get()); },
-        "Class TGhost not found");
+        "Class TGhost not found"));
     EXPECT_EQ(Application->GetComponentCount(), 0);
 }
 
 TEST_F(StreamingTest, SetterExceptionPassesNamingThePropertyAndLeavesNothing)
 {
-    ExpectError<EInvalidOperation>(
+    EXPECT_TRUE(ThrowsWithMessage<EInvalidOperation>(
         [&] {
             ReadComponentText("object Form1: TTestForm\n  object A: TBox\n    Caption = 'boom'\n  end\nend\n",
                 Application.get());
         },
-        "Error reading A.Caption: Caption refused");
+        "Error reading A.Caption: Caption refused"));
     EXPECT_EQ(Application->GetComponentCount(), 0);
     // Into an existing root: what was created is freed, the root stays usable.
-    ExpectError<EInvalidOperation>(
+    EXPECT_TRUE(ThrowsWithMessage<EInvalidOperation>(
         [&] {
             ReadComponentTextInto(Form.get(),
                 "object Form1: TTestForm\n  object A: TBox\n  end\n  object B: TBox\n    Caption = 'boom'\n  end\nend\n");
         },
-        "Error reading B.Caption: Caption refused");
+        "Error reading B.Caption: Caption refused"));
     EXPECT_EQ(Form->GetComponentCount(), 0);
     EXPECT_FALSE(Form->GetComponentState().Contains(csLoading));
 }

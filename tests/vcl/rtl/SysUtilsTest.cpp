@@ -1,24 +1,15 @@
 #include "vcl/rtl/SysUtils.h"
 
+#include "vcl/testing/Assertions.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 using namespace vcl;
+using vcl::testing::ThrowsWithMessage;
 
 namespace {
-
-// Checks both the exception class and its exact message.
-template <class E, class F>
-void ExpectError(F&& call, const String& message)
-{
-    try {
-        call();
-        ADD_FAILURE() << "no exception, expected: " << message;
-    } catch (const E& e) {
-        EXPECT_EQ(e.Message(), message);
-    }
-}
 
 TDateTime At(Word y, Word m, Word d, Word h = 0, Word n = 0, Word s = 0, Word ms = 0)
 {
@@ -122,7 +113,7 @@ TEST(Integers, StrToIntFollowsValRules)
     ASSERT_TRUE(TryStrToInt64("-9223372036854775808", big));
     EXPECT_EQ(big, INT64_MIN);
     EXPECT_FALSE(TryStrToInt64("9223372036854775808", big));
-    ExpectError<EConvertError>([] { StrToInt("12a"); }, "'12a' is not a valid integer value");
+    EXPECT_TRUE(ThrowsWithMessage<EConvertError>([] { StrToInt("12a"); }, "'12a' is not a valid integer value"));
 }
 
 TEST(Integers, ToText)
@@ -209,7 +200,8 @@ TEST(Floats, StrToFloatSyntax)
         }
     }
     EXPECT_EQ(StrToFloat("0.1"), 0.1L);
-    ExpectError<EConvertError>([] { StrToFloat("abc"); }, "'abc' is not a valid floating point value");
+    EXPECT_TRUE(ThrowsWithMessage<EConvertError>([] { StrToFloat("abc"); },
+                                                 "'abc' is not a valid floating point value"));
 }
 
 TEST(Floats, FormatFloatSectionsAndPlaceholders)
@@ -277,7 +269,7 @@ TEST(Floats, CurrencyText)
     EXPECT_EQ(StrToCurr("-922337203685477.5808").Scaled(), INT64_MIN);
     Currency c;
     EXPECT_FALSE(TryStrToCurr("922337203685477.5808", c));
-    ExpectError<EConvertError>([] { StrToCurr("1$"); }, "'1$' is not a valid floating point value");
+    EXPECT_TRUE(ThrowsWithMessage<EConvertError>([] { StrToCurr("1$"); }, "'1$' is not a valid floating point value"));
 }
 
 TEST(Floats, NegativeCurrencyLayouts)
@@ -334,12 +326,17 @@ TEST(FormatRoutine, Specifiers)
 
 TEST(FormatRoutine, MismatchesRaise)
 {
-    ExpectError<EConvertError>([] { Format("%d", {1.5}); }, "Format '%d' invalid or incompatible with argument");
-    ExpectError<EConvertError>([] { Format("%f", {1}); }, "Format '%f' invalid or incompatible with argument");
-    ExpectError<EConvertError>([] { Format("%s", {1}); }, "Format '%s' invalid or incompatible with argument");
-    ExpectError<EConvertError>([] { Format("%d %d", {1}); }, "No argument for format '%d %d'");
-    ExpectError<EConvertError>([] { Format("%", {1}); }, "Format '%' invalid or incompatible with argument");
-    ExpectError<EConvertError>([] { Format("%k", {1}); }, "Format '%k' invalid or incompatible with argument");
+    EXPECT_TRUE(ThrowsWithMessage<EConvertError>([] { Format("%d", {1.5}); },
+                                                 "Format '%d' invalid or incompatible with argument"));
+    EXPECT_TRUE(ThrowsWithMessage<EConvertError>([] { Format("%f", {1}); },
+                                                 "Format '%f' invalid or incompatible with argument"));
+    EXPECT_TRUE(ThrowsWithMessage<EConvertError>([] { Format("%s", {1}); },
+                                                 "Format '%s' invalid or incompatible with argument"));
+    EXPECT_TRUE(ThrowsWithMessage<EConvertError>([] { Format("%d %d", {1}); }, "No argument for format '%d %d'"));
+    EXPECT_TRUE(ThrowsWithMessage<EConvertError>([] { Format("%", {1}); },
+                                                 "Format '%' invalid or incompatible with argument"));
+    EXPECT_TRUE(ThrowsWithMessage<EConvertError>([] { Format("%k", {1}); },
+                                                 "Format '%k' invalid or incompatible with argument"));
     EXPECT_THROW(Format("%d", {Variant::Null()}), EVariantError);
 }
 
@@ -393,7 +390,7 @@ TEST(Locales, BuiltInTablesAndUnknownName)
     LoadLocale("fr-FR");
     EXPECT_EQ(FormatFloat("#,##0.00", 1234.5), "1\xA0" "234,50");
     EXPECT_EQ(LongMonthNames[1], "f\xE9vrier");
-    ExpectError<EConvertError>([] { LoadLocale("xx-XX"); }, "Unknown locale 'xx-XX'");
+    EXPECT_TRUE(ThrowsWithMessage<EConvertError>([] { LoadLocale("xx-XX"); }, "Unknown locale 'xx-XX'"));
     EXPECT_EQ(DecimalSeparator, ',');  // a failed load changes nothing
 }
 
@@ -425,11 +422,12 @@ TEST(Dates, InvalidPartsRaise)
         SCOPED_TRACE(c.Y * 10000 + c.M * 100 + c.D);
         TDateTime d;
         EXPECT_FALSE(TryEncodeDate(c.Y, c.M, c.D, d));
-        ExpectError<EConvertError>([&] { EncodeDate(c.Y, c.M, c.D); }, "Invalid argument to date encode");
+        EXPECT_TRUE(ThrowsWithMessage<EConvertError>([&] { EncodeDate(c.Y, c.M, c.D); },
+                                                     "Invalid argument to date encode"));
     }
-    ExpectError<EConvertError>([] { EncodeTime(24, 0, 0, 0); }, "Invalid argument to time encode");
-    ExpectError<EConvertError>([] { EncodeTime(0, 60, 0, 0); }, "Invalid argument to time encode");
-    ExpectError<EConvertError>([] { EncodeTime(0, 0, 0, 1000); }, "Invalid argument to time encode");
+    EXPECT_TRUE(ThrowsWithMessage<EConvertError>([] { EncodeTime(24, 0, 0, 0); }, "Invalid argument to time encode"));
+    EXPECT_TRUE(ThrowsWithMessage<EConvertError>([] { EncodeTime(0, 60, 0, 0); }, "Invalid argument to time encode"));
+    EXPECT_TRUE(ThrowsWithMessage<EConvertError>([] { EncodeTime(0, 0, 0, 1000); }, "Invalid argument to time encode"));
     EXPECT_TRUE(IsLeapYear(2000));
     EXPECT_FALSE(IsLeapYear(1900));
     EXPECT_TRUE(IsLeapYear(2004));
@@ -524,7 +522,7 @@ TEST(Dates, StrToDateTwoDigitYearsFollowTheWindow)
         {1998, 0, "1/1/03", 1903},  {2020, 50, "1/1/0099", 99}, {2026, 50, "1/1/5", 2005},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.ThisYear << " " << c.Window << " " << c.Text);
+        SCOPED_TRACE(::testing::Message() << c.ThisYear << " " << c.Window << " " << c.Text);
         LocaleGuard guard;
         FixedClock clock(EncodeDate(c.ThisYear, 6, 15));
         TwoDigitYearCenturyWindow = c.Window;
@@ -550,7 +548,8 @@ TEST(Dates, StrToDateFieldsAndErrors)
     const char* bad[] = {"", "3", "2/30/2002", "3/5/2002 x", "3-5-2002", "13/1/2002", "3/5/20021", "a/b/c"};
     for (const char* text : bad) {
         SCOPED_TRACE(text);
-        ExpectError<EConvertError>([&] { StrToDate(text); }, String("'") + text + "' is not a valid date");
+        EXPECT_TRUE(ThrowsWithMessage<EConvertError>([&] { StrToDate(text); },
+                                                     String("'") + text + "' is not a valid date"));
     }
     EXPECT_EQ(Date(), EncodeDate(2010, 7, 1));
     EXPECT_EQ(Time(), EncodeTime(10, 0, 0, 0));
@@ -575,13 +574,14 @@ TEST(Dates, StrToTimeAndDateTime)
             EXPECT_NEAR(t, EncodeTime(c.H, c.N, c.S, c.MS), 1e-12);
         }
     }
-    ExpectError<EConvertError>([] { StrToTime("x"); }, "'x' is not a valid time");
+    EXPECT_TRUE(ThrowsWithMessage<EConvertError>([] { StrToTime("x"); }, "'x' is not a valid time"));
     EXPECT_NEAR(StrToDateTime("3/5/2002 2:07:09 PM"), At(2002, 3, 5, 14, 7, 9), 1e-9);
     EXPECT_EQ(StrToDateTime("3/5/2002"), EncodeDate(2002, 3, 5));
     EXPECT_NEAR(StrToDateTime("6:00"), 0.25, 1e-12);
     // Before 1899-12-30 the time still runs forward from midnight.
     EXPECT_NEAR(StrToDateTime("12/29/1899 6:00"), -1.25, 1e-12);
-    ExpectError<EConvertError>([] { StrToDateTime("3/5/2002 25:00"); }, "'3/5/2002 25:00' is not a valid date and time");
+    EXPECT_TRUE(ThrowsWithMessage<EConvertError>([] { StrToDateTime("3/5/2002 25:00"); },
+                                                 "'3/5/2002 25:00' is not a valid date and time"));
     // Round trip through the display form.
     const TDateTime moment = At(1969, 7, 20, 20, 17, 40);
     EXPECT_NEAR(StrToDateTime(DateTimeToStr(moment)), moment, 1e-9);

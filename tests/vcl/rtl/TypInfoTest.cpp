@@ -1,5 +1,7 @@
 #include "vcl/rtl/TypInfo.h"
 
+#include "vcl/testing/Assertions.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +9,7 @@
 
 using namespace vcl;
 using namespace vcl::TypInfo;
+using vcl::testing::ThrowsWithMessage;
 
 namespace {
 
@@ -19,6 +22,7 @@ const auto& kEdgeType = RegisterEnum<TEdge>("TEdge", {"edLeft", "edTop", "edRigh
 const auto& kEdgesType = RegisterSet<TEdge>("TEdges");
 
 using TCountEvent = Event<void(TObject* Sender, int32_t& Count)>;
+const auto& kCountEventType = RegisterEventType<TCountEvent>("TCountEvent");
 
 // A component with one published property of every kind.
 class TWidget : public TComponent {
@@ -68,7 +72,7 @@ public:
         c.Property("Shape", &TWidget::GetShape, &TWidget::SetShape, DefaultShape);
         c.Property("Edges", &TWidget::GetEdges, &TWidget::SetEdges, TEdges{edLeft});
         c.Property("Ratio", &TWidget::GetRatio, &TWidget::SetRatio).Stored(&TWidget::IsRatioStored);
-        c.Property("When", &TWidget::GetWhen, &TWidget::SetWhen).TypeName("TDateTime");
+        c.Property("When", &TWidget::GetWhen, &TWidget::SetWhen).TypeName(DateTimeType);
         c.Property("Price", &TWidget::GetPrice, &TWidget::SetPrice);
         c.Property("Caption", &TWidget::GetCaption, &TWidget::SetCaption);
         c.Property("Big", &TWidget::GetBig, &TWidget::SetBig);
@@ -77,7 +81,7 @@ public:
         c.Property("Small", &TWidget::GetSmall, &TWidget::SetSmall).AlwaysStored();
         c.Property("Buddy", &TWidget::GetBuddy, &TWidget::SetBuddy);
         c.Property("OnChange", &TWidget::GetOnChange, &TWidget::SetOnChange);
-        c.Property("OnCount", &TWidget::GetOnCount, &TWidget::SetOnCount).TypeName("TCountEvent");
+        c.Property("OnCount", &TWidget::GetOnCount, &TWidget::SetOnCount);
         c.Property("Summary", &TWidget::GetSummary);
         c.Version("2.2");
     }
@@ -137,17 +141,6 @@ public:
     }
     std::vector<TObject*> Changes;
 };
-
-template <class E, class F>
-void ExpectError(F&& action, const std::string& message)
-{
-    try {
-        action();
-        ADD_FAILURE() << "no exception, expected: " << message;
-    } catch (const E& e) {
-        EXPECT_EQ(e.Message(), message);
-    }
-}
 
 class TypInfoTest : public ::testing::Test {
 protected:
@@ -214,13 +207,29 @@ TEST_F(TypInfoTest, EachPropertyReportsItsKindAndTypeName)
     EXPECT_EQ(&kEdgesType, GetPropInfo(Widget, "Edges")->GetPropType());
 }
 
+TEST(TypInfoEventTypes, OneSignatureTakesOneNameAndAnAliasNamesTheOther)
+{
+    // TCountEvent's parameters under another name.
+    using TTallyEvent = Event<void(TObject* Sender, int32_t& Count)>;
+    EXPECT_TRUE(ThrowsWithMessage<EPropertyError>([] { RegisterEventType<TTallyEvent>("TTallyEvent"); },
+                                                  "Event types TCountEvent and TTallyEvent have the same parameters"));
+    EXPECT_EQ(&RegisterEventType<TCountEvent>("TCountEvent"), &kCountEventType);
+    EXPECT_EQ(kCountEventType.Name, "TCountEvent");
+
+    constexpr TypeAlias<TTallyEvent> tally{"TTallyEvent"};
+    EXPECT_EQ(tally.Info().Name, "TTallyEvent");
+    EXPECT_EQ(tally.Info().Kind, tkMethod);
+    EXPECT_EQ(&tally.Info(), &tally.Info());
+}
+
 TEST_F(TypInfoTest, LookupIgnoresCaseAndReportsMissingProperties)
 {
     EXPECT_EQ(GetPropInfo(Widget, "width"), GetPropInfo(Widget, "WIDTH"));
     EXPECT_EQ(GetPropInfo(Widget, "Height"), nullptr);
     EXPECT_TRUE(IsPublishedProp(Widget, "caption"));
     EXPECT_FALSE(IsPublishedProp(Widget, "Height"));
-    ExpectError<EPropertyError>([&] { GetOrdProp(Widget, "Height"); }, "Property Height does not exist");
+    EXPECT_TRUE(ThrowsWithMessage<EPropertyError>([&] { GetOrdProp(Widget, "Height"); },
+                                                  "Property Height does not exist"));
 }
 
 TEST_F(TypInfoTest, TypedAccessorsReadAndWriteThroughTheClassAccessors)
@@ -268,7 +277,7 @@ TEST_F(TypInfoTest, BadValuesAndKindsRaisePropertyErrors)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        ExpectError<EPropertyError>(c.Action, c.Message);
+        EXPECT_TRUE(ThrowsWithMessage<EPropertyError>(c.Action, c.Message));
     }
     EXPECT_EQ(Widget->GetShape(), shSquare);
     EXPECT_EQ(Widget->GetSmall(), 0);
@@ -348,10 +357,10 @@ TEST_F(TypInfoTest, EventsBindToPublishedMethodsByName)
 TEST_F(TypInfoTest, EventBindingRejectsUnknownAndMismatchedMethods)
 {
     PPropInfo onChange = GetPropInfo(Widget, "OnChange");
-    ExpectError<EPropertyError>([&] { BindMethodProp(Widget, onChange, Form.get(), "Nope"); },
-        "Method Nope does not exist");
-    ExpectError<EPropertyError>([&] { BindMethodProp(Widget, onChange, Form.get(), "WidgetCount"); },
-        "Method WidgetCount does not match the parameters of OnChange");
+    EXPECT_TRUE(ThrowsWithMessage<EPropertyError>([&] { BindMethodProp(Widget, onChange, Form.get(), "Nope"); },
+        "Method Nope does not exist"));
+    EXPECT_TRUE(ThrowsWithMessage<EPropertyError>([&] { BindMethodProp(Widget, onChange, Form.get(), "WidgetCount"); },
+        "Method WidgetCount does not match the parameters of OnChange"));
     EXPECT_FALSE(Widget->GetOnChange().Assigned());
 }
 
@@ -378,7 +387,8 @@ TEST_F(TypInfoTest, VariantAccessConvertsByKind)
     EXPECT_EQ(Widget->GetCaption(), "5");
     SetPropValue(Widget, "Letter", Variant("z"));
     EXPECT_EQ(Widget->GetLetter(), 'z');
-    ExpectError<EPropertyError>([&] { GetPropValue(Widget, "Buddy"); }, "Invalid property type: TComponent");
+    EXPECT_TRUE(ThrowsWithMessage<EPropertyError>([&] { GetPropValue(Widget, "Buddy"); },
+                                                  "Invalid property type: TComponent"));
 }
 
 TEST_F(TypInfoTest, RegisteredClassesAreFoundByNameAndCreatedWithAnOwner)
@@ -386,7 +396,7 @@ TEST_F(TypInfoTest, RegisteredClassesAreFoundByNameAndCreatedWithAnOwner)
     ASSERT_EQ(&FindClass("TWideWidget"), &ClassInfoOf<TWideWidget>());
     EXPECT_EQ(GetClass("twidget"), &ClassInfoOf<TWidget>());  // ancestors come along
     EXPECT_EQ(GetClass("TNoSuchThing"), nullptr);
-    ExpectError<EClassNotFound>([] { FindClass("TNoSuchThing"); }, "Class TNoSuchThing not found");
+    EXPECT_TRUE(ThrowsWithMessage<EClassNotFound>([] { FindClass("TNoSuchThing"); }, "Class TNoSuchThing not found"));
     EXPECT_TRUE(FindClass("TComponent").GetCanCreate());
 
     TComponent* made = FindClass("TWideWidget").CreateComponent(Form.get());

@@ -1,23 +1,14 @@
 #include "vcl/rtl/Variants.h"
 
 #include "vcl/rtl/SysUtils.h"
+#include "vcl/testing/Assertions.h"
 
 #include <gtest/gtest.h>
 
 using namespace vcl;
+using vcl::testing::ThrowsWithMessage;
 
 namespace {
-
-template <class F>
-void ExpectVariantError(F&& call, const String& message)
-{
-    try {
-        call();
-        ADD_FAILURE() << "no exception, expected: " << message;
-    } catch (const EVariantError& e) {
-        EXPECT_EQ(e.Message(), message);
-    }
-}
 
 }  // namespace
 
@@ -85,19 +76,28 @@ TEST(Variants, ConversionsFollowTheVclRules)
 
 TEST(Variants, ImpossibleConversionsRaise)
 {
-    ExpectVariantError([] { Variant("abc").AsInteger(); }, "Could not convert variant of type (String) into type (Integer)");
-    ExpectVariantError([] { Variant("abc").AsDouble(); }, "Could not convert variant of type (String) into type (Double)");
-    ExpectVariantError([] { Variant("abc").AsBoolean(); }, "Could not convert variant of type (String) into type (Boolean)");
-    ExpectVariantError([] { Variant("abc").AsDateTime(); }, "Could not convert variant of type (String) into type (Date)");
-    ExpectVariantError([] { Variant::Null().AsInteger(); }, "Could not convert variant of type (Null) into type (Integer)");
-    ExpectVariantError([] { Variant("x").AsInt64(); }, "Could not convert variant of type (String) into type (Int64)");
-    ExpectVariantError([] { Variant("1e30").AsInteger(); }, "Variant overflow");
-    ExpectVariantError([] { Variant::Null().AsDouble(); }, "Could not convert variant of type (Null) into type (Double)");
-    ExpectVariantError([] { Variant::Null().AsCurrency(); }, "Could not convert variant of type (Null) into type (Currency)");
-    ExpectVariantError([] { Variant::Null().AsBoolean(); }, "Could not convert variant of type (Null) into type (Boolean)");
-    ExpectVariantError([] { Variant(Int64(1) << 40).AsInteger(); }, "Variant overflow");
-    ExpectVariantError([] { Variant(1e300).AsCurrency(); }, "Variant overflow");
-    ExpectVariantError([] { VarAsType(Variant(100000), varSmallint); }, "Variant overflow");
+    EXPECT_TRUE(ThrowsWithMessage<EVariantError>([] { Variant("abc").AsInteger(); },
+                                                 "Could not convert variant of type (String) into type (Integer)"));
+    EXPECT_TRUE(ThrowsWithMessage<EVariantError>([] { Variant("abc").AsDouble(); },
+                                                 "Could not convert variant of type (String) into type (Double)"));
+    EXPECT_TRUE(ThrowsWithMessage<EVariantError>([] { Variant("abc").AsBoolean(); },
+                                                 "Could not convert variant of type (String) into type (Boolean)"));
+    EXPECT_TRUE(ThrowsWithMessage<EVariantError>([] { Variant("abc").AsDateTime(); },
+                                                 "Could not convert variant of type (String) into type (Date)"));
+    EXPECT_TRUE(ThrowsWithMessage<EVariantError>([] { Variant::Null().AsInteger(); },
+                                                 "Could not convert variant of type (Null) into type (Integer)"));
+    EXPECT_TRUE(ThrowsWithMessage<EVariantError>([] { Variant("x").AsInt64(); },
+                                                 "Could not convert variant of type (String) into type (Int64)"));
+    EXPECT_TRUE(ThrowsWithMessage<EVariantError>([] { Variant("1e30").AsInteger(); }, "Variant overflow"));
+    EXPECT_TRUE(ThrowsWithMessage<EVariantError>([] { Variant::Null().AsDouble(); },
+                                                 "Could not convert variant of type (Null) into type (Double)"));
+    EXPECT_TRUE(ThrowsWithMessage<EVariantError>([] { Variant::Null().AsCurrency(); },
+                                                 "Could not convert variant of type (Null) into type (Currency)"));
+    EXPECT_TRUE(ThrowsWithMessage<EVariantError>([] { Variant::Null().AsBoolean(); },
+                                                 "Could not convert variant of type (Null) into type (Boolean)"));
+    EXPECT_TRUE(ThrowsWithMessage<EVariantError>([] { Variant(Int64(1) << 40).AsInteger(); }, "Variant overflow"));
+    EXPECT_TRUE(ThrowsWithMessage<EVariantError>([] { Variant(1e300).AsCurrency(); }, "Variant overflow"));
+    EXPECT_TRUE(ThrowsWithMessage<EVariantError>([] { VarAsType(Variant(100000), varSmallint); }, "Variant overflow"));
 }
 
 TEST(Variants, Equality)
@@ -122,5 +122,6 @@ TEST(Variants, VarAsTypeConverts)
     EXPECT_EQ(VarAsType(Variant("12"), varInteger).AsInteger(), 12);
     EXPECT_EQ(VarAsType(Variant(12), varString).AsString(), "12");
     EXPECT_EQ(VarType(VarAsType(Variant(1.0), varDate)), varDate);
-    ExpectVariantError([] { VarAsType(Variant::Null(), varString); }, "Could not convert variant of type (Null) into type (String)");
+    EXPECT_TRUE(ThrowsWithMessage<EVariantError>([] { VarAsType(Variant::Null(), varString); },
+                                                 "Could not convert variant of type (Null) into type (String)"));
 }

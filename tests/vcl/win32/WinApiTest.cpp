@@ -451,6 +451,24 @@ TEST_F(WinApiTest, CaptureGoesToOneWindowAndIsTakenBackOnRelease)
     EXPECT_EQ(gLog.size(), 2u);
 }
 
+TEST_F(WinApiTest, ACapturedWindowGetsPointsLeftOfAndAboveItAsNegative)
+{
+    HWND w = Top();
+    SetCapture(w);
+    for (const POINT screen : {POINT{20, 10}, POINT{0, 0}, POINT{500, 400}}) {
+        SCOPED_TRACE(testing::Message() << screen.X << "," << screen.Y);
+        ASSERT_TRUE(SendMouseInput(WM_MOUSEMOVE, screen));
+        MSG msg;
+        ASSERT_TRUE(PeekMessage(&msg, w, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE));
+        POINT expected = screen;
+        ScreenToClient(w, &expected);
+        EXPECT_EQ(PointFromLParam(msg.lParam), expected);
+        EXPECT_EQ(GET_X_LPARAM(msg.lParam), expected.X);
+        EXPECT_EQ(GET_Y_LPARAM(msg.lParam), expected.Y);
+    }
+    ReleaseCapture();
+}
+
 TEST_F(WinApiTest, ClipboardBeepsAndMessageBoxes)
 {
     EmptyClipboard();

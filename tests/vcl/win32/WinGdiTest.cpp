@@ -1,4 +1,5 @@
 #include "vcl/rtl/SysUtils.h"
+#include "vcl/testing/Assertions.h"
 #include "vcl/win32/WinApi.h"
 #include "vcl/win32/WinGdi.h"
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 using namespace vcl;
+using vcl::testing::ThrowsWithMessage;
 
 namespace {
 
@@ -598,12 +600,8 @@ TEST(WinGdiText, FontFolderComesFromTheEnvironment)
         return tm;
     };
     // No font at all is reported with the file looked for.
-    try {
-        metricsOf(FW_NORMAL);
-        ADD_FAILURE() << "no exception";
-    } catch (const EOutOfResources& e) {
-        EXPECT_EQ(e.Message(), "Font file not found: " + (dir / "DejaVuSans.ttf").string());
-    }
+    EXPECT_TRUE(ThrowsWithMessage<EOutOfResources>([&] { metricsOf(FW_NORMAL); },
+                                                   "Font file not found: " + (dir / "DejaVuSans.ttf").string()));
     // With only the regular face there, bold falls back to it.
     fs::copy_file(source / "DejaVuSans.ttf", dir / "DejaVuSans.ttf");
     EXPECT_EQ(metricsOf(FW_BOLD).tmHeight, metricsOf(FW_NORMAL).tmHeight);

@@ -562,7 +562,7 @@ bool SdlDisplay::Handle(const SDL_Event& e)
         GetCursorPos(&p);
         const auto delta = uint16_t(int16_t(e.wheel.y * 120));
         return PostMessage(focus, WM_MOUSEWHEEL, MAKEWPARAM(0, delta),
-                           MAKELPARAM(uint16_t(int16_t(p.X)), uint16_t(int16_t(p.Y))))
+                           PointToLParam(p))
                != FALSE;
     }
     case SDL_DISPLAYEVENT:

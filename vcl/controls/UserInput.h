@@ -1,0 +1,56 @@
+// A user's input as a script gives it: "type this text", "press this key",
+// "click this control". Each helper hands the keys and buttons to the one
+// input path (SendKeyInput/SendMouseInput, as the desktop's events go) and
+// pumps them through the application's message loop, so keys pass the
+// form's dialog-key handling (CN_KEYDOWN, CM_DIALOGKEY, WM_GETDLGCODE), then
+// KeyDown/KeyPress/KeyUp, then the default procedure; clicks go to the
+// window under the point.
+#pragma once
+
+#include "vcl/controls/Controls.h"
+
+namespace vcl::input {
+
+// Types each character with the key (and Shift/Ctrl) that gives it on the
+// United States layout; characters without a key arrive as VK_PACKET, as
+// from an input method. The first form focuses the control first.
+void Type(TWinControl& Control, const String& Text);
+void Type(const String& Text);
+// Presses and releases a key with modifiers held around it; the modifier
+// keys themselves go down and up as real ones do.
+void Press(Word Key, TShiftState Shift = {});
+void KeyDown(Word Key, TShiftState Shift = {});
+void KeyUp(Word Key, TShiftState Shift = {});
+// Tab, or Shift+Tab when Backward.
+void Tab(bool Backward = false);
+
+// Moves the mouse to the centre of the control (or a point of its client
+// area) and presses the left button there. After each mouse message the
+// loop's idle step runs, which sends CM_MOUSELEAVE/CM_MOUSEENTER.
+void Click(TControl& Control);
+void Click(TControl& Control, TPoint ClientPoint);
+void DblClick(TControl& Control);
+void DblClick(TControl& Control, TPoint ClientPoint);
+// The two halves of a click, for holding the button: MouseDown moves to the
+// centre of the control (or a point of its client area) and presses the
+// left button; MouseUp releases it where the cursor is.
+void MouseDown(TControl& Control);
+void MouseDown(TControl& Control, TPoint ClientPoint);
+void MouseUp();
+// Presses and releases the right button (which asks for a context menu).
+void RightClick(TControl& Control);
+// Chooses the visible item of the showing popup menu (submenus included)
+// whose caption without accelerator marks is Caption: the menu goes down
+// and the item is clicked, which does nothing when it is disabled. Raises
+// EInvalidOperation when no popup menu shows or it has no such item.
+void ChooseMenuItem(const String& Caption);
+// Presses the left button on From, moves in steps to the centre of To and
+// releases there.
+void DragAndDrop(TControl& From, TControl& To);
+void MouseMove(TControl& Control, TPoint ClientPoint);
+void Hover(TControl& Control);
+
+// Focuses the control through its form, as SetFocus does, and pumps.
+void Focus(TWinControl& Control);
+
+}  // namespace vcl::input

@@ -18,9 +18,6 @@
 
 namespace moxlyr {
 
-// What every component of the suite reports as its Version.
-inline const vcl::String MoxVersion = "2.2";
-
 // ---------------------------------------------------------------- TMoxDbCustomEdit
 
 class TMoxDbCustomEdit : public vcl::TCustomEdit {

@@ -21,6 +21,20 @@
 
 namespace moxlyr::fuzz {
 
+// The windows of a form and of the controls on it; other controls have no
+// window to live in (the VCL refuses to make one without a parent).
+inline void MakeWindows(vcl::TComponent* root)
+{
+    auto* form = dynamic_cast<vcl::TCustomForm*>(root);
+    if (!form)
+        return;
+    form->HandleNeeded();
+    for (int32_t i = 0; i < form->GetComponentCount(); ++i)
+        if (auto* control = dynamic_cast<vcl::TWinControl*>(form->GetComponents(i));
+            control && vcl::GetParentForm(control) == form)
+            control->HandleNeeded();
+}
+
 inline int FuzzFormText(const uint8_t* data, size_t size)
 {
     // The form class is not registered by its unit: a program registers
@@ -39,8 +53,11 @@ inline int FuzzFormText(const uint8_t* data, size_t size)
     } catch (...) {
         Fail("only a vcl::Exception escapes the reader", text);
     }
-    // What was read is written and read again; the second reading must
-    // write the same text, or a round trip would change a saved form.
+    // What was read gets its windows, as a program showing the form makes
+    // them (an edit takes the height of its font then), is written and read
+    // again; the second reading must write the same text, or a round trip
+    // would change a saved form.
+    MakeWindows(root.get());
     const vcl::String written = vcl::WriteComponentText(root.get());
     root.reset();
     vcl::Owned<vcl::TComponent> again;
@@ -49,6 +66,7 @@ inline int FuzzFormText(const uint8_t* data, size_t size)
     } catch (const vcl::Exception&) {
         Fail("what the writer wrote reads back", text);
     }
+    MakeWindows(again.get());
     if (vcl::WriteComponentText(again.get()) != written)
         Fail("a second round trip writes the same text", text);
     return 0;

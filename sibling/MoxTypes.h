@@ -10,6 +10,9 @@
 
 namespace moxlyr {
 
+// What every component of the suite reports as its Version.
+inline const vcl::String MoxVersion = "2.2";
+
 // Raised when a control is bound to a field of a type it cannot edit.
 class EInvalidFieldType : public vcl::Exception {
 public:

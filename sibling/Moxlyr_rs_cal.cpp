@@ -3,5 +3,6 @@
 namespace moxlyr {
 
 const vcl::String rsDefCalCaption = "Select a date";
+const vcl::String rsCalToday = "Today";
 
 }  // namespace moxlyr

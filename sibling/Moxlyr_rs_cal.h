@@ -6,5 +6,7 @@
 namespace moxlyr {
 
 extern const vcl::String rsDefCalCaption;
+// The button that moves the calendar to the current date.
+extern const vcl::String rsCalToday;
 
 }  // namespace moxlyr

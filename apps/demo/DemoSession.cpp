@@ -20,6 +20,10 @@ constexpr double NewPrice = 119.90;
 constexpr double NewWeightGrams = 1450;
 constexpr double NewDiscount = 0.125;
 
+// SQLite's "CHECK constraint failed: ...", a server's "... violates check
+// constraint ...".
+bool IsCheckRefusal(const String& Message) { return Pos("CHECK CONSTRAINT", UpperCase(Message)) > 0; }
+
 bool Near(double A, double B) { return std::abs(A - B) < 1e-9 * std::max(1.0, std::abs(B)); }
 
 std::string Utf8(const String& Text) { return AnsiToUtf8(Text); }
@@ -52,9 +56,9 @@ void CheckSnapshotPath(const std::filesystem::path& Snapshot, const std::filesys
                          + " exists and is not a picture of this demo; it is left as it is");
 }
 
-TDemoSession::TDemoSession(TInventoryForm& Form, std::filesystem::path Database, std::ostream& Out)
+TDemoSession::TDemoSession(TInventoryForm& Form, const TInventoryDatabase& Database, std::ostream& Out)
     : FForm(Form)
-    , FDatabase(std::move(Database))
+    , FDatabase(Database)
     , FOut(Out)
 {
 }
@@ -105,7 +109,7 @@ void TDemoSession::CheckTheRecordToEdit()
     FBefore = PrintStoredRecord();
     if (!FBefore)
         throw EDemoInput("product " + std::to_string(FRecordId)
-                         + " is not in the database file; the visit changes nothing here");
+                         + " is not in the " + FDatabase.Noun() + "; the visit changes nothing here");
     FOut << "  ok: the visit edits product " << FRecordId << ", the third of " << count << '\n';
 }
 
@@ -144,12 +148,11 @@ void TDemoSession::PostRefusedByDatabase()
     Step("Click Post: the database refuses a negative quantity");
     testing::Click(*FForm.GetNavigator()->GetButton(TDemoNavigator::nbPost));
     const std::vector<TShownDialog> messages = NewMessages();
-    Expect(messages.size() == 1 && Pos("CHECK constraint failed", messages[0].Text) > 0,
-           "the database's refusal is shown");
+    Expect(messages.size() == 1 && IsCheckRefusal(messages[0].Text), "the database's refusal is shown");
     Expect(FForm.GetProducts()->GetState() == dsEdit, "the typed values are kept for correction");
     const std::optional<TProductRow> stored = PrintStoredRecord();
     Expect(stored && FBefore && stored->Name == FBefore->Name && stored->Quantity == FBefore->Quantity,
-           "the database file still holds the old record");
+           std::string("the ") + FDatabase.Noun() + " still holds the old record");
 }
 
 void TDemoSession::CorrectAndPost()
@@ -163,7 +166,7 @@ void TDemoSession::CorrectAndPost()
     const std::optional<TProductRow> stored = PrintStoredRecord();
     Expect(stored && stored->Name == NewName && stored->Quantity == NewQuantity && Near(stored->UnitPrice, NewPrice)
                && Near(stored->WeightGrams, NewWeightGrams) && Near(stored->Discount, NewDiscount),
-           "the database file holds the new values (weight in grams, discount as a fraction)");
+           std::string("the ") + FDatabase.Noun() + " holds the new values (weight in grams, discount as a fraction)");
 }
 
 void TDemoSession::TypeAndCancel()
@@ -177,7 +180,7 @@ void TDemoSession::TypeAndCancel()
     Expect(FForm.GetProducts()->GetState() == dsBrowse && FForm.GetCategoryEdit()->GetText() == category,
            "the form shows the stored category again");
     const std::optional<TProductRow> stored = PrintStoredRecord();
-    Expect(stored && stored->Category == Utf8(category), "the database file keeps the category");
+    Expect(stored && stored->Category == Utf8(category), std::string("the ") + FDatabase.Noun() + " keeps the category");
 }
 
 void TDemoSession::ComputeStatistics()
@@ -209,7 +212,7 @@ void TDemoSession::TakeSnapshot(const std::filesystem::path& Snapshot)
     testing::Focus(*FForm.GetNameEdit());
     // Written beside its place and renamed into it: a rename replaces a
     // link rather than writing through it, and nobody sees half a picture.
-    CheckSnapshotPath(Snapshot, FDatabase);
+    CheckSnapshotPath(Snapshot, FDatabase.File());
     const std::filesystem::path folder = Snapshot.has_parent_path() ? Snapshot.parent_path() : ".";
     std::string pattern = (folder / ".snapshot-XXXXXX").string();
     const int fd = mkstemp(pattern.data());
@@ -265,8 +268,9 @@ void TDemoSession::PrintShownRecord()
 
 std::optional<TProductRow> TDemoSession::PrintStoredRecord()
 {
-    std::optional<TProductRow> row = ReadProduct(FDatabase, FRecordId);
-    FOut << "  database file: " << (row ? DescribeRow(*row) : "no product " + std::to_string(FRecordId)) << '\n';
+    std::optional<TProductRow> row = FDatabase.ReadProduct(FRecordId);
+    FOut << "  " << FDatabase.Noun() << ": " << (row ? DescribeRow(*row) : "no product " + std::to_string(FRecordId))
+         << '\n';
     return row;
 }
 

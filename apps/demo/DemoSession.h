@@ -14,15 +14,15 @@
 
 namespace moxlyr::demo {
 
-// Refuses with EDemoInput a snapshot path that names the database (the same
-// file under any name: a symbolic or a hard link too) and an existing file
-// that is not a picture of the demo's own, so a run overwrites nothing but
-// its earlier picture.
+// Refuses with EDemoInput a snapshot path that names the database file (the
+// same file under any name: a symbolic or a hard link too; Database is
+// empty for a server) and an existing file that is not a picture of the
+// demo's own, so a run overwrites nothing but its earlier picture.
 void CheckSnapshotPath(const std::filesystem::path& Snapshot, const std::filesystem::path& Database);
 
 class TDemoSession {
 public:
-    TDemoSession(TInventoryForm& Form, std::filesystem::path Database, std::ostream& Out);
+    TDemoSession(TInventoryForm& Form, const TInventoryDatabase& Database, std::ostream& Out);
 
     // Runs every step and writes the snapshot; true when each step did what
     // it should. A table that is not the inventory the visit edits raises
@@ -54,7 +54,7 @@ private:
     void Choose(vcl::TComboBox& Combo, const vcl::String& Item);
 
     TInventoryForm& FForm;
-    std::filesystem::path FDatabase;
+    const TInventoryDatabase& FDatabase;
     std::ostream& FOut;
     size_t FSeenDialogs = 0;
     int32_t FFailures = 0;

@@ -35,13 +35,11 @@ T* TInventoryForm::AddEdit(const String& Caption, const String& Field, int32_t W
 
 TInventoryForm::TInventoryForm(TComponent* AOwner)
     : TForm(AOwner)
-    , FProducts(new TSQLiteDataSet(this))
     , FSource(new TDataSource(this))
 {
     SetName("InventoryForm");
     SetCaption("Moxlyr inventory");
     SetBounds(40, 40, 780, 540);
-    FSource->SetDataSet(FProducts);
 
     auto* heading = new TLabel(this);
     heading->SetParent(this);
@@ -80,11 +78,11 @@ TInventoryForm::TInventoryForm(TComponent* AOwner)
     FStatsPanel->SetDataSource(FSource);
 }
 
-void TInventoryForm::OpenDatabase(const std::string& Path)
+void TInventoryForm::OpenDatabase(const TInventoryDatabase& Database)
 {
-    FProducts->Close();
-    FProducts->SetDatabaseName(Utf8ToAnsi(Path));
-    FProducts->SetTableName("products");
+    FreeAndNil(FProducts);
+    FProducts = Database.CreateDataSet(this);
+    FSource->SetDataSet(FProducts);
     FProducts->Open();
     FStatsPanel->FillFieldLists();
 }

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "DemoNavigator.h"
+#include "InventoryDatabase.h"
 #include "StatsPanel.h"
 
 #include "db/MoxLyrDbEdit.h"
 #include "db/MoxLyrDbNumEdit.h"
 #include "vcl/controls/Forms.h"
-#include "vcl/data/SQLiteDS.h"
 
 namespace moxlyr::demo {
 
@@ -18,10 +18,10 @@ public:
 
     explicit TInventoryForm(vcl::TComponent* AOwner);
 
-    // Opens the products table of the database file (UTF-8 path).
-    void OpenDatabase(const std::string& Path);
+    // Opens the products table of the database.
+    void OpenDatabase(const TInventoryDatabase& Database);
 
-    vcl::TSQLiteDataSet* GetProducts() const { return FProducts; }
+    vcl::TCustomSQLDataSet* GetProducts() const { return FProducts; }
     TMoxLyrDbEdit* GetIdEdit() const { return FIdEdit; }
     TMoxLyrDbEdit* GetNameEdit() const { return FNameEdit; }
     TMoxLyrDbEdit* GetCategoryEdit() const { return FCategoryEdit; }
@@ -40,7 +40,7 @@ private:
     template <class T>
     T* AddEdit(const vcl::String& Caption, const vcl::String& Field, int32_t Width);
 
-    vcl::TSQLiteDataSet* FProducts;
+    vcl::TCustomSQLDataSet* FProducts = nullptr;
     vcl::TDataSource* FSource;
     TMoxLyrDbEdit* FIdEdit;
     TMoxLyrDbEdit* FNameEdit;

@@ -15,20 +15,24 @@ namespace {
 using namespace moxlyr::demo;
 
 const char* const Usage =
-    "usage: moxlyr-demo [--db PATH] [--snapshot PATH]\n"
+    "usage: moxlyr-demo [--db PATH|URI] [--snapshot PATH]\n"
     "\n"
     "Opens the inventory database (created with sample products on first run;\n"
     "an existing file is never overwritten), runs a scripted visit on the\n"
     "inventory form, prints each step and the statistics reports, and writes a\n"
     "picture of the form.\n"
     "\n"
-    "  --db PATH        the database (default $XDG_DATA_HOME/moxlyr/inventory.sqlite)\n"
-    "  --snapshot PATH  the PNG picture (default inventory-form.png beside the database);\n"
+    "  --db PATH        the database file (default $XDG_DATA_HOME/moxlyr/inventory.sqlite)\n"
+    "  --db URI         a PostgreSQL database instead: postgresql://user@host/dbname\n"
+    "                   or 'host=... dbname=...'; its products table is made when missing\n"
+    "                   (keep the password in ~/.pgpass or PGPASSWORD, not in the URI)\n"
+    "  --snapshot PATH  the PNG picture (default inventory-form.png beside the database\n"
+    "                   file, or in $XDG_DATA_HOME/moxlyr for a server);\n"
     "                   an existing file is replaced only if it is an earlier picture\n"
     "  --help           this text\n";
 
 struct TDemoOptions {
-    std::filesystem::path Database;
+    std::string Database;
     std::filesystem::path Snapshot;
     bool Help = false;
 };
@@ -53,19 +57,24 @@ TDemoOptions ParseOptions(int argc, char** argv)
             throw EDemoInput("unknown argument " + arg);
     }
     if (options.Database.empty())
-        options.Database = DefaultDatabasePath();
-    if (options.Snapshot.empty())
-        options.Snapshot = options.Database.parent_path() / "inventory-form.png";
+        options.Database = DefaultDatabasePath().string();
+    if (options.Snapshot.empty()) {
+        const TInventoryDatabase database(options.Database);
+        const std::filesystem::path folder =
+            database.IsServer() ? DefaultDatabasePath().parent_path() : database.File().parent_path();
+        options.Snapshot = folder / "inventory-form.png";
+    }
     return options;
 }
 
 int RunDemo(const TDemoOptions& Options)
 {
-    CheckSnapshotPath(Options.Snapshot, Options.Database);
-    if (EnsureInventoryDatabase(Options.Database))
-        std::cout << "Created the inventory database " << Options.Database.string() << '\n';
+    const TInventoryDatabase database(Options.Database);
+    CheckSnapshotPath(Options.Snapshot, database.File());
+    if (database.Ensure())
+        std::cout << "Created the inventory database " << database.Shown() << '\n';
     else
-        std::cout << "Using the inventory database " << Options.Database.string() << '\n';
+        std::cout << "Using the inventory database " << database.Shown() << '\n';
 
     // The suite's read-only colour defaults to the button face, the form's
     // own colour; the demo gives read-only fields the components' light
@@ -73,13 +82,13 @@ int RunDemo(const TDemoOptions& Options)
     moxlyr::MoxROColor = moxlyr::TMoxDbCustomEdit::DefaultColorRO;
     vcl::Owned<TInventoryForm> form(new TInventoryForm(nullptr));
     try {
-        form->OpenDatabase(Options.Database.string());
+        form->OpenDatabase(database);
     } catch (const vcl::Exception& e) {
-        throw EDemoInput(Options.Database.string() + ": " + e.what());
+        throw EDemoInput(database.Shown() + ": " + e.what());
     }
     form->Show();
     vcl::Application->ProcessMessages();
-    TDemoSession visit(*form, Options.Database, std::cout);
+    TDemoSession visit(*form, database, std::cout);
     return visit.Run(Options.Snapshot) ? 0 : 1;
 }
 

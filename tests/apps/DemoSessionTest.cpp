@@ -1,6 +1,9 @@
 // The demo's scripted visit run as `./dev demo` runs it, against a
-// database in a scratch folder, and the database file checked afterwards.
+// database in a scratch folder (or a schema of the PostgreSQL test server),
+// and the database checked afterwards.
 #include "ProgramRunner.h"
+
+#include "tests/vcl/data/PgScratch.h"
 
 #include <sqlite3.h>
 
@@ -160,6 +163,32 @@ TEST_F(DemoSessionTest, TableThatIsNotTheInventoryIsLeftUntouched)
         EXPECT_NE(result.Err.find(c.Message), std::string::npos) << result.Err;
         EXPECT_EQ(ReadFile(FDatabase), before);
     }
+}
+
+TEST(DemoOnServerTest, TheVisitRunsOnAServerAsOnAFile)
+{
+    if (const std::string why = datatest::PgScratch::Unavailable(); !why.empty())
+        GTEST_SKIP() << why;
+    datatest::PgScratch server;
+    TScratchDir scratch;
+    // A password in the URI is never shown.
+    const std::vector<std::string> args = {"--db", server.Uri("s3cret"), "--snapshot",
+                                           (scratch.GetPath() / "form.png").string()};
+    const TProgramResult first = RunProgram(DemoProgram, args, scratch.GetPath());
+    ASSERT_EQ(first.ExitStatus, 0) << first.Out << first.Err;
+    EXPECT_EQ(first.Out.find("Created the inventory database user=postgres dbname=postgres host=/"), 0u) << first.Out;
+    EXPECT_NE(first.Out.find("Every step did what it should."), std::string::npos) << first.Out;
+    EXPECT_NE(first.Out.find("violates check constraint \"products_quantity_check\""), std::string::npos);
+    EXPECT_EQ((first.Out + first.Err).find("s3cret"), std::string::npos);
+    EXPECT_EQ(server.Exec("SELECT name, category, quantity, unit_price, weight_g, discount FROM products WHERE id = 3"),
+              "Cordless drill 18 V|Power tools|40|119.9|1450|0.125\n");
+    EXPECT_EQ(server.Exec("SELECT count(*), sum((quantity < 0)::int), sum((discount > 0.5)::int) FROM products"),
+              "36|0|0\n");
+
+    const TProgramResult again = RunProgram(DemoProgram, args, scratch.GetPath());
+    ASSERT_EQ(again.ExitStatus, 0) << again.Out << again.Err;
+    EXPECT_EQ(again.Out.find("Using the inventory database"), 0u) << again.Out;
+    EXPECT_EQ(server.Exec("SELECT count(*) FROM products"), "36\n");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 namespace vcl {
 
@@ -1276,7 +1277,9 @@ int32_t TWinControl::GetTabOrder() const
 
 void TWinControl::SetTabOrder(int32_t Value)
 {
-    if (!FParent) {
+    // A form file lists the orders in reading order, not tab order: placing
+    // each at once would let a later one push an earlier one aside.
+    if (!FParent || GetComponentState().Contains(csReading)) {
         FPendingTabOrder = Value;
         return;
     }
@@ -1287,6 +1290,23 @@ void TWinControl::SetTabOrder(int32_t Value)
     list.erase(it);
     const int32_t last = int32_t(list.size());
     list.insert(list.begin() + std::clamp(Value, 0, last), this);
+}
+
+void TWinControl::Loaded()
+{
+    TControl::Loaded();
+    // The VCL's FixupTabList: each child that read a tab order takes that
+    // place (of two naming one place, the later wins); the others keep
+    // their places around them.
+    std::vector<TWinControl*> places(FTabList.size(), nullptr);
+    for (TWinControl* child : FTabList) {
+        const int32_t order = std::exchange(child->FPendingTabOrder, -1);
+        if (order >= 0 && size_t(order) < places.size())
+            places[size_t(order)] = child;
+    }
+    for (size_t i = 0; i < places.size(); ++i)
+        if (places[i])
+            places[i]->SetTabOrder(int32_t(i));
 }
 
 bool TWinControl::CanFocus()

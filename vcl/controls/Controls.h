@@ -562,7 +562,9 @@ public:
     // Published.
     bool GetTabStop() const { return FTabStop; }
     void SetTabStop(bool Value);
-    // The position in the parent's tab list, -1 without a parent.
+    // The position in the parent's tab list, -1 without a parent. Set while
+    // the control is read from a form file (or has no parent), the order
+    // waits until the parent's Loaded (or the parent) places it.
     int32_t GetTabOrder() const;
     void SetTabOrder(int32_t Value);
     bool GetCtl3D() const { return FCtl3D; }
@@ -628,6 +630,8 @@ public:
     void Update() override;
     void BeforeDestruction() override;
     void DefaultHandler(TMessage& Message) override;
+    // Places the children at the tab orders a form file gave them.
+    void Loaded() override;
 
     // The window procedure's outer wrapper: delivers through WindowProc and
     // hands any exception to ApplicationHandleException.

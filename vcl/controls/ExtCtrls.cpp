@@ -251,6 +251,8 @@ TRadioButton* TCustomRadioGroup::GetButtons(int32_t Index) const
     return FButtons[size_t(Index)];
 }
 
+void TCustomRadioGroup::GetChildren(const std::function<void(TComponent*)>&, TComponent*) {}
+
 void TCustomRadioGroup::SetColumns(int32_t Value)
 {
     Value = std::clamp(Value, 1, MaxColumns);

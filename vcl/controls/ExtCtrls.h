@@ -133,6 +133,8 @@ public:
 
     int32_t GetButtonCount() const { return int32_t(FButtons.size()); }
     TRadioButton* GetButtons(int32_t Index) const;
+    // The buttons come from Items, not from the form file.
+    void GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) override;
 
     static void RegisterProperties(TypInfo::ClassBuilder<TCustomRadioGroup>& c);
 

@@ -1,6 +1,7 @@
 #include "vcl/controls/Forms.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace vcl {
 
@@ -50,6 +51,22 @@ TCustomForm* GetParentForm(TControl* Control)
     while (Control->GetParent())
         Control = Control->GetParent();
     return dynamic_cast<TCustomForm*>(Control);
+}
+
+bool IsAccel(WPARAM Key, const String& Caption)
+{
+    for (size_t i = 0; i + 1 < Caption.size(); ++i) {
+        if (Caption[i] != '&')
+            continue;
+        if (Caption[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        const auto a = static_cast<unsigned char>(Caption[i + 1]);
+        const auto b = static_cast<unsigned char>(Key);
+        return std::toupper(a) == std::toupper(b);
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------- TCustomForm

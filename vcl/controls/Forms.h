@@ -38,6 +38,10 @@ using TMessageEvent = Event<void(MSG& Msg, bool& Handled)>;
 // form, else nullptr.
 TCustomForm* GetParentForm(TControl* Control);
 
+// Whether the caption marks Key as its accelerator ("&Save" for 's'; "&&"
+// is a plain ampersand), ignoring case.
+bool IsAccel(WPARAM Key, const String& Caption);
+
 // ---------------------------------------------------------------- TCustomForm
 
 class TCustomForm : public TWinControl {

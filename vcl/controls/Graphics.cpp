@@ -347,6 +347,17 @@ HFONT TFont::GetHandle()
 }
 
 
+int32_t FontLineHeight(const TFont* font)
+{
+    const LOGFONT description = font->GetLogFont();
+    const GdiObject handle(CreateFontIndirect(&description));
+    const MemoryDC measure;
+    const SelectedObject selected(measure.Get(), handle.Get());
+    TEXTMETRIC tm;
+    GetTextMetrics(measure.Get(), &tm);
+    return tm.tmHeight;
+}
+
 int PenModeToRop2(TPenMode mode)
 {
     static constexpr int kRop2[] = {R2_BLACK,      R2_WHITE,       R2_NOP,         R2_NOT,

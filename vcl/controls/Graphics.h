@@ -199,6 +199,11 @@ private:
     TFontPitch FPitch = fpDefault;
 };
 
+// The height of a line of text in the font (the metrics' tmHeight), measured
+// from the font's current description: a control may ask while its font's
+// change notification runs, when the cached handle is still the old one.
+int32_t FontLineHeight(const TFont* font);
+
 enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
 enum TPenMode {
     pmBlack, pmWhite, pmNop, pmNot, pmCopy, pmNotCopy, pmMergePenNot, pmMaskPenNot,

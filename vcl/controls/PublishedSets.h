@@ -186,4 +186,109 @@ void CustomEdit(TypInfo::ClassBuilder<T>& c, const Except& Omit = {})
         c.Property("OnStartDrag", &T::GetOnStartDrag, &T::SetOnStartDrag).TypeName("TStartDragEvent");
 }
 
+// What TComboBox publishes of TCustomComboBox and its ancestors, in the
+// VCL's order (Style before Items, which needs it to measure them), the
+// docking events aside. A class that declares another ItemHeight default
+// passes it.
+template <class T>
+void CustomComboBox(TypInfo::ClassBuilder<T>& c, const Except& Omit = {},
+                    int32_t ItemHeight = TCustomComboBox::DefaultItemHeight)
+{
+    const auto want = [&](std::string_view Name) { return !Omit.Has(Name); };
+    if (want("Style"))
+        c.Property("Style", &T::GetStyle, &T::SetStyle, TCustomComboBox::DefaultStyle);
+    if (want("Anchors"))
+        c.Property("Anchors", &T::GetAnchors, &T::SetAnchors, TAnchors{akLeft, akTop});
+    if (want("BiDiMode"))
+        c.Property("BiDiMode", &T::GetBiDiMode, &T::SetBiDiMode, bdLeftToRight).Stored(&T::IsBiDiModeStored);
+    if (want("Color"))
+        c.Property("Color", &T::GetColor, &T::SetColor, clWindow).Stored(&TControl::IsColorStored);
+    if (want("Constraints"))
+        c.Property("Constraints", &T::GetConstraints, &T::SetConstraints);
+    if (want("Ctl3D"))
+        c.Property("Ctl3D", &T::GetCtl3D, &T::SetCtl3D, true).Stored(&T::IsCtl3DStored);
+    if (want("DragCursor"))
+        c.Property("DragCursor", &T::GetDragCursor, &T::SetDragCursor, crDrag).TypeName("TCursor");
+    if (want("DragKind"))
+        c.Property("DragKind", &T::GetDragKind, &T::SetDragKind, dkDrag);
+    if (want("DragMode"))
+        c.Property("DragMode", &T::GetDragMode, &T::SetDragMode, dmManual);
+    if (want("DropDownCount"))
+        c.Property("DropDownCount", &T::GetDropDownCount, &T::SetDropDownCount, TCustomComboBox::DefaultDropDownCount);
+    if (want("Enabled"))
+        c.Property("Enabled", &T::GetEnabled, &T::SetEnabled, true);
+    if (want("Font"))
+        c.Property("Font", &T::GetFont, &T::SetFont).Stored(&TControl::IsFontStored);
+    if (want("ImeMode"))
+        c.Property("ImeMode", &T::GetImeMode, &T::SetImeMode, imDontCare);
+    if (want("ImeName"))
+        c.Property("ImeName", &T::GetImeName, &T::SetImeName, String()).TypeName("TImeName");
+    if (want("ItemHeight"))
+        c.Property("ItemHeight", &T::GetItemHeight, &T::SetItemHeight, ItemHeight).Stored(&T::IsItemHeightStored);
+    if (want("MaxLength"))
+        c.Property("MaxLength", &T::GetMaxLength, &T::SetMaxLength, TCustomComboBox::DefaultMaxLength);
+    if (want("ParentBiDiMode"))
+        c.Property("ParentBiDiMode", &T::GetParentBiDiMode, &T::SetParentBiDiMode, true);
+    if (want("ParentColor"))
+        c.Property("ParentColor", &T::GetParentColor, &T::SetParentColor, false);
+    if (want("ParentCtl3D"))
+        c.Property("ParentCtl3D", &T::GetParentCtl3D, &T::SetParentCtl3D, true);
+    if (want("ParentFont"))
+        c.Property("ParentFont", &T::GetParentFont, &T::SetParentFont, true);
+    if (want("ParentShowHint"))
+        c.Property("ParentShowHint", &T::GetParentShowHint, &T::SetParentShowHint, true);
+    if (want("PopupMenu"))
+        c.Property("PopupMenu", &T::GetPopupMenu, &T::SetPopupMenu);
+    if (want("ShowHint"))
+        c.Property("ShowHint", &T::GetShowHint, &T::SetShowHint, false).Stored(&T::IsShowHintStored);
+    if (want("Sorted"))
+        c.Property("Sorted", &T::GetSorted, &T::SetSorted, TCustomComboBox::DefaultSorted);
+    if (want("TabOrder"))
+        c.Property("TabOrder", &T::GetTabOrder, &T::SetTabOrder, -1);
+    if (want("TabStop"))
+        c.Property("TabStop", &T::GetTabStop, &T::SetTabStop, true);
+    if (want("Text"))
+        c.Property("Text", &T::GetText, &T::SetText).TypeName("TCaption");
+    if (want("Visible"))
+        c.Property("Visible", &T::GetVisible, &T::SetVisible, true);
+    if (want("OnChange"))
+        c.Property("OnChange", &T::GetOnChange, &T::SetOnChange);
+    if (want("OnClick"))
+        c.Property("OnClick", &T::GetOnClick, &T::SetOnClick);
+    if (want("OnCloseUp"))
+        c.Property("OnCloseUp", &T::GetOnCloseUp, &T::SetOnCloseUp);
+    if (want("OnContextPopup"))
+        c.Property("OnContextPopup", &T::GetOnContextPopup, &T::SetOnContextPopup).TypeName("TContextPopupEvent");
+    if (want("OnDblClick"))
+        c.Property("OnDblClick", &T::GetOnDblClick, &T::SetOnDblClick);
+    if (want("OnDragDrop"))
+        c.Property("OnDragDrop", &T::GetOnDragDrop, &T::SetOnDragDrop).TypeName("TDragDropEvent");
+    if (want("OnDragOver"))
+        c.Property("OnDragOver", &T::GetOnDragOver, &T::SetOnDragOver).TypeName("TDragOverEvent");
+    if (want("OnDrawItem"))
+        c.Property("OnDrawItem", &T::GetOnDrawItem, &T::SetOnDrawItem).TypeName("TDrawItemEvent");
+    if (want("OnDropDown"))
+        c.Property("OnDropDown", &T::GetOnDropDown, &T::SetOnDropDown);
+    if (want("OnEndDrag"))
+        c.Property("OnEndDrag", &T::GetOnEndDrag, &T::SetOnEndDrag).TypeName("TEndDragEvent");
+    if (want("OnEnter"))
+        c.Property("OnEnter", &T::GetOnEnter, &T::SetOnEnter);
+    if (want("OnExit"))
+        c.Property("OnExit", &T::GetOnExit, &T::SetOnExit);
+    if (want("OnKeyDown"))
+        c.Property("OnKeyDown", &T::GetOnKeyDown, &T::SetOnKeyDown).TypeName("TKeyEvent");
+    if (want("OnKeyPress"))
+        c.Property("OnKeyPress", &T::GetOnKeyPress, &T::SetOnKeyPress).TypeName("TKeyPressEvent");
+    if (want("OnKeyUp"))
+        c.Property("OnKeyUp", &T::GetOnKeyUp, &T::SetOnKeyUp).TypeName("TKeyEvent");
+    if (want("OnMeasureItem"))
+        c.Property("OnMeasureItem", &T::GetOnMeasureItem, &T::SetOnMeasureItem).TypeName("TMeasureItemEvent");
+    if (want("OnSelect"))
+        c.Property("OnSelect", &T::GetOnSelect, &T::SetOnSelect);
+    if (want("OnStartDrag"))
+        c.Property("OnStartDrag", &T::GetOnStartDrag, &T::SetOnStartDrag).TypeName("TStartDragEvent");
+    if (want("Items"))
+        c.Property("Items", &T::GetItems, &T::SetItems);
+}
+
 }  // namespace vcl::published

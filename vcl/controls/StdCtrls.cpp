@@ -26,22 +26,6 @@ namespace {
 
 const char* const InsertLineError = "Unable to insert a line";
 
-// Whether the caption marks `key` as its accelerator ("&Save" for 's').
-bool IsAccel(WPARAM key, const String& caption)
-{
-    for (size_t i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != '&')
-            continue;
-        if (caption[i + 1] == '&') {
-            ++i;  // "&&" is a literal ampersand
-            continue;
-        }
-        const auto a = static_cast<unsigned char>(caption[i + 1]);
-        const auto b = static_cast<unsigned char>(key);
-        return std::toupper(a) == std::toupper(b);
-    }
-    return false;
-}
 
 LPARAM TextArg(const String& text) { return reinterpret_cast<LPARAM>(text.c_str()); }
 
@@ -566,17 +550,7 @@ void TCustomEdit::UpdateHeight()
 void TCustomEdit::AdjustHeight()
 {
     // The font's height plus the 3-D border: 8 x SM_CYBORDER.
-    // A font made from the current description: this runs inside the font's
-    // change notification, when its cached handle may still be the old one.
-    const LOGFONT description = GetFont()->GetLogFont();
-    const GdiObject font(CreateFontIndirect(&description));
-    const MemoryDC measure;
-    TEXTMETRIC tm;
-    {
-        const SelectedObject selected(measure.Get(), font.Get());
-        GetTextMetrics(measure.Get(), &tm);
-    }
-    SetHeight(tm.tmHeight + 8 * GetSystemMetrics(SM_CYBORDER));
+    SetHeight(FontLineHeight(GetFont()) + 8 * GetSystemMetrics(SM_CYBORDER));
 }
 
 void TCustomEdit::SetBorderStyle(TBorderStyle Value)
@@ -1368,9 +1342,9 @@ void TCustomComboBox::CreateWnd()
     inherited::CreateWnd();
     const HWND h = GetHandle();
     SendMessage(h, CB_LIMITTEXT, static_cast<WPARAM>(FMaxLength));
+    // A fixed owner-draw list took its item height from CN_MEASUREITEM
+    // while the window was made.
     SendMessage(h, CB_SETMINVISIBLE, static_cast<WPARAM>(FDropDownCount));
-    if (FStyle == csOwnerDrawFixed)
-        SendMessage(h, CB_SETITEMHEIGHT, 0, FItemHeight);
     if (!FSaveItems)
         return;
     // The items and the selection come back; the edit text (restored as the
@@ -1478,11 +1452,11 @@ void TCustomComboBox::SetStyle(TComboBoxStyle Value)
     RecreateWnd();
 }
 
-int32_t TCustomComboBox::GetItemHeight()
+int32_t TCustomComboBox::GetItemHeight() const
 {
     if (FStyle == csOwnerDrawFixed || FStyle == csOwnerDrawVariable || !HandleAllocated())
         return FItemHeight;
-    return static_cast<int32_t>(SendMessage(GetHandle(), CB_GETITEMHEIGHT));
+    return static_cast<int32_t>(SendMessage(FHandle, CB_GETITEMHEIGHT));
 }
 
 void TCustomComboBox::SetItemHeight(int32_t Value)
@@ -1854,22 +1828,7 @@ void TRadioButton::RegisterProperties(TypInfo::ClassBuilder<TRadioButton>& c)
     c.Property("Checked", &TRadioButton::GetChecked, &TRadioButton::SetChecked, false);
 }
 
-void TComboBox::RegisterProperties(TypInfo::ClassBuilder<TComboBox>& c)
-{
-    published::WinControl(c, true, true);
-    c.Property("Style", &TComboBox::GetStyle, &TComboBox::SetStyle, DefaultStyle);
-    c.Property("DropDownCount", &TComboBox::GetDropDownCount, &TComboBox::SetDropDownCount, DefaultDropDownCount);
-    c.Property("MaxLength", &TComboBox::GetMaxLength, &TComboBox::SetMaxLength, DefaultMaxLength);
-    c.Property("Sorted", &TComboBox::GetSorted, &TComboBox::SetSorted, DefaultSorted);
-    published::Caption(c, "Text");
-    c.Property("Items", &TComboBox::GetItems, &TComboBox::SetItems);
-    c.Property("OnChange", &TComboBox::GetOnChange, &TComboBox::SetOnChange);
-    c.Property("OnCloseUp", &TComboBox::GetOnCloseUp, &TComboBox::SetOnCloseUp);
-    c.Property("OnDrawItem", &TComboBox::GetOnDrawItem, &TComboBox::SetOnDrawItem).TypeName("TDrawItemEvent");
-    c.Property("OnDropDown", &TComboBox::GetOnDropDown, &TComboBox::SetOnDropDown);
-    c.Property("OnMeasureItem", &TComboBox::GetOnMeasureItem, &TComboBox::SetOnMeasureItem).TypeName("TMeasureItemEvent");
-    c.Property("OnSelect", &TComboBox::GetOnSelect, &TComboBox::SetOnSelect);
-}
+void TComboBox::RegisterProperties(TypInfo::ClassBuilder<TComboBox>& c) { published::CustomComboBox(c); }
 
 void TListBox::RegisterProperties(TypInfo::ClassBuilder<TListBox>& c)
 {

@@ -474,8 +474,11 @@ public:
     void SetStyle(TComboBoxStyle Value);
     int32_t GetDropDownCount() const { return FDropDownCount; }
     void SetDropDownCount(int32_t Value);
-    int32_t GetItemHeight();
+    // Owner-draw styles keep their own item height; the others measure
+    // their font, so only the former store it.
+    int32_t GetItemHeight() const;
     void SetItemHeight(int32_t Value);
+    bool IsItemHeightStored() const { return FStyle == csOwnerDrawFixed || FStyle == csOwnerDrawVariable; }
     TStrings* GetItems() const { return FItems; }
     void SetItems(TStrings* Value);
     int32_t GetMaxLength() const { return FMaxLength; }

@@ -903,6 +903,14 @@ public:
     bool Locate(const String& KeyFields, const Variant& KeyValue, TLocateOptions Options = {});
     bool Locate(const String& KeyFields, std::initializer_list<Variant> KeyValues,
                 TLocateOptions Options = {});
+    // Locate whose search starts at the current record rather than the
+    // first: a search that narrows the previous one (a longer prefix) need
+    // not look again at the records before the one that previous search
+    // found. Not in the VCL.
+    bool LocateFromCurrent(const String& KeyFields, const Variant& KeyValue, TLocateOptions Options = {});
+    // The fields named in FieldNames (separated by ';'); raises "Field 'X'
+    // not found" for a name the dataset does not hold.
+    void GetFieldList(std::vector<TField*>& List, const String& FieldNames) const;
 
     TBookmark GetBookmark() const;
     void GotoBookmark(TBookmark Bookmark);
@@ -985,6 +993,14 @@ protected:
 private:
     friend class TField;
     friend class TDataSource;
+    friend class TDataLink;
+
+    // The window of a buffered link: Window gets up to Size record indexes
+    // holding the current record, First (the window's first record before
+    // the move, -1 for none) becomes its new first. A scroll slides the
+    // window by as little as it can; a jump centres the current record; a
+    // window that would run past the last record shows earlier ones.
+    void MoveLinkWindow(int32_t& First, int32_t Size, std::vector<int32_t>& Window) const;
 
     void OpenCursor();
     void CloseCursor();
@@ -1014,7 +1030,7 @@ private:
     bool MatchesKey(const std::vector<TField*>& Fields, const std::vector<Variant>& Values,
                     TLocateOptions Options) const;
     bool DoLocate(const String& KeyFields, const std::vector<Variant>& KeyValues,
-                  TLocateOptions Options);
+                  TLocateOptions Options, bool FromCurrent);
     void GoToRecord(int32_t Index);
 
     void NotifyDataSources(TDataEvent Event, intptr_t Info);
@@ -1036,6 +1052,7 @@ private:
     int32_t FInsertIndex = -1;    // where an inserted record goes
     int32_t FPriorCurrent = -1;   // the current record before Insert/Append
     TRecordData FEditBuffer;      // the record being edited or inserted
+    int32_t FReadIndex = -1;      // a record a buffered link reads instead of the current one
     mutable const TRecordData* FFilterRecord = nullptr;  // the record OnFilterRecord sees
     int32_t FDisableCount = 0;
     TDataSetState FDisableState = dsInactive;
@@ -1113,8 +1130,15 @@ public:
     TDataLink() = default;
 
     bool GetActive() const { return FActive; }
-    int32_t GetActiveRecord() const { return 0; }
-    int32_t GetBufferCount() const { return 1; }
+    // A buffered link (a grid, a lookup list) sees a window of BufferCount
+    // records around the current one; RecordCount is how many the window
+    // holds, and setting ActiveRecord makes the fields read the record at
+    // that position of it until it is set back (or the dataset changes).
+    int32_t GetActiveRecord() const { return FActiveRecord; }
+    void SetActiveRecord(int32_t Value);
+    int32_t GetBufferCount() const { return FBufferCount; }
+    void SetBufferCount(int32_t Value);
+    int32_t GetRecordCount() const { return static_cast<int32_t>(FWindow.size()); }
     TDataSet* GetDataSet() const { return FDataSource ? FDataSource->GetDataSet() : nullptr; }
     TDataSource* GetDataSource() const { return FDataSource; }
     // Raises "DataSource cannot be changed" while DataSourceFixed is set.
@@ -1155,8 +1179,16 @@ private:
     void UpdateState();
     void SetActive(bool Value);
     void SetEditing(bool Value);
+    // Moves the window so that it holds the current record.
+    void UpdateWindow();
 
     TDataSource* FDataSource = nullptr;
+    int32_t FBufferCount = 1;
+    // The window: the dataset's record indexes, and where the current
+    // record and the one being read are in it.
+    std::vector<int32_t> FWindow;
+    int32_t FCurrentSlot = 0;
+    int32_t FActiveRecord = 0;
     bool FActive = false;
     bool FEditing = false;
     bool FReadOnly = false;

@@ -255,6 +255,8 @@ void TDataSet::CheckInactive() const
 
 void TDataSet::DataEvent(TDataEvent Event, intptr_t Info)
 {
+    // Whatever changed, the records of a link's window are read afresh.
+    FReadIndex = -1;
     if (Event == deFieldChange) {
         const auto* field = reinterpret_cast<const TField*>(Info);
         if (field->GetFieldKind() == fkData || field->GetFieldKind() == fkInternalCalc)
@@ -439,6 +441,54 @@ void TDataSet::SetOnFilterRecord(const TFilterRecordEvent& Value)
     } else {
         FOnFilterRecord = Value;
     }
+}
+
+void TDataSet::MoveLinkWindow(int32_t& First, int32_t Size, std::vector<int32_t>& Window) const
+{
+    Window.clear();
+    if (!GetActive() || FCurrent < 0 || Size < 1) {
+        First = -1;
+        return;
+    }
+    const int32_t current = FCurrent;
+    // `steps` visible records before `from`, or as many as there are.
+    auto back = [this](int32_t from, int32_t steps) {
+        for (; steps > 0; --steps) {
+            const int32_t prior = NextVisible(from, -1, false);
+            if (prior < 0)
+                break;
+            from = prior;
+        }
+        return from;
+    };
+    const int32_t centred = back(current, (Size - 1) / 2);
+    int32_t first = First;
+    if (first < 0 || first >= InternalRecordCount() || !RecordAccepted(first, false)) {
+        first = centred;
+    } else if (current >= first) {
+        int32_t at = first, distance = 0;
+        while (at >= 0 && at < current && distance < 2 * Size) {
+            at = NextVisible(at, 1, false);
+            ++distance;
+        }
+        if (at != current || distance >= 2 * Size)
+            first = centred;
+        else if (distance >= Size)
+            first = back(current, Size - 1);
+    } else {
+        int32_t at = first, distance = 0;
+        while (at > current && distance < Size) {
+            at = NextVisible(at, -1, false);
+            ++distance;
+        }
+        first = at == current ? current : centred;
+    }
+    for (int32_t at = first; at >= 0 && static_cast<int32_t>(Window.size()) < Size; at = NextVisible(at, 1, false))
+        Window.push_back(at);
+    for (int32_t at = NextVisible(first, -1, false); at >= 0 && static_cast<int32_t>(Window.size()) < Size;
+         at = NextVisible(at, -1, false))
+        Window.insert(Window.begin(), at);
+    First = Window.front();
 }
 
 // ---- navigation
@@ -768,17 +818,25 @@ bool TDataSet::MatchesKey(const std::vector<TField*>& Fields, const std::vector<
     return true;
 }
 
+void TDataSet::GetFieldList(std::vector<TField*>& List, const String& FieldNames) const
+{
+    std::vector<TField*> fields;
+    for (const String& name : SplitFieldNames(FieldNames))
+        fields.push_back(FieldByName(name));
+    List = std::move(fields);
+}
+
 bool TDataSet::DoLocate(const String& KeyFields, const std::vector<Variant>& KeyValues,
-                        TLocateOptions Options)
+                        TLocateOptions Options, bool FromCurrent)
 {
     CheckBrowseMode();
     std::vector<TField*> fields;
-    for (const String& name : SplitFieldNames(KeyFields))
-        fields.push_back(FieldByName(name));
+    GetFieldList(fields, KeyFields);
     if (fields.size() != KeyValues.size())
         DatabaseErrorFmt(SFieldValueCount,
                          {static_cast<int32_t>(KeyValues.size()), static_cast<int32_t>(fields.size())}, this);
-    for (int32_t i = NextVisible(-1, 1, false); i >= 0; i = NextVisible(i, 1, false)) {
+    const int32_t start = FromCurrent && FCurrent >= 0 ? FCurrent : NextVisible(-1, 1, false);
+    for (int32_t i = start; i >= 0; i = NextVisible(i, 1, false)) {
         bool match;
         {
             TempRecordState temp(FState, FFilterRecord, &InternalRecord(i));
@@ -794,13 +852,18 @@ bool TDataSet::DoLocate(const String& KeyFields, const std::vector<Variant>& Key
 
 bool TDataSet::Locate(const String& KeyFields, const Variant& KeyValue, TLocateOptions Options)
 {
-    return DoLocate(KeyFields, std::vector<Variant>{KeyValue}, Options);
+    return DoLocate(KeyFields, std::vector<Variant>{KeyValue}, Options, false);
+}
+
+bool TDataSet::LocateFromCurrent(const String& KeyFields, const Variant& KeyValue, TLocateOptions Options)
+{
+    return DoLocate(KeyFields, std::vector<Variant>{KeyValue}, Options, true);
 }
 
 bool TDataSet::Locate(const String& KeyFields, std::initializer_list<Variant> KeyValues,
                       TLocateOptions Options)
 {
-    return DoLocate(KeyFields, std::vector<Variant>(KeyValues), Options);
+    return DoLocate(KeyFields, std::vector<Variant>(KeyValues), Options, false);
 }
 
 // ---- bookmarks

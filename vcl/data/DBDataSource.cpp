@@ -197,8 +197,48 @@ void TDataLink::UpdateRecord()
 void TDataLink::UpdateState()
 {
     const TDataSetState state = FDataSource ? FDataSource->GetState() : dsInactive;
+    UpdateWindow();
     SetActive(state != dsInactive);
     SetEditing(dsEditModes.Contains(state));
+}
+
+void TDataLink::SetBufferCount(int32_t Value)
+{
+    Value = std::max(Value, 1);
+    if (FBufferCount == Value)
+        return;
+    FBufferCount = Value;
+    FWindow.clear();
+    UpdateWindow();
+}
+
+void TDataLink::UpdateWindow()
+{
+    TDataSet* dataSet = GetDataSet();
+    if (!dataSet || FDataSource->GetState() == dsInactive || dataSet->FCurrent < 0) {
+        FWindow.clear();
+    } else if (FBufferCount == 1) {
+        FWindow.assign(1, dataSet->FCurrent);
+    } else {
+        int32_t first = FWindow.empty() ? -1 : FWindow.front();
+        dataSet->MoveLinkWindow(first, FBufferCount, FWindow);
+    }
+    const auto current = dataSet ? std::find(FWindow.begin(), FWindow.end(), dataSet->FCurrent) : FWindow.end();
+    FCurrentSlot = current == FWindow.end() ? 0 : static_cast<int32_t>(current - FWindow.begin());
+    FActiveRecord = FCurrentSlot;
+}
+
+void TDataLink::SetActiveRecord(int32_t Value)
+{
+    TDataSet* dataSet = GetDataSet();
+    if (!dataSet || FWindow.empty())
+        return;
+    FActiveRecord = std::clamp(Value, 0, GetRecordCount() - 1);
+    const int32_t index = FWindow[static_cast<size_t>(FActiveRecord)];
+    // A window left stale by changes made while controls were disabled
+    // reads nothing that is gone.
+    const bool other = FActiveRecord != FCurrentSlot && index < dataSet->InternalRecordCount();
+    dataSet->FReadIndex = other ? index : -1;
 }
 
 void TDataLink::SetActive(bool Value)
@@ -219,6 +259,8 @@ void TDataLink::SetEditing(bool Value)
 
 void TDataLink::DataEvent(TDataEvent Event, intptr_t Info)
 {
+    if (Event != deUpdateState)
+        UpdateWindow();
     if (Event == deUpdateState) {
         UpdateState();
         return;

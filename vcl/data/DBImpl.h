@@ -30,11 +30,13 @@ inline const TRecordData* TDataSet::ActiveRecord() const
     case dsEdit:
     case dsInsert:
     case dsSetKey:
-        return &FEditBuffer;
+        return FReadIndex >= 0 ? &InternalRecord(FReadIndex) : &FEditBuffer;
     case dsFilter:
         return FFilterRecord;
-    default:
-        return FCurrent >= 0 ? &InternalRecord(FCurrent) : nullptr;
+    default: {
+        const int32_t index = FReadIndex >= 0 ? FReadIndex : FCurrent;
+        return index >= 0 ? &InternalRecord(index) : nullptr;
+    }
     }
 }
 

@@ -21,13 +21,16 @@ TCustomMemDataSet::TCustomMemDataSet(TComponent* AOwner)
 
 int32_t TCustomMemDataSet::InternalPost(TRecordData& Buffer, int32_t Index, bool Inserting)
 {
-    int64_t id = Inserting ? FNextId : FRecords[static_cast<size_t>(Index)].Id;
-    WriteRecord(Inserting ? nullptr : &FRecords[static_cast<size_t>(Index)].Values, Buffer, id);
-    if (!Inserting) {
-        FRecords[static_cast<size_t>(Index)].Values = Buffer;
+    TStoredRecord* stored = Inserting ? nullptr : &FRecords[static_cast<size_t>(Index)];
+    int64_t id = stored ? stored->Id : FNextId;
+    TRowOrigin origin = stored ? stored->Origin : TRowOrigin{};
+    WriteRecord(stored ? &stored->Values : nullptr, Buffer, id, origin);
+    if (stored) {
+        stored->Values = Buffer;
+        stored->Origin = std::move(origin);
         return Index;
     }
-    FRecords.insert(FRecords.begin() + Index, TStoredRecord{id, Buffer});
+    FRecords.insert(FRecords.begin() + Index, TStoredRecord{id, Buffer, std::move(origin)});
     FNextId = std::max(FNextId, id + 1);
     return Index;
 }
@@ -35,7 +38,7 @@ int32_t TCustomMemDataSet::InternalPost(TRecordData& Buffer, int32_t Index, bool
 void TCustomMemDataSet::InternalDelete(int32_t Index)
 {
     const TStoredRecord& record = FRecords[static_cast<size_t>(Index)];
-    EraseRecord(record.Values, record.Id);
+    EraseRecord(record.Values, record.Id, record.Origin);
     FRecords.erase(FRecords.begin() + Index);
 }
 
@@ -47,7 +50,8 @@ int32_t TCustomMemDataSet::InternalIndexOfId(int64_t Id) const
     return -1;
 }
 
-void TCustomMemDataSet::WriteRecord(const TRecordData* /*Stored*/, TRecordData& Values, int64_t& /*Id*/)
+void TCustomMemDataSet::WriteRecord(const TRecordData* /*Stored*/, TRecordData& Values, int64_t& /*Id*/,
+                                    TRowOrigin& /*Origin*/)
 {
     TFieldDefs* defs = GetFieldDefs();
     FNextAutoInc.resize(static_cast<size_t>(defs->GetCount()), 0);
@@ -68,9 +72,9 @@ void TCustomMemDataSet::WriteRecord(const TRecordData* /*Stored*/, TRecordData& 
     }
 }
 
-void TCustomMemDataSet::AddStoredRecord(TRecordData Values, int64_t Id)
+void TCustomMemDataSet::AddStoredRecord(TRecordData Values, int64_t Id, TRowOrigin Origin)
 {
-    FRecords.push_back(TStoredRecord{Id, std::move(Values)});
+    FRecords.push_back(TStoredRecord{Id, std::move(Values), std::move(Origin)});
     FNextId = std::max(FNextId, Id + 1);
 }
 

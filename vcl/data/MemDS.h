@@ -10,6 +10,15 @@
 
 namespace vcl {
 
+// What a database dataset keeps of the row a stored record was read from:
+// where the row is (a physical address such as SQLite's rowid, where the
+// dataset finds rows that way), and per column a digest of the value exactly
+// as the database returned it, to tell whether someone changed the row since.
+struct TRowOrigin {
+    int64_t Locator = 0;
+    std::vector<uint64_t> Digests;
+};
+
 // Keeps the records in memory. Navigation moves an index only, so walking
 // the records reads them where they are stored. Descendants fill the store
 // when they open and can veto or complete each write (WriteRecord,
@@ -38,21 +47,24 @@ protected:
     int32_t InternalIndexOfId(int64_t Id) const override;
 
     // Called before a record is stored: Stored is the record as it is now
-    // (nullptr for a new one). A descendant may complete Values and choose
-    // the new record's Id; throwing leaves the store unchanged. The default
-    // numbers null auto-increment fields.
-    virtual void WriteRecord(const TRecordData* Stored, TRecordData& Values, int64_t& Id);
+    // (nullptr for a new one), Origin its row's origin (empty for a new one).
+    // A descendant may complete Values, choose the new record's Id and
+    // replace Origin with what the written row reads as; throwing leaves the
+    // store unchanged. The default numbers null auto-increment fields.
+    virtual void WriteRecord(const TRecordData* Stored, TRecordData& Values, int64_t& Id, TRowOrigin& Origin);
     // Called before a record is removed; throwing keeps it.
-    virtual void EraseRecord(const TRecordData& /*Stored*/, int64_t /*Id*/) {}
+    virtual void EraseRecord(const TRecordData& /*Stored*/, int64_t /*Id*/, const TRowOrigin& /*Origin*/) {}
 
     // Adds a record to the store while opening (no events, no checks).
-    void AddStoredRecord(TRecordData Values, int64_t Id);
+    void AddStoredRecord(TRecordData Values, int64_t Id, TRowOrigin Origin = {});
+    const TRowOrigin& StoredOrigin(int32_t Index) const { return FRecords[static_cast<size_t>(Index)].Origin; }
     void ClearStore();
 
 private:
     struct TStoredRecord {
         int64_t Id;
         TRecordData Values;
+        TRowOrigin Origin;
     };
     std::vector<TStoredRecord> FRecords;
     // Per column: the next auto-increment value, 0 while not yet known.

@@ -1,88 +1,76 @@
 // A dataset over a table or a query of an SQLite database.
 #pragma once
 
-#include "vcl/data/MemDS.h"
+#include "vcl/data/SQLDS.h"
 
-#include <vector>
-
-struct sqlite3;
-struct sqlite3_stmt;
+#include <memory>
 
 namespace vcl {
 
-// Opens a table (TableName) or a query (SQL) of the database file
-// DatabaseName (or ":memory:") and keeps its rows in memory. Each post or
-// delete is written back at once, by rowid or primary key, with bound
-// parameters, inside its own transaction: a failing write rolls back,
-// raises EDatabaseError with SQLite's message, and leaves the stored record
-// unchanged. A query can be modified only when all its columns come from
-// one table and include that table's primary key.
+namespace sqlite {
+class Connection;
+class Statement;
+struct RawValue;
+}  // namespace sqlite
+
+// A table or a query of the database file DatabaseName (or ":memory:"),
+// written back as TCustomSQLDataSet describes. Rows are found by rowid, or
+// by primary key for tables WITHOUT ROWID and for queries; a query can be
+// modified only when all its columns come from one table and include that
+// table's primary key.
+//
+// A write of its own is a BEGIN IMMEDIATE transaction, so it holds the
+// write lock from its first read of the row to its commit; a commit that
+// fails (another connection still reads) is rolled back, and the connection
+// is left outside any transaction. A statement that meets another
+// connection's lock retries for BusyTimeout milliseconds before it raises
+// "database is locked".
 //
 // Field types follow the declared column types; text is UTF-8 in the
-// database and Windows-1252 in the fields, and only the fields a user
-// changed are written back.
-class TSQLiteDataSet : public TCustomMemDataSet {
+// database and Windows-1252 in the fields.
+class TSQLiteDataSet : public TCustomSQLDataSet {
 public:
-    using inherited = TCustomMemDataSet;
+    using inherited = TCustomSQLDataSet;
     static void RegisterProperties(TypInfo::ClassBuilder<TSQLiteDataSet>& c);
     explicit TSQLiteDataSet(TComponent* AOwner);
 
-    // Published. Changing the database closes its connection (the dataset
-    // must be closed).
-    const String& GetDatabaseName() const { return FDatabaseName; }
-    void SetDatabaseName(const String& Value);
-    const String& GetTableName() const { return FTableName; }
-    void SetTableName(const String& Value);
-    // A query's text; when not empty it is used instead of TableName.
-    TStrings* GetSQL() const { return FSQL; }
-    void SetSQL(TStrings* Value);
+    static constexpr int32_t DefaultBusyTimeout = 1000;
 
-    bool GetCanModify() const override;
-    // Runs statements on the dataset's connection (opened on demand) and
-    // returns the number of rows the last one changed. Parameters ('?') are
-    // bound to a single statement; they are never spliced into the text.
-    int32_t ExecSQL(const String& SQL, const std::vector<Variant>& Params = {});
+    // Published. Milliseconds; 0 (and anything below) does not wait.
+    int32_t GetBusyTimeout() const { return FBusyTimeout; }
+    void SetBusyTimeout(int32_t Value);
+
+    // Placeholders are '?' (or '?NNN').
+    int32_t ExecSQL(const String& SQL, const std::vector<Variant>& Params = {}) override;
 
 protected:
     ~TSQLiteDataSet() override;
 
-    void InternalOpen() override;
-    void InternalClose() override;
-    // Runs the query again; the fields stay as they are.
-    void InternalRefresh() override;
-    void WriteRecord(const TRecordData* Stored, TRecordData& Values, int64_t& Id) override;
-    void EraseRecord(const TRecordData& Stored, int64_t Id) override;
+    void LoadRows(bool Define) override;
+    void CloseConnection() noexcept override;
+    std::string Placeholder(int32_t Index) const override;
+    void BeginWrite() override;
+    void CommitWrite() override;
+    void RollbackWrite() noexcept override;
+    std::optional<TRowImage> RunCommand(const TCommand& Command) override;
 
 private:
-    // Where a field's values live in the database, for writing back.
-    struct TColumn {
-        std::string Name;  // UTF-8 column name in the written table
-        bool Key = false;  // part of the primary key used to find the row
+    // What opening selects: the query, or the table with its rowid first.
+    struct TSource {
+        std::string Sql;
+        bool IsTable = false;  // TableName names a table (not a view)
+        bool HasRowId = false;
     };
+    struct TRawRows;
 
-    // Reads the rows into the store; Define also builds the field
-    // definitions and finds where rows are written back.
-    void LoadRows(bool Define);
-    sqlite3* Connection();
-    void CloseConnection();
-    [[noreturn]] void RaiseSQLite() const;
-    std::string SelectText() const;
-    // The WHERE clause that finds a stored row, and its values.
-    std::string KeyCondition() const;
-    void BindKey(sqlite3_stmt* Statement, int32_t FirstIndex, const TRecordData& Stored, int64_t Id) const;
-    // Reads the row the key finds back into Values, so that defaults and
-    // triggers of the database show.
-    void ReloadRow(TRecordData& Values, int64_t Id) const;
+    sqlite::Connection& Connection();
+    TSource SourceToSelect();
+    void DefineFields(const sqlite::Statement& Result, const TRawRows& Rows, const TSource& Source);
+    TRowImage ImageOf(const std::vector<sqlite::RawValue>& Row, int64_t Locator) const;
 
-    String FDatabaseName;
-    String FTableName;
-    TStrings* FSQL;
-    sqlite3* FConnection = nullptr;
-
-    // Set while open.
-    std::string FWriteTable;  // UTF-8; empty when the rows cannot be written
-    std::vector<TColumn> FColumns;
-    bool FUseRowId = false;
+    std::unique_ptr<sqlite::Connection> FConnection;
+    int32_t FBusyTimeout = DefaultBusyTimeout;
+    bool FOwnTransaction = false;  // the running write began the transaction
 };
 
 }  // namespace vcl

@@ -130,9 +130,21 @@ void Click(TControl& Control, TPoint ClientPoint)
     Button(false);
 }
 
-void DblClick(TControl& Control)
+void MouseDown(TControl& Control) { MouseDown(Control, Centre(Control)); }
+
+void MouseDown(TControl& Control, TPoint ClientPoint)
 {
-    MoveCursorTo(Control, Centre(Control));
+    MoveCursorTo(Control, ClientPoint);
+    Button(true);
+}
+
+void MouseUp() { Button(false); }
+
+void DblClick(TControl& Control) { DblClick(Control, Centre(Control)); }
+
+void DblClick(TControl& Control, TPoint ClientPoint)
+{
+    MoveCursorTo(Control, ClientPoint);
     Button(true);
     Button(false);
     // The second press is a WM_LBUTTONDBLCLK only for classes that ask for it.

@@ -33,6 +33,13 @@ void Tab(bool Backward = false);
 void Click(TControl& Control);
 void Click(TControl& Control, TPoint ClientPoint);
 void DblClick(TControl& Control);
+void DblClick(TControl& Control, TPoint ClientPoint);
+// The two halves of a click, for holding the button: MouseDown moves to the
+// centre of the control (or a point of its client area) and presses the
+// left button; MouseUp releases it where the cursor is.
+void MouseDown(TControl& Control);
+void MouseDown(TControl& Control, TPoint ClientPoint);
+void MouseUp();
 // Presses and releases the right button (which asks for a context menu).
 void RightClick(TControl& Control);
 // Chooses the visible item of the showing popup menu (submenus included)

@@ -24,6 +24,47 @@ struct FileCloser {
     throw EFCreateError("Cannot create file " + fileName);
 }
 
+// Whether a top-level window hangs off root: root owns it, directly or
+// through other owned windows.
+bool OwnedBy(HWND window, HWND root)
+{
+    for (HWND owner = GetWindow(window, GW_OWNER); owner; owner = GetWindow(owner, GW_OWNER))
+        if (owner == root)
+            return true;
+    return false;
+}
+
+// The root's picture with the visible windows it owns (drop-down lists,
+// pop-ups) painted over it where they lie, the lowest first, as the screen
+// shows them.
+std::vector<uint32_t> ComposeOwnedPopups(HWND root, const TSurfaceView& base)
+{
+    std::vector<uint32_t> pixels(base.Pixels, base.Pixels + size_t(base.Width) * size_t(base.Height));
+    std::vector<HWND> popups;
+    for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT))
+        if (w != root && IsWindowVisible(w) && OwnedBy(w, root))
+            popups.push_back(w);
+    TRect rootRect;
+    GetWindowRect(root, &rootRect);
+    for (auto it = popups.rbegin(); it != popups.rend(); ++it) {
+        PaintWindowTree(*it);
+        const TSurfaceView popup = GdiWindowSurface(*it);
+        TRect r;
+        GetWindowRect(*it, &r);
+        for (int32_t y = 0; y < popup.Height; ++y) {
+            const int32_t ty = r.Top - rootRect.Top + y;
+            if (ty < 0 || ty >= base.Height)
+                continue;
+            for (int32_t x = 0; x < popup.Width; ++x) {
+                const int32_t tx = r.Left - rootRect.Left + x;
+                if (tx >= 0 && tx < base.Width)
+                    pixels[size_t(ty) * size_t(base.Width) + size_t(tx)] = popup.Pixels[size_t(y) * size_t(popup.Width) + size_t(x)];
+            }
+        }
+    }
+    return pixels;
+}
+
 // Every picture names its writer in a tEXt chunk before the image data, so
 // that a program can tell its own pictures from other files.
 char kSoftwareKey[] = "Software";
@@ -120,7 +161,10 @@ void Snapshot(HWND window, const String& fileName)
     TRect w, r;
     GetWindowRect(window, &w);
     GetWindowRect(root, &r);
-    WritePng(GdiWindowSurface(root), {w.Left - r.Left, w.Top - r.Top, w.Right - r.Left, w.Bottom - r.Top}, fileName);
+    const TSurfaceView surface = GdiWindowSurface(root);
+    const std::vector<uint32_t> composed = ComposeOwnedPopups(root, surface);
+    WritePng(TSurfaceView{surface.Width, surface.Height, composed.data()},
+             {w.Left - r.Left, w.Top - r.Top, w.Right - r.Left, w.Bottom - r.Top}, fileName);
 }
 
 void Snapshot(TWinControl* control, const String& fileName)

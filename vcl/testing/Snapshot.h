@@ -8,8 +8,9 @@
 namespace vcl::testing {
 
 // Paints the whole tree of the window's top-level window (WM_NCPAINT,
-// WM_ERASEBKGND, WM_PAINT, parents before children) and writes the window's
-// own rectangle of the surface to fileName as 8-bit RGB PNG. Raises
+// WM_ERASEBKGND, WM_PAINT, parents before children), with the visible
+// windows it owns (an open drop-down list) over it, and writes the window's
+// own rectangle of that picture to fileName as 8-bit RGB PNG. Raises
 // EFCreateError "Cannot create file %s" when the file cannot be written and
 // EInvalidOperation for a window that is not visible.
 void Snapshot(HWND window, const String& fileName);

@@ -35,11 +35,18 @@ public:
     }
     LRESULT Handle(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
-    // The edit part's notifications become the combo's.
+    // The edit part's notifications become the combo's. Typing into a closed
+    // list drops the selection, even when the text is an item's; with the
+    // list open it highlights the first item the text begins, leaving the
+    // text as typed.
     void TextChanged() override
     {
         if (FSilent)
             return;
+        if (FDropped)
+            HighlightPrefixOf(FEdit.GetText());
+        else
+            FList.SetCurSel(-1);
         const HWND hwnd = FHwnd;
         const LifetimeWatch alive(FLifetime);
         NotifyParent(hwnd, CBN_EDITUPDATE);
@@ -67,6 +74,8 @@ private:
         }
         Repaint(FHwnd);
     }
+    // A selection by key: with the list closed it is also the end of a
+    // selection (CBN_SELENDOK first), with it open only a change.
     void UserSelect(int32_t index)
     {
         if (index < 0 || index == FList.GetCurSel())
@@ -75,9 +84,42 @@ private:
         FHot = index;
         if (FDropList)
             Repaint(FDropList);
-        NotifyParent(FHwnd, CBN_SELCHANGE);
+        const HWND hwnd = FHwnd;
+        const LifetimeWatch alive(FLifetime);
+        if (!FDropped)
+            NotifyParent(hwnd, CBN_SELENDOK);
+        if (alive)
+            NotifyParent(hwnd, CBN_SELCHANGE);
     }
-    void SetDropped(bool show, WORD endCode = CBN_SELENDOK);
+    // A pick from the dropped list closes it first; the selection change is
+    // reported after CBN_CLOSEUP (Wine's order, which its tests pin down).
+    void PickFromList(int32_t index);
+    // The list selection becomes the first item the text begins (none for
+    // an empty text), without notification.
+    int32_t HighlightPrefixOf(const String& text)
+    {
+        const int32_t found = text.empty() ? -1 : FList.FindString(-1, text);
+        FList.SetCurSel(found);
+        FHot = found;
+        if (FDropList)
+            Repaint(FDropList);
+        return found;
+    }
+    // What opening a CBS_DROPDOWN list does to its edit part: the list
+    // selects the first item the text begins, and that item's whole text
+    // replaces the edit text silently (at once from the keyboard, at the
+    // button's release from the mouse).
+    void CompleteEditText()
+    {
+        FCompleteOnRelease = false;
+        const int32_t found = FList.GetCurSel();
+        if (found >= 0 && FEdit.GetText() != FList.GetString(found))
+            Select(found);
+    }
+    enum class TOpenedBy { Keyboard, Mouse };
+    // F4 and Alt+Up/Down: closing this way cancels.
+    void ToggleDropped() { SetDropped(!FDropped, CBN_SELENDCANCEL); }
+    void SetDropped(bool show, WORD endCode = CBN_SELENDOK, TOpenedBy by = TOpenedBy::Keyboard);
     // The dropped list is a top-level popup below the box, painted from
     // this combo's list; the combo holds the mouse capture while it is open
     // and hit-tests the popup itself, as Win32's combo does.
@@ -136,6 +178,7 @@ private:
     bool FFocused = false;
     bool FDropped = false;
     bool FExtendedUI = false;
+    bool FCompleteOnRelease = false;
     int32_t FItemHeight = TListModel::DefaultItemHeight;
     int32_t FFieldHeight = TListModel::DefaultItemHeight + 2;
     int32_t FDroppedWidth = 0;
@@ -145,10 +188,15 @@ private:
 };
 
 constexpr const char* DropListClass = "ComboLBox";
+// The combo a dropped list belongs to. The list's owner cannot tell: Win32
+// makes the top-level ancestor of the given parent (the form) the owner of a
+// popup.
+constexpr const char* DropListComboProperty = "vcl.DropListCombo";
 
 LRESULT DropListProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    auto* combo = dynamic_cast<ComboWindow*>(StateOf(GetWindow(hwnd, GW_OWNER)));
+    auto* comboWindow = static_cast<HWND>(GetProp(hwnd, DropListComboProperty));
+    auto* combo = comboWindow ? dynamic_cast<ComboWindow*>(StateOf(comboWindow)) : nullptr;
     switch (msg) {
     case WM_PAINT: {
         PaintDC paint(hwnd, wParam);
@@ -174,8 +222,10 @@ void ComboWindow::ShowDropList()
     const int32_t width = std::max(FDroppedWidth, box.Width());
     FDropList = CreateWindowEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, DropListClass, "", WS_POPUP | WS_BORDER, box.Left,
                                box.Bottom, width, height, FHwnd, 0);
-    if (FDropList)
+    if (FDropList) {
+        SetProp(FDropList, DropListComboProperty, FHwnd);
         ShowWindow(FDropList, SW_SHOWNA);
+    }
     FHot = FList.GetCurSel();
     SetCapture(FHwnd);
 }
@@ -203,8 +253,9 @@ void ComboWindow::PaintDropList(HDC dc)
     int y = 0;
     for (int32_t i = FList.GetTopIndex(); i < FList.Count() && y < client.Bottom; ++i) {
         const RECT item{client.Left, y, client.Right, y + FList.GetItemHeight(i)};
-        // The hot item of the open list is drawn selected and focused.
-        const UINT state = i == FHot ? ODS_SELECTED | ODS_FOCUS : 0;
+        // The hot item of the open list is drawn selected, without the focus
+        // rectangle: the combo, not its list, has the focus (as in Wine).
+        const UINT state = i == FHot ? ODS_SELECTED : 0;
         PaintListItem(FHwnd, dc, ODT_COMBOBOX, FOwnerDraw, FList, i, item, state, brush);
         y = item.Bottom;
     }
@@ -252,12 +303,11 @@ LRESULT ComboWindow::DroppedMouse(UINT msg, LPARAM lParam)
         // A press on an item, or a release on one after dragging down from
         // the box, picks it.
         if (item >= 0) {
-            const LifetimeWatch alive(FLifetime);
-            UserSelect(item);
-            if (alive)
-                SetDropped(false);
+            PickFromList(item);
         } else if (msg == WM_LBUTTONDOWN) {
             SetDropped(false, InsideField(lParam) ? CBN_SELENDOK : CBN_SELENDCANCEL);
+        } else if (FCompleteOnRelease) {
+            CompleteEditText();
         }
         return 0;
     default:
@@ -265,7 +315,19 @@ LRESULT ComboWindow::DroppedMouse(UINT msg, LPARAM lParam)
     }
 }
 
-void ComboWindow::SetDropped(bool show, WORD endCode)
+void ComboWindow::PickFromList(int32_t index)
+{
+    const HWND hwnd = FHwnd;
+    const LifetimeWatch alive(FLifetime);
+    const bool changed = index != FList.GetCurSel();
+    if (changed)
+        Select(index);
+    SetDropped(false);
+    if (changed && alive)
+        NotifyParent(hwnd, CBN_SELCHANGE);
+}
+
+void ComboWindow::SetDropped(bool show, WORD endCode, TOpenedBy by)
 {
     if (!FDropDown || show == FDropped)
         return;
@@ -277,9 +339,17 @@ void ComboWindow::SetDropped(bool show, WORD endCode)
         if (!alive || FDropped)
             return;  // destroyed, or opened from inside the handler
         FDropped = true;
+        if (FHasEdit) {
+            HighlightPrefixOf(FEdit.GetText());
+            if (by == TOpenedBy::Keyboard)
+                CompleteEditText();
+            else
+                FCompleteOnRelease = true;
+        }
         ShowDropList();
     } else {
         FDropped = false;
+        FCompleteOnRelease = false;
         HideDropList();
         NotifyParent(hwnd, endCode);
         if (!alive)
@@ -338,7 +408,7 @@ LRESULT ComboWindow::KeyDown(WPARAM vk)
 {
     FList.ResetTypeAhead();
     if (vk == VK_F4) {
-        SetDropped(!FDropped);
+        ToggleDropped();
         return 0;
     }
     if (FDropped && (vk == VK_RETURN || vk == VK_ESCAPE)) {
@@ -353,9 +423,11 @@ LRESULT ComboWindow::KeyDown(WPARAM vk)
             FEdit.KeyDown(key, KeyIsDown(VK_SHIFT), KeyIsDown(VK_CONTROL));
         return 0;
     }
-    int32_t target = NavigateList(vk, FList.GetCurSel(), FList.Count(), 8);
+    // A page is what the dropped list shows.
+    const int32_t page = std::min(FVisibleItems, FList.Count());
+    int32_t target = NavigateList(vk, FList.GetCurSel(), FList.Count(), page);
     if (target < 0 && !FHasEdit && (vk == VK_LEFT || vk == VK_RIGHT))
-        target = NavigateList(vk == VK_LEFT ? VK_UP : VK_DOWN, FList.GetCurSel(), FList.Count(), 8);
+        target = NavigateList(vk == VK_LEFT ? VK_UP : VK_DOWN, FList.GetCurSel(), FList.Count(), page);
     UserSelect(target);
     return 0;
 }
@@ -418,7 +490,7 @@ LRESULT ComboWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
         FList.SetData(index, lParam);
         return 0;
     }
-    case CB_SHOWDROPDOWN: SetDropped(wParam != 0); return true;
+    case CB_SHOWDROPDOWN: SetDropped(wParam != 0, CBN_SELENDCANCEL); return true;
     case CB_GETDROPPEDSTATE: return FDropped;
     case CB_SETITEMHEIGHT: {
         const auto index = static_cast<int32_t>(wParam);
@@ -517,7 +589,7 @@ LRESULT ComboWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_SYSKEYDOWN:
         // Alt+Down and Alt+Up open and close the list.
         if (wParam == VK_DOWN || wParam == VK_UP) {
-            SetDropped(!FDropped);
+            ToggleDropped();
             return 0;
         }
         return DefWindowProc(FHwnd, msg, wParam, lParam);
@@ -542,9 +614,13 @@ LRESULT ComboWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
             SetWindowPos(FHwnd, nullptr, 0, 0, 0, 0,
                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
         }
-        // An owner-drawn selection field is measured like an item (-1).
+        // An owner-drawn selection field is measured like an item (-1); a
+        // fixed owner-draw list then asks once for item 0, whose answer is
+        // every item's height.
         if (FOwnerDraw)
             FFieldHeight = MeasureItem(FHwnd, ODT_COMBOBOX, FList, -1, FFieldHeight);
+        if (FOwnerDraw && !FVariable)
+            FItemHeight = std::max(1, MeasureItem(FHwnd, ODT_COMBOBOX, FList, 0, FItemHeight));
         FitHeight();
         return DefWindowProc(FHwnd, msg, wParam, lParam);
     }
@@ -571,7 +647,7 @@ LRESULT ComboWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
         const int x = int16_t(LOWORD(uintptr_t(lParam)));
         // A list style opens anywhere; an edit style only on its button.
         if (FDropDown && (!FHasEdit || x >= client.Right - GetSystemMetrics(SM_CXVSCROLL)))
-            SetDropped(!FDropped);
+            SetDropped(true, CBN_SELENDOK, TOpenedBy::Mouse);
         return 0;
     }
     case WM_LBUTTONDBLCLK:

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace vcl;
 using namespace vcl::testing;
 
@@ -273,5 +275,37 @@ TEST_F(ButtonsTest, FreshButtonsHoldEveryPublishedDefault)
             EXPECT_TRUE(TypInfo::IsDefaultPropValue(obj, p)) << p->GetName();
         }
         obj->Free();
+    }
+}
+
+TEST_F(ButtonsTest, LosingTheMouseModeMidPressEndsItWithoutAClick)
+{
+    struct Case {
+        const char* Name;
+        std::function<void()> Interrupt;
+    };
+    const HWND form = GetForm().GetHandle();
+    const Case cases[] = {
+        {"CancelMode", [form] { SendMessage(form, WM_CANCELMODE, 0, 0); }},
+        {"ModalFormOpens",
+         [] {
+             Owned<TForm> dialog(new TForm(nullptr));
+             OnNextModal([](TCustomForm& f) { f.SetModalResult(mrOk); });
+             dialog->ShowModal();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TSpeedButton* b = MakeSpeed(10);
+        EventLog log;
+        b->SetOnClick(log.Notify("OnClick"));
+        MouseDown(*b);
+        c.Interrupt();
+        EXPECT_EQ(GetCapture(), nullptr);
+        MouseUp();
+        EXPECT_TRUE(log.Empty());
+        PaintForm();
+        EXPECT_EQ(FormPixel(10, 10), ColorToRGB(clBtnHighlight));  // drawn up again
+        b->Free();
     }
 }

@@ -228,6 +228,7 @@ TEST_F(ExtCtrlsTest, FreshComponentsHoldEveryPublishedDefault)
     const Case cases[] = {
         {"TPanel", [](TComponent* o) -> TComponent* { return new TPanel(o); }},
         {"TTimer", [](TComponent* o) -> TComponent* { return new TTimer(o); }},
+        {"TRadioGroup", [](TComponent* o) -> TComponent* { return new TRadioGroup(o); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -266,4 +267,128 @@ TEST_F(ExtCtrlsTest, PanelRoundTripsThroughAFormFile)
     EXPECT_EQ(back->GetColor(), clInfoBk);
     EXPECT_EQ(back->GetBevelInner(), bvLowered);
     EXPECT_EQ(back->GetFont()->GetStyle(), TFontStyles{fsBold});
+}
+
+// ---------------------------------------------------------------- radio group
+
+namespace {
+
+class RadioGroupTest : public ExtCtrlsTest {
+protected:
+    // A group that refuses changes while Locked, as a read-only or
+    // data-bound group does.
+    class TLockableGroup : public TRadioGroup {
+    public:
+        using TRadioGroup::TRadioGroup;
+        bool Locked = false;
+
+    protected:
+        ~TLockableGroup() override = default;
+        bool CanModify() override { return !Locked; }
+    };
+
+    TLockableGroup* MakeGroup(std::initializer_list<const char*> Items, int Width = 150, int Height = 90)
+    {
+        auto* g = new TLockableGroup(&GetForm());
+        g->SetParent(&GetForm());
+        g->SetBounds(10, 10, Width, Height);
+        g->SetCaption("Payment");
+        for (const char* item : Items)
+            g->GetItems()->Add(item);
+        g->SetOnClick(FLog.Notify("OnClick"));
+        return g;
+    }
+
+    EventLog FLog;
+};
+
+}  // namespace
+
+TEST_F(RadioGroupTest, ItemsMakeOneButtonEachAndItemIndexChecksOne)
+{
+    TLockableGroup* g = MakeGroup({"Cash", "Card", "Cheque"});
+    ASSERT_EQ(g->GetButtonCount(), 3);
+    EXPECT_EQ(g->GetButtons(1)->GetCaption(), "Card");
+    EXPECT_EQ(g->GetItemIndex(), -1);
+    g->SetItemIndex(2);  // a program's choice clicks, as in the VCL
+    EXPECT_TRUE(g->GetButtons(2)->GetChecked());
+    EXPECT_EQ(FLog, (std::vector<String>{"OnClick"}));
+    g->SetItemIndex(7);  // clamped
+    EXPECT_EQ(g->GetItemIndex(), 2);
+    g->SetItemIndex(-1);  // no button becomes checked: no click
+    EXPECT_FALSE(g->GetButtons(2)->GetChecked());
+    EXPECT_EQ(FLog.GetEntries().size(), 1u);
+    g->SetItemIndex(2);
+    g->GetItems()->Delete(2);  // the index follows the shorter list, silently
+    EXPECT_EQ(g->GetItemIndex(), 1);
+    EXPECT_TRUE(g->GetButtons(1)->GetChecked());
+    EXPECT_EQ(FLog.GetEntries().size(), 2u);
+}
+
+TEST_F(RadioGroupTest, MouseAndArrowsChooseAndOnlyTheCheckedButtonIsATabStop)
+{
+    TLockableGroup* g = MakeGroup({"Cash", "Card", "Cheque"});
+    Click(*g->GetButtons(0));
+    EXPECT_EQ(g->GetItemIndex(), 0);
+    Press(VK_DOWN);
+    EXPECT_EQ(g->GetItemIndex(), 1);
+    EXPECT_TRUE(g->GetButtons(1)->Focused());
+    Press(VK_UP);
+    Press(VK_UP);  // round to the last one
+    EXPECT_EQ(g->GetItemIndex(), 2);
+    EXPECT_EQ(FLog.GetEntries().size(), 4u);
+    EXPECT_TRUE(g->GetButtons(2)->GetTabStop());
+    EXPECT_FALSE(g->GetButtons(0)->GetTabStop());
+}
+
+TEST_F(RadioGroupTest, RefusedChangeSwallowsClicksAndKeys)
+{
+    TLockableGroup* g = MakeGroup({"Cash", "Card"});
+    g->SetItemIndex(0);
+    FLog.Clear();
+    g->Locked = true;
+    Click(*g->GetButtons(1));
+    EXPECT_EQ(g->GetItemIndex(), 0);
+    EXPECT_FALSE(g->GetButtons(1)->GetChecked());
+    Focus(*g->GetButtons(0));
+    Press(VK_DOWN);
+    EXPECT_EQ(g->GetItemIndex(), 0);
+    EXPECT_TRUE(FLog.Empty());
+    g->SetItemIndex(1);  // a program may still choose
+    EXPECT_EQ(g->GetItemIndex(), 1);
+}
+
+TEST_F(RadioGroupTest, ButtonsFillColumnsBelowTheCaption)
+{
+    TLockableGroup* g = MakeGroup({"a", "b", "c", "d", "e"}, 210, 100);
+    g->SetColumns(2);
+    const TRect first = g->GetButtons(0)->GetBoundsRect();
+    EXPECT_EQ(first.Left, 8);
+    EXPECT_EQ(first.Width(), (210 - 10) / 2);
+    EXPECT_EQ(g->GetButtons(3)->GetLeft(), 8 + (210 - 10) / 2);  // three rows, then the next column
+    EXPECT_EQ(g->GetButtons(3)->GetTop(), first.Top);
+    EXPECT_GT(first.Top, 10);
+    EXPECT_LE(g->GetButtons(2)->GetBoundsRect().Bottom, 100);
+    g->SetColumns(40);
+    EXPECT_EQ(g->GetColumns(), 16);
+}
+
+TEST_F(RadioGroupTest, FormFileRestoresItemsAndTheChoice)
+{
+    auto* group = new TRadioGroup(&GetForm());
+    group->SetName("Payment1");
+    group->GetItems()->Add("Cash");
+    group->GetItems()->Add("Card");
+    group->SetItemIndex(1);
+    group->SetColumns(2);
+    // The buttons are not written: they come back from Items.
+    const String text = WriteComponentText(group);
+    EXPECT_EQ(text.find("TGroupButton"), String::npos) << text;
+    Owned<TComponent> owner(new TComponent(nullptr));
+    auto* back = dynamic_cast<TRadioGroup*>(ReadComponentText(text, owner.get()));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetItemIndex(), 1);
+    EXPECT_EQ(back->GetColumns(), 2);
+    ASSERT_EQ(back->GetButtonCount(), 2);
+    EXPECT_TRUE(back->GetButtons(1)->GetChecked());
 }

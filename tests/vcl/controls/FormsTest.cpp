@@ -532,3 +532,103 @@ TEST_F(FocusTest, MessageDialogsAreRecordedAndAnswered)
     EXPECT_EQ(ShownDialogs()[2].Result, mrCancel);
     EXPECT_EQ(MessageDlg("x", mtInformation, {}, 0), mrOk);
 }
+
+// ---------------------------------------------------------------- pop-up forms
+
+namespace {
+
+class PopupTest : public FocusTest {
+protected:
+    // A 100 x 80 pop-up with a probe inside.
+    TPopupForm* MakePopup()
+    {
+        FPopup = new TPopupForm(nullptr);
+        FPopup->SetName("Popup");
+        FPopup->SetBorderStyle(bsNone);
+        FPopup->SetBounds(0, 0, 100, 80);
+        FInside = new TProbe(FPopup);
+        FInside->SetParent(FPopup);
+        FInside->SetOnClick(Log.Notify("Inside.Click"));
+        return FPopup;
+    }
+    void TearDown() override
+    {
+        if (FPopup)
+            FPopup->Free();
+        FocusTest::TearDown();
+    }
+
+    TPopupForm* FPopup = nullptr;
+    TProbe* FInside = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PopupTest, PlacedAtThePointAndKeptOnTheWorkArea)
+{
+    struct Case {
+        const char* Name;
+        TPoint At, TopLeft;
+    };
+    const Case cases[] = {
+        {"Inside", {200, 300}, {200, 300}},
+        {"PastTheRightAndBottom", {1000, 700}, {1024 - 100, 768 - 80}},
+        {"BeforeTheLeftAndTop", {-30, -5}, {0, 0}},
+    };
+    TPopupForm* popup = MakePopup();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        popup->PlaceAt(c.At.X, c.At.Y);
+        EXPECT_EQ((TPoint{popup->GetLeft(), popup->GetTop()}), c.TopLeft);
+    }
+    Screen->SetHeight(600);
+    popup->PlaceAt(10, 590);
+    EXPECT_EQ(popup->GetTop(), 600 - 80);
+}
+
+TEST_F(PopupTest, PressOutsideCancelsAndReachesNothing)
+{
+    BuildNested();
+    TPopupForm* popup = MakePopup();
+    popup->PlaceAt(500, 400);
+    Edit2->SetOnClick(Log.Notify("Edit2.Click"));
+    OnNextModal([&](TCustomForm&) {
+        Click(*FInside);  // inside: an ordinary click
+        Click(*Edit2);
+    });
+    EXPECT_EQ(popup->ShowModal(), mrCancel);
+    EXPECT_EQ(Log, (Names{"Inside.Click"}));
+    EXPECT_TRUE(Edit1->Focused());
+}
+
+TEST_F(PopupTest, LosingTheActivationCancels)
+{
+    TPopupForm* popup = MakePopup();
+    OnNextModal([&](TCustomForm&) { SetActiveWindow(GetForm().GetHandle()); });
+    EXPECT_EQ(popup->ShowModal(), mrCancel);
+}
+
+TEST_F(PopupTest, InputAfterTheResultIsGivenIsDropped)
+{
+    TPopupForm* popup = MakePopup();
+    FInside->SetOnKeyDown(TKeyEvent([&](TObject*, Word&, TShiftState) { Log.Add("Inside.Key"); }));
+    OnNextModal([&](TCustomForm& f) {
+        Focus(*FInside);
+        f.SetModalResult(mrOk);
+        Press('A');  // a real modal loop would have closed the form already
+        Click(GetForm());
+    });
+    EXPECT_EQ(popup->ShowModal(), mrOk);
+    EXPECT_TRUE(Log.Empty());
+}
+
+TEST_F(PopupTest, ShownWithoutAModalLoopItHidesOnAnOutsidePress)
+{
+    TPopupForm* popup = MakePopup();
+    popup->PlaceAt(500, 400);
+    popup->Show();
+    EXPECT_EQ(TPopupForm::TopPopup(), popup);
+    Click(GetForm());
+    EXPECT_FALSE(popup->GetVisible());
+    EXPECT_EQ(TPopupForm::TopPopup(), nullptr);
+}

@@ -1,3 +1,4 @@
+#include "vcl/controls/ExtCtrls.h"
 #include "vcl/controls/StdCtrls.h"
 #include "vcl/controls/PublishedSets.h"
 
@@ -562,7 +563,8 @@ TEST_F(StdCtrlsTest, ClickingAnItemOfTheOpenListSelectsIt)
     Click(combo, TPoint{5, combo.GetHeight() + 2 * itemHeight + itemHeight / 2});
     EXPECT_FALSE(combo.GetDroppedDown());
     EXPECT_EQ(combo.GetText(), "three");
-    EXPECT_EQ(Log, (Names{"OnChange", "OnCloseUp"}));
+    // The list closes before the pick is reported.
+    EXPECT_EQ(Log, (Names{"OnCloseUp", "OnChange"}));
 }
 
 TEST_F(StdCtrlsTest, DropDownComboIsAsHighAsItsSelectionField)
@@ -579,6 +581,8 @@ TEST_F(StdCtrlsTest, DropDownComboIsAsHighAsItsSelectionField)
     drawn.SetItemHeight(30);
     drawn.HandleNeeded();
     EXPECT_EQ(drawn.GetHeight(), 36);
+    // The list's items took the same height from CN_MEASUREITEM.
+    EXPECT_EQ(SendMessage(drawn.GetHandle(), CB_GETITEMHEIGHT, 0), 30);
     TComboBox& simple = Make<TComboBox>(120);
     simple.SetStyle(csSimple);
     simple.SetHeight(90);
@@ -764,6 +768,35 @@ TEST_F(StdCtrlsTest, ReadingAFormFileGivesNoControlItsNameAsText)
     EXPECT_EQ(button->GetCaption(), "Button9");
 }
 
+TEST_F(StdCtrlsTest, TabOrdersReadBackWhateverOrderTheFileListsThemIn)
+{
+    // The file lists the edits in creation order, which is the reverse of
+    // their tab order; each must land where its TabOrder says.
+    const String text = "object Group1: TGroupBox\n"
+                        "  object A: TEdit\n"
+                        "    TabOrder = 2\n"
+                        "  end\n"
+                        "  object B: TEdit\n"
+                        "    TabOrder = 1\n"
+                        "  end\n"
+                        "  object C: TEdit\n"
+                        "    TabOrder = 0\n"
+                        "  end\n"
+                        "end\n";
+    Owned<TComponent> owner(new TComponent(nullptr));
+    Owned<TComponent> group(ReadComponentText(text, owner.get()));
+    const auto order = [&](const char* name) {
+        return static_cast<TWinControl*>(group->FindComponent(name))->GetTabOrder();
+    };
+    EXPECT_EQ(order("A"), 2);
+    EXPECT_EQ(order("B"), 1);
+    EXPECT_EQ(order("C"), 0);
+    const String written = WriteComponentText(group.get());
+    group.reset();
+    Owned<TComponent> again(ReadComponentText(written, owner.get()));
+    EXPECT_EQ(WriteComponentText(again.get()), written);
+}
+
 TEST_F(StdCtrlsTest, StandardControlsPublishTheirPopupMenuAsAReference)
 {
     TButton& button = Make<TButton>();
@@ -846,3 +879,20 @@ TEST(PublishedSetTest, DescendantStreamsItsOwnAndTheInheritedSetsProperties)
 }
 
 }  // namespace
+
+TEST_F(StdCtrlsTest, GroupBoxChildrenGoInsideTheFrameBelowTheCaption)
+{
+    auto& group = Make<TGroupBox>();
+    group.SetBounds(10, 10, 185, 105);
+    group.SetCaption("Terms");
+    auto* inner = new TPanel(&GetForm());
+    inner->SetParent(&group);
+    inner->SetAlign(alClient);
+    // Ctl3D: two pixels of frame on every side, and the caption's height on top.
+    TEXTMETRIC tm;
+    HDC dc = GetDC(group.GetHandle());
+    SelectObject(dc, group.GetFont()->GetHandle());
+    GetTextMetrics(dc, &tm);
+    ReleaseDC(group.GetHandle(), dc);
+    EXPECT_EQ(inner->GetBoundsRect(), Rect(2, tm.tmHeight + 2, 183, 103));
+}

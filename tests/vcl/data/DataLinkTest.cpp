@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace vcl;
 using datatest::ExpectError;
 using datatest::Log;
@@ -232,6 +234,75 @@ TEST_F(DataLinkTest, SourceEditNeedsAutoEditAndBrowseState)
     link->SetReadOnly(false);
     EXPECT_TRUE(link->Edit());
     EXPECT_EQ(ds->GetState(), dsEdit);
+}
+
+// ---------------------------------------------------------------- buffered links
+
+class BufferedLinkTest : public DataLinkTest {
+protected:
+    void SetUp() override
+    {
+        DataLinkTest::SetUp();
+        for (const char* name : {"d", "e", "f", "g", "h"})
+            ds->AppendRecord({name, 0});
+        ds->First();
+        link = Attach();
+        link->SetBufferCount(3);
+    }
+    // The names the window holds, the current one in brackets.
+    std::string Window()
+    {
+        std::string shown;
+        const int32_t current = link->GetActiveRecord();
+        for (int32_t i = 0; i < link->GetRecordCount(); ++i) {
+            link->SetActiveRecord(i);
+            const std::string name = ds->FieldByName("Name")->GetAsString();
+            shown += i == current ? "[" + name + "]" : name;
+        }
+        link->SetActiveRecord(current);
+        return shown;
+    }
+
+    RecordingLink* link = nullptr;
+};
+
+TEST_F(BufferedLinkTest, TheWindowSlidesWithScrollsAndCentresAJump)
+{
+    struct Step {
+        const char* Name;
+        std::function<void(TDataSet*)> Move;
+        const char* Shown;
+    };
+    const Step steps[] = {
+        {"Opened", [](TDataSet*) {}, "[a]bc"},
+        {"InsideTheWindow", [](TDataSet* d) { d->MoveBy(2); }, "ab[c]"},
+        {"PastItsEnd", [](TDataSet* d) { d->Next(); }, "bc[d]"},
+        {"First", [](TDataSet* d) { d->First(); }, "[a]bc"},
+        {"Jump", [](TDataSet* d) { d->Locate("Name", "g"); }, "f[g]h"},
+        {"Back", [](TDataSet* d) { d->Prior(); d->Prior(); }, "[e]fg"},
+        {"Last", [](TDataSet* d) { d->Last(); }, "fg[h]"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.Name);
+        step.Move(ds);
+        EXPECT_EQ(Window(), step.Shown);
+    }
+}
+
+TEST_F(BufferedLinkTest, ReadingTheWindowLeavesTheCurrentRecordAndItsEdits)
+{
+    ds->Locate("Name", "b");
+    ds->Edit();
+    ds->FieldByName("Name")->SetAsString("B");
+    EXPECT_EQ(Window(), "a[B]c");
+    EXPECT_EQ(ds->FieldByName("Name")->GetAsString(), "B");
+    EXPECT_EQ(ds->GetRecNo(), 2);
+    // A change of the records ends a read of another record.
+    link->SetActiveRecord(0);
+    ds->Cancel();
+    EXPECT_EQ(ds->FieldByName("Name")->GetAsString(), "b");
+    ds->Close();
+    EXPECT_EQ(link->GetRecordCount(), 0);
 }
 
 // ---------------------------------------------------------------- TFieldDataLink

@@ -1,10 +1,9 @@
 // The behaviour every dataset shares (navigation, editing, checks and their
 // errors, bookmarks, filtering, searching, events), run against each
-// concrete dataset.
-#include "vcl/data/MemDS.h"
-#include "vcl/data/SQLiteDS.h"
-
-#include "DataSetFixtures.h"
+// concrete dataset; and what the SQL datasets share on top (writing only
+// rows that still hold what was read, refreshing, the caller's
+// transactions), run against SQLite and PostgreSQL.
+#include "SQLStorage.h"
 
 #include <gtest/gtest.h>
 
@@ -15,75 +14,24 @@ using datatest::ExpectError;
 using datatest::FieldSpec;
 using datatest::Log;
 using datatest::Row;
+using datatest::StorageKind;
 
 namespace {
 
-using MakeFn = std::function<TCustomMemDataSet*(TComponent* owner, const std::vector<FieldSpec>& fields,
-                                                const std::vector<Row>& rows)>;
-
-struct DataSetKind {
-    const char* Name;
-    MakeFn Make;
-};
-
-void PrintTo(const DataSetKind& kind, std::ostream* os) { *os << kind.Name; }
-
-const DataSetKind kMemory{"Memory", [](TComponent* owner, const std::vector<FieldSpec>& fields,
-                                       const std::vector<Row>& rows) -> TCustomMemDataSet* {
-                              return datatest::MakeMemTable(owner, fields, rows);
-                          }};
-
-// The declared SQL type that maps back to the field type.
-String SqlType(const FieldSpec& f)
-{
-    switch (f.Type) {
-    case ftString:
-        return "VARCHAR(" + IntToStr(f.Size) + ")";
-    case ftInteger:
-        return "INTEGER";
-    case ftFloat:
-        return "REAL";
-    case ftBoolean:
-        return "BOOLEAN";
-    case ftDate:
-        return "DATE";
-    case ftMemo:
-        return "TEXT";
-    default:
-        ADD_FAILURE() << "no SQL type for " << FieldTypeName(f.Type);
-        return "BLOB";
-    }
-}
-
-// A table of an in-memory database, opened by name and filled through the
-// dataset, so that every record also goes through the write-back path.
-const DataSetKind kSQLite{"SQLite", [](TComponent* owner, const std::vector<FieldSpec>& fields,
-                                       const std::vector<Row>& rows) -> TCustomMemDataSet* {
-                              auto* ds = new TSQLiteDataSet(owner);
-                              ds->SetName("Table1");
-                              ds->SetDatabaseName(":memory:");
-                              String ddl;
-                              for (const FieldSpec& f : fields)
-                                  ddl += (ddl.empty() ? "" : ", ") + String(f.Name) + " " + SqlType(f)
-                                         + (f.Required ? " NOT NULL" : "");
-                              ds->ExecSQL("CREATE TABLE items (" + ddl + ")");
-                              ds->SetTableName("items");
-                              ds->Open();
-                              datatest::AppendRows(ds, rows);
-                              return ds;
-                          }};
-
-class DataSetTest : public ::testing::TestWithParam<DataSetKind> {
+class DataSetTest : public ::testing::TestWithParam<StorageKind> {
 protected:
     void SetUp() override
     {
+        if (const std::string why = GetParam().Unavailable(); !why.empty())
+            GTEST_SKIP() << why;
+        storage = GetParam().Start();
         ds = Make({{"Name", ftString, 10, true}, {"Qty", ftInteger}, {"Amount", ftFloat}},
                   {Row{"a", 1, 1.5}, Row{"b", 2, 2.5}, Row{"c", 3, 3.5}, Row{"d", 4, 4.5}});
     }
 
     TCustomMemDataSet* Make(const std::vector<FieldSpec>& fields, const std::vector<Row>& rows)
     {
-        return GetParam().Make(root.get(), fields, rows);
+        return storage->Make(root.get(), fields, rows);
     }
 
     String Name() const { return ds->FieldByName("Name")->GetAsString(); }
@@ -117,6 +65,7 @@ protected:
         ds->SetOnNewRecord(add("OnNewRecord"));
     }
 
+    std::unique_ptr<datatest::Storage> storage;  // outlives the datasets
     Owned<TComponent> root{new TComponent(nullptr)};
     TCustomMemDataSet* ds = nullptr;
     Log log;
@@ -474,7 +423,162 @@ TEST_P(DataSetTest, ThePostErrorEventCanRetry)
     EXPECT_EQ(Name(), "fixed");
 }
 
-INSTANTIATE_TEST_SUITE_P(Datasets, DataSetTest, ::testing::Values(kMemory, kSQLite),
-                         [](const ::testing::TestParamInfo<DataSetKind>& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Datasets, DataSetTest,
+                         ::testing::Values(datatest::kMemoryStorage, datatest::kSQLiteStorage, datatest::kPgStorage),
+                         datatest::StorageName);
+
+// ---------------------------------------------------------------- SQL datasets
+
+class SQLDataSetTest : public ::testing::TestWithParam<StorageKind> {
+protected:
+    void SetUp() override
+    {
+        if (const std::string why = GetParam().Unavailable(); !why.empty())
+            GTEST_SKIP() << why;
+        auto started = GetParam().Start();
+        storage.reset(static_cast<datatest::SQLStorage*>(started.release()));
+    }
+
+    // The table t: id, name, qty, with these rows.
+    void MakeTable(const std::string& rows)
+    {
+        ASSERT_EQ(Query("CREATE TABLE t (id " + storage->NumberedKey() + ", name VARCHAR(10), qty INTEGER);"
+                        "INSERT INTO t (name, qty) VALUES " + rows),
+                  "");
+    }
+    TCustomSQLDataSet* Open(const char* name = "Table1")
+    {
+        TCustomSQLDataSet* opened = storage->DataSet(root.get(), "t", name);
+        opened->Open();
+        return opened;
+    }
+    std::string Query(const std::string& sql) const { return storage->Query(sql); }
+
+    std::unique_ptr<datatest::SQLStorage> storage;  // outlives the datasets
+    Owned<TComponent> root{new TComponent(nullptr)};
+};
+
+TEST_P(SQLDataSetTest, AnUpdateOfARecordChangedSinceItWasReadRaisesAndKeepsTheEdit)
+{
+    MakeTable("('nut', 1)");
+    TCustomSQLDataSet* ds = Open();
+    TCustomSQLDataSet* other = Open("Other");
+    ds->Edit();
+    ds->FieldByName("qty")->SetAsInteger(5);
+    other->Edit();
+    other->FieldByName("qty")->SetAsInteger(7);
+    other->Post();
+    ExpectError<EDatabaseError>([&] { ds->Post(); }, "Table1: The record was changed or deleted by another user");
+    EXPECT_EQ(ds->GetState(), dsEdit);
+    EXPECT_EQ(ds->FieldByName("qty")->GetAsInteger(), 5);
+    EXPECT_EQ(Query("SELECT qty FROM t"), "7\n");
+
+    // Refresh shows the other change; an edit of it is written.
+    ds->Cancel();
+    ds->Refresh();
+    EXPECT_EQ(ds->FieldByName("qty")->GetAsInteger(), 7);
+    ds->Edit();
+    ds->FieldByName("qty")->SetAsInteger(9);
+    ds->Post();
+    EXPECT_EQ(Query("SELECT qty FROM t"), "9\n");
+
+    // A change of another field is no conflict: both changes stay.
+    other->Edit();
+    other->FieldByName("name")->SetAsString("bolt");
+    ds->Edit();
+    ds->FieldByName("qty")->SetAsInteger(11);
+    ds->Post();
+    other->Post();
+    EXPECT_EQ(Query("SELECT name, qty FROM t"), "bolt|11\n");
+
+    // A row deleted meanwhile is not written again.
+    Query("DELETE FROM t");
+    ds->Edit();
+    ds->FieldByName("qty")->SetAsInteger(12);
+    ExpectError<EDatabaseError>([&] { ds->Post(); }, "Table1: The record was changed or deleted by another user");
+    EXPECT_EQ(Query("SELECT count(*) FROM t"), "0\n");
+}
+
+TEST_P(SQLDataSetTest, ADeleteOfARecordChangedSinceItWasReadRaisesAndKeepsTheRecord)
+{
+    MakeTable("('nut', 1), ('bolt', 2)");
+    TCustomSQLDataSet* ds = Open();
+    ds->GetSQL()->SetText("SELECT id, name, qty FROM t ORDER BY id");
+    ds->Close();
+    ds->Open();
+    Query("UPDATE t SET name = 'washer' WHERE id = 1");
+    ExpectError<EDatabaseError>([&] { ds->Delete(); }, "Table1: The record was changed or deleted by another user");
+    EXPECT_EQ(ds->GetRecordCount(), 2);
+    EXPECT_EQ(ds->FieldByName("name")->GetAsString(), "nut");
+    EXPECT_EQ(Query("SELECT name FROM t ORDER BY id"), "washer\nbolt\n");
+    ds->Refresh();
+    ds->Delete();
+    EXPECT_EQ(Query("SELECT name FROM t ORDER BY id"), "bolt\n");
+}
+
+TEST_P(SQLDataSetTest, RefreshReadsChangesMadeBehindTheDataSetAndKeepsThePosition)
+{
+    MakeTable("('a', 1), ('b', 2), ('c', 3)");
+    TCustomSQLDataSet* ds = storage->DataSet(root.get(), "");
+    ds->GetSQL()->SetText("SELECT id, name FROM t ORDER BY id");
+    ds->Open();
+    ds->Next();
+    TField* name = ds->FieldByName("name");
+    Query("UPDATE t SET name = 'B' WHERE name = 'b'; DELETE FROM t WHERE name = 'a'; INSERT INTO t (name) VALUES ('d')");
+    ds->Refresh();
+    EXPECT_EQ(name->GetAsString(), "B");  // the same field objects, the same record
+    EXPECT_EQ(ds->GetRecordCount(), 3);
+    // The current record gone: the one that followed it becomes current.
+    Query("DELETE FROM t WHERE name = 'B'");
+    ds->Refresh();
+    EXPECT_EQ(name->GetAsString(), "c");
+    // A query whose columns changed refuses the refresh; the records stay.
+    Query("ALTER TABLE t ADD COLUMN extra INTEGER");
+    ds->Close();
+    ds->GetSQL()->SetText("SELECT * FROM t ORDER BY id");
+    ds->Open();
+    Query("ALTER TABLE t DROP COLUMN extra");
+    ExpectError<EDatabaseError>([&] { ds->Refresh(); },
+                                "Table1: The columns of the query changed; close and open the dataset");
+    EXPECT_EQ(ds->GetRecordCount(), 2);
+}
+
+TEST_P(SQLDataSetTest, InsideTheCallersTransactionPostsBelongToIt)
+{
+    ASSERT_EQ(Query("CREATE TABLE t (id " + storage->NumberedKey() + ", qty INTEGER CHECK (qty >= 0));"
+                    "INSERT INTO t (qty) VALUES (1)"),
+              "");
+    TCustomSQLDataSet* ds = Open();
+    ds->ExecSQL("BEGIN");
+    ds->AppendRecord({Variant::Null(), 2});
+    // A refused post undoes only itself; the transaction and its work stay.
+    ds->Append();
+    ds->FieldByName("qty")->SetAsInteger(-1);
+    EXPECT_THROW(ds->Post(), EDatabaseError);
+    ds->Cancel();
+    EXPECT_EQ(ds->ExecSQL("UPDATE t SET qty = qty + 10"), 2);
+    ds->ExecSQL("ROLLBACK");
+    EXPECT_EQ(Query("SELECT qty FROM t"), "1\n");
+
+    ds->ExecSQL("BEGIN");
+    ds->AppendRecord({Variant::Null(), 3});
+    ds->ExecSQL("COMMIT");
+    EXPECT_EQ(Query("SELECT qty FROM t ORDER BY id"), "1\n3\n");
+}
+
+TEST_P(SQLDataSetTest, NamesAndValuesAreQuotedNotSpliced)
+{
+    ASSERT_EQ(Query("CREATE TABLE \"we\"\"ird\" (\"col\"\"1\" VARCHAR(30))"), "");
+    TCustomSQLDataSet* ds = storage->DataSet(root.get(), "we\"ird");
+    ds->Open();
+    ds->AppendRecord({"O'Brien\"; DROP TABLE x; --"});
+    ds->Edit();
+    ds->GetFields()->GetFields(0)->SetAsString("it's \"quoted\"");
+    ds->Post();
+    EXPECT_EQ(Query("SELECT \"col\"\"1\" FROM \"we\"\"ird\""), "it's \"quoted\"\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(SQLDatasets, SQLDataSetTest,
+                         ::testing::Values(datatest::kSQLiteStorage, datatest::kPgStorage), datatest::StorageName);
 
 }  // namespace

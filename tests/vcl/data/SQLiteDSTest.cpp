@@ -1,22 +1,60 @@
 // The SQLite dataset: type mapping, write-back checked against the sqlite3
-// command-line tool's view of the file, failing writes, text conversion at
-// the edge, queries, and quoting.
+// command-line tool's view of the file, failing writes, locks held by other
+// connections, a writer killed mid-post, text conversion at the edge, and
+// queries. What it shares with the PostgreSQL dataset is tested in
+// DataSetTest.cpp.
 #include "vcl/data/SQLiteDS.h"
 
 #include "DataSetFixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 using namespace vcl;
 using datatest::ExpectError;
 
 namespace {
+
+// A connection of another program to the same file, held open across steps
+// (the command-line tool lets its locks go when it ends).
+class OtherConnection {
+public:
+    explicit OtherConnection(const std::string& file, int busyTimeout = 0)
+    {
+        if (sqlite3_open_v2(file.c_str(), &FDb, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            ADD_FAILURE() << "cannot open " << file;
+        sqlite3_busy_timeout(FDb, busyTimeout);
+    }
+    ~OtherConnection() { sqlite3_close_v2(FDb); }
+    OtherConnection(const OtherConnection&) = delete;
+    OtherConnection& operator=(const OtherConnection&) = delete;
+
+    // Runs the statements; returns SQLite's message when one fails.
+    std::string Exec(const std::string& sql)
+    {
+        char* error = nullptr;
+        if (sqlite3_exec(FDb, sql.c_str(), nullptr, nullptr, &error) == SQLITE_OK)
+            return "";
+        std::string message = error ? error : "?";
+        sqlite3_free(error);
+        return message;
+    }
+
+private:
+    sqlite3* FDb = nullptr;
+};
 
 class SQLiteDSTest : public ::testing::Test {
 protected:
@@ -209,18 +247,6 @@ TEST_F(SQLiteDSTest, TextIsConvertedAtTheEdgeAndUnrepresentableTextIsNotWrittenB
     EXPECT_EQ(Cli("SELECT b FROM t"), "new\n");
 }
 
-TEST_F(SQLiteDSTest, NamesAndValuesAreQuotedNotSpliced)
-{
-    ds->ExecSQL("CREATE TABLE \"we\"\"ird\" (\"col\"\"1\" VARCHAR(30))");
-    OpenTable("we\"ird");
-    ds->AppendRecord({"O'Brien\"; DROP TABLE x; --"});
-    ds->Close();
-    EXPECT_EQ(Cli("SELECT \"col\"\"1\" FROM \"we\"\"ird\""), "O'Brien\"; DROP TABLE x; --\n");
-    ds->ExecSQL("INSERT INTO \"we\"\"ird\" VALUES (?)", {Variant("it's")});
-    ds->Open();
-    EXPECT_EQ(ds->GetRecordCount(), 2);
-}
-
 TEST_F(SQLiteDSTest, AQueryOfOneTableWithItsKeyCanBeEdited)
 {
     ds->ExecSQL("CREATE TABLE a (id INTEGER PRIMARY KEY, name VARCHAR(10), n INTEGER);"
@@ -283,16 +309,144 @@ TEST_F(SQLiteDSTest, ATableWithoutRowidIsWrittenByItsKey)
     EXPECT_EQ(Cli("SELECT code, qty FROM k"), "c|3\n");
 }
 
-TEST_F(SQLiteDSTest, ARowChangedBehindTheDataSetsBackIsNotOverwritten)
+TEST_F(SQLiteDSTest, APostMeetingAReadLockRaisesAndLeavesNoTransactionBehind)
 {
-    ds->ExecSQL("CREATE TABLE t (x INTEGER); INSERT INTO t VALUES (1)");
+    ds->ExecSQL("CREATE TABLE t (id INTEGER PRIMARY KEY, qty INTEGER); INSERT INTO t (qty) VALUES (1)");
     OpenTable("t");
-    Cli("DELETE FROM t");
+    OtherConnection reader(file);
+    ASSERT_EQ(reader.Exec("BEGIN; SELECT * FROM t"), "");  // a shared lock until COMMIT
     ds->Edit();
-    F("x")->SetAsInteger(2);
-    ExpectError<EDatabaseError>([&] { ds->Post(); }, "Table1: The record was changed or deleted by another user");
+    F("qty")->SetAsInteger(2);
+    ExpectError<EDatabaseError>([&] { ds->Post(); }, "Table1: database is locked");
     EXPECT_EQ(ds->GetState(), dsEdit);
-    EXPECT_EQ(Cli("SELECT count(*) FROM t"), "0\n");
+    EXPECT_EQ(F("qty")->GetAsInteger(), 2);
+    ASSERT_EQ(reader.Exec("COMMIT"), "");
+
+    // The dataset holds no lock any more: another program writes, and the
+    // retried post reaches the file.
+    EXPECT_EQ(Cli("INSERT INTO t (qty) VALUES (10)"), "");
+    ds->Post();
+    EXPECT_EQ(Cli("SELECT qty FROM t ORDER BY id"), "2\n10\n");
+}
+
+TEST_F(SQLiteDSTest, AConstraintRefusedPostWhileAReaderIsActiveLeavesNoTransactionBehind)
+{
+    ds->ExecSQL("CREATE TABLE t (id INTEGER PRIMARY KEY, qty INTEGER CHECK (qty >= 0)); INSERT INTO t (qty) VALUES (1)");
+    OpenTable("t");
+    OtherConnection reader(file);
+    ASSERT_EQ(reader.Exec("BEGIN; SELECT * FROM t"), "");
+    ds->Edit();
+    F("qty")->SetAsInteger(-1);
+    ExpectError<EDatabaseError>([&] { ds->Post(); }, "Table1: CHECK constraint failed: qty >= 0");
+    ASSERT_EQ(reader.Exec("COMMIT"), "");
+
+    EXPECT_EQ(Cli("INSERT INTO t (qty) VALUES (10)"), "");
+    F("qty")->SetAsInteger(3);
+    ds->Post();
+    EXPECT_EQ(Cli("SELECT qty FROM t ORDER BY id"), "3\n10\n");
+}
+
+TEST_F(SQLiteDSTest, APostWaitsForABriefLockWithinTheBusyTimeout)
+{
+    EXPECT_EQ(ds->GetBusyTimeout(), TSQLiteDataSet::DefaultBusyTimeout);
+    TypInfo::PPropInfo published = TypInfo::GetPropInfo(ds, "BusyTimeout");
+    ASSERT_NE(published, nullptr);
+    EXPECT_EQ(published->GetDefault(), TSQLiteDataSet::DefaultBusyTimeout);
+    ds->ExecSQL("CREATE TABLE t (qty INTEGER); INSERT INTO t VALUES (1)");
+    ds->SetBusyTimeout(60000);
+    OpenTable("t");
+    OtherConnection reader(file);
+    ASSERT_EQ(reader.Exec("BEGIN; SELECT * FROM t"), "");
+    // The reader lets go while the post waits for it.
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        reader.Exec("COMMIT");
+    });
+    ds->Edit();
+    F("qty")->SetAsInteger(2);
+    EXPECT_NO_THROW(ds->Post());
+    release.join();
+    EXPECT_EQ(Cli("SELECT qty FROM t"), "2\n");
+}
+
+TEST_F(SQLiteDSTest, APostWaitsForAnotherWritersTransactionToEnd)
+{
+    ds->ExecSQL("CREATE TABLE t (id INTEGER PRIMARY KEY, qty INTEGER); INSERT INTO t (qty) VALUES (1), (2)");
+    ds->SetBusyTimeout(60000);
+    OpenTable("t");
+    OtherConnection writer(file, 5000);
+    ASSERT_EQ(writer.Exec("BEGIN IMMEDIATE; UPDATE t SET qty = 20 WHERE id = 2"), "");
+    std::string committed = "not yet";
+    std::thread commit([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        committed = writer.Exec("COMMIT");
+    });
+    // The post takes the write lock before it reads the row to check it, so
+    // it waits for the writer rather than deadlocking with its commit.
+    ds->Edit();
+    F("qty")->SetAsInteger(10);
+    EXPECT_NO_THROW(ds->Post());
+    commit.join();
+    EXPECT_EQ(committed, "");
+    EXPECT_EQ(Cli("SELECT qty FROM t ORDER BY id"), "10\n20\n");
+}
+
+TEST_F(SQLiteDSTest, AProgramKilledWhilePostingLeavesEachPostWholeOrAbsent)
+{
+    // Each post writes three fields that must agree, and appends a row.
+    ds->ExecSQL("CREATE TABLE t (id INTEGER PRIMARY KEY, a INTEGER, b INTEGER, c VARCHAR(20));"
+                "INSERT INTO t (a, b, c) VALUES (0, 0, 'n0')");
+    int progress[2];
+    ASSERT_EQ(pipe(progress), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The child posts until it is killed, reporting each post.
+        close(progress[0]);
+        TSQLiteDataSet* poster = new TSQLiteDataSet(nullptr);
+        poster->SetDatabaseName(file);
+        poster->SetTableName("t");
+        poster->Open();
+        for (int32_t n = 1;; ++n) {
+            poster->First();
+            poster->Edit();
+            poster->FieldByName("a")->SetAsInteger(n);
+            poster->FieldByName("b")->SetAsInteger(n);
+            poster->FieldByName("c")->SetAsString("n" + IntToStr(n));
+            poster->Post();
+            poster->AppendRecord({Variant::Null(), n, n, "n" + IntToStr(n)});
+            if (write(progress[1], "x", 1) != 1)
+                _exit(1);
+        }
+    }
+    close(progress[1]);
+    char mark;
+    for (int i = 0; i < 40; ++i)
+        ASSERT_EQ(read(progress[0], &mark, 1), 1);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(progress[0]);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    EXPECT_EQ(Cli("PRAGMA integrity_check"), "ok\n");
+    // Every row is one whole post; the first row holds the last update, and
+    // the rows appended after it are the updates that completed.
+    EXPECT_EQ(Cli("SELECT count(*) FROM t WHERE a IS NOT b OR c IS NOT 'n' || a"), "0\n");
+    EXPECT_EQ(Cli("SELECT (SELECT a FROM t WHERE id = 1) - (SELECT max(a) FROM t WHERE id > 1) IN (0, 1)"), "1\n");
+    EXPECT_EQ(Cli("SELECT count(*) = max(a) FROM t WHERE id > 1"), "1\n");
+}
+
+TEST_F(SQLiteDSTest, RefreshOfATableFindsTheCurrentRecordByRowid)
+{
+    // A table without a key: only its rowid tells the rows apart.
+    ds->ExecSQL("CREATE TABLE t (name VARCHAR(10)); INSERT INTO t VALUES ('a'), ('b'), ('c')");
+    OpenTable("t");
+    ds->Next();
+    Cli("UPDATE t SET name = 'B' WHERE name = 'b'; DELETE FROM t WHERE name = 'a'");
+    ds->Refresh();
+    EXPECT_EQ(F("name")->GetAsString(), "B");
+    EXPECT_EQ(ds->GetRecNo(), 1);
 }
 
 TEST_F(SQLiteDSTest, OpeningReportsMissingNamesAndUnreadableValues)
@@ -308,27 +462,6 @@ TEST_F(SQLiteDSTest, OpeningReportsMissingNamesAndUnreadableValues)
     ExpectError<EDatabaseError>([&] { unnamed->Open(); }, "Database name missing");
     ExpectError<EDatabaseError>([&] { ds->ExecSQL("INSERT INTO d VALUES (?); SELECT 1", {Variant(1)}); },
                                 "Table1: Parameters can be bound to a single statement only");
-}
-
-TEST_F(SQLiteDSTest, RefreshReadsChangesMadeBehindTheDataSetAndKeepsThePosition)
-{
-    ds->ExecSQL("CREATE TABLE t (name VARCHAR(10)); INSERT INTO t VALUES ('a'), ('b'), ('c')");
-    OpenTable("t");
-    ds->Next();
-    TField* name = F("name");
-    Cli("UPDATE t SET name = 'B' WHERE name = 'b'; DELETE FROM t WHERE name = 'a'; INSERT INTO t VALUES ('d')");
-    ds->Refresh();
-    EXPECT_EQ(name->GetAsString(), "B");  // the same field objects, the same record
-    EXPECT_EQ(ds->GetRecordCount(), 3);
-    // The current record gone: the one that followed it becomes current.
-    Cli("DELETE FROM t WHERE name = 'B'");
-    ds->Refresh();
-    EXPECT_EQ(name->GetAsString(), "c");
-    // A table whose columns changed refuses the refresh; the records stay.
-    Cli("ALTER TABLE t ADD COLUMN extra INTEGER");
-    ExpectError<EDatabaseError>([&] { ds->Refresh(); },
-                                "Table1: The columns of the query changed; close and open the dataset");
-    EXPECT_EQ(ds->GetRecordCount(), 2);
 }
 
 }  // namespace

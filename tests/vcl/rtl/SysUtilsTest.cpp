@@ -385,7 +385,9 @@ TEST(Locales, GuardRestoresWhenAnExceptionPasses)
 TEST(Locales, BuiltInTablesAndUnknownName)
 {
     LocaleGuard guard;
+    EXPECT_EQ(FirstDayOfWeek, 6);  // weeks start on Sunday in the United States
     LoadLocale("en-GB");
+    EXPECT_EQ(FirstDayOfWeek, 0);  // and on Monday in Britain
     EXPECT_EQ(FloatToStrF(-5, ffCurrency, 15, 2), "-\xA3" "5.00");
     EXPECT_EQ(DateToStr(EncodeDate(2002, 3, 5)), "05/03/2002");
     LoadLocale("fr-FR");

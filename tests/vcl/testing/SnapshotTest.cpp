@@ -82,6 +82,24 @@ TEST_F(SnapshotTest, WritesTheFormAsItIsPainted)
     EXPECT_EQ(pic.At(uint32_t(client.X - form.GetLeft()), uint32_t(client.Y - form.GetTop())), RGB(255, 0, 0));
 }
 
+TEST_F(SnapshotTest, AnOpenDropDownListShowsOverTheForm)
+{
+    TForm& form = GetForm();
+    auto* combo = Make<TComboBox>(&form, {8, 8, 160, 30});
+    combo->SetStyle(csDropDownList);
+    for (const char* s : {"one", "two", "three"})
+        combo->GetItems()->Add(s);
+    combo->SetItemIndex(1);
+    combo->SetDroppedDown(true);
+    const String file = String(MOXLYR_BINARY_DIR) + "/SnapshotTest_DroppedCombo.png";
+    Snapshot(&form, file);
+    const Picture pic = ReadPng(file);
+    ASSERT_EQ(pic.Width, uint32_t(form.GetWidth()));
+    // The selected item, the second row of the list below the box.
+    const TPoint below = combo->ClientToScreen({20, combo->GetHeight() + combo->GetItemHeight() + 4});
+    EXPECT_EQ(pic.At(uint32_t(below.X - form.GetLeft()), uint32_t(below.Y - form.GetTop())), GetSysColor(COLOR_HIGHLIGHT));
+}
+
 TEST_F(SnapshotTest, ItsOwnPicturesAreToldFromOtherFiles)
 {
     const String dir = String(MOXLYR_BINARY_DIR) + "/";

@@ -793,12 +793,12 @@ TEST_F(NativeWindowTest, DropDownListHasNoSettableTextAndSelectsByPrefix)
     EXPECT_EQ(GetWindowText(combo), "");
     Type(combo, "au");
     EXPECT_EQ(GetWindowText(combo), "August");
-    EXPECT_EQ(NotesFrom(combo), (Codes{CBN_SELCHANGE, CBN_SELCHANGE}));
+    EXPECT_EQ(NotesFrom(combo), (Codes{CBN_SELENDOK, CBN_SELCHANGE, CBN_SELENDOK, CBN_SELCHANGE}));
     gNotes.clear();
     SendMessage(combo, WM_KEYDOWN, VK_DOWN, 0);
     SendMessage(combo, WM_KEYDOWN, VK_DOWN, 0);  // already the last item
     EXPECT_EQ(GetWindowText(combo), "May");
-    EXPECT_EQ(NotesFrom(combo), (Codes{CBN_SELCHANGE}));
+    EXPECT_EQ(NotesFrom(combo), (Codes{CBN_SELENDOK, CBN_SELCHANGE}));
 }
 
 TEST_F(NativeWindowTest, ComboDropsDownAndClosesUpWithNotifications)
@@ -811,10 +811,13 @@ TEST_F(NativeWindowTest, ComboDropsDownAndClosesUpWithNotifications)
     SendMessage(combo, WM_KEYDOWN, VK_DOWN, 0);
     SendMessage(combo, WM_KEYDOWN, VK_RETURN, 0);
     EXPECT_EQ(SendMessage(combo, CB_GETDROPPEDSTATE), 0);
+    // Closing by program, F4 or Alt+arrow cancels.
     SendMessage(combo, CB_SHOWDROPDOWN, true);
     SendMessage(combo, CB_SHOWDROPDOWN, false);
+    SendMessage(combo, WM_SYSKEYDOWN, VK_DOWN, 0);
+    SendMessage(combo, WM_KEYDOWN, VK_F4, 0);
     EXPECT_EQ(NotesFrom(combo), (Codes{CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP, CBN_DROPDOWN,
-                                   CBN_SELENDOK, CBN_CLOSEUP}));
+                                   CBN_SELENDCANCEL, CBN_CLOSEUP, CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP}));
     EXPECT_EQ(GetWindowText(combo), "one");
 }
 
@@ -839,13 +842,39 @@ TEST_F(NativeWindowTest, ClickingAnItemOfTheDroppedListPicksItAndClosesTheList)
     EXPECT_EQ(SendMessage(combo, CB_GETCURSEL), 1);
     EXPECT_EQ(SendMessage(combo, CB_GETDROPPEDSTATE), 0);
     EXPECT_EQ(GetCapture(), nullptr);
-    EXPECT_EQ(NotesFrom(combo), (Codes{CBN_SETFOCUS, CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP}));
+    // The pick is reported after the list closed.
+    EXPECT_EQ(NotesFrom(combo), (Codes{CBN_SETFOCUS, CBN_DROPDOWN, CBN_SELENDOK, CBN_CLOSEUP, CBN_SELCHANGE}));
     // A click outside closes it without a pick.
     gNotes.clear();
     SendMessage(combo, WM_KEYDOWN, VK_F4, 0);
     SendMessage(combo, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(300, 5));
     EXPECT_EQ(NotesFrom(combo), (Codes{CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP}));
     EXPECT_EQ(SendMessage(combo, CB_GETCURSEL), 1);
+}
+
+TEST_F(NativeWindowTest, ComboEditTextAndListSelectionFollowEachOther)
+{
+    HWND combo = Make("COMBOBOX", CBS_DROPDOWN | CBS_HASSTRINGS);
+    for (const char* s : {"apple", "apricot", "banana"})
+        AddString(combo, s);
+    SendMessage(combo, CB_SETCURSEL, 2);
+    // Typing into the closed list drops the selection, even on an item's text.
+    SendMessage(combo, CB_SETEDITSEL, 0, MAKELPARAM(0, 0xFFFF));
+    Type(combo, "banana");
+    EXPECT_EQ(SendMessage(combo, CB_GETCURSEL), CB_ERR);
+    // Opening from the keyboard selects the first item the text begins and
+    // completes the text, silently.
+    SetWindowText(combo, "apr");
+    gNotes.clear();
+    SendMessage(combo, WM_KEYDOWN, VK_F4, 0);
+    EXPECT_EQ(SendMessage(combo, CB_GETCURSEL), 1);
+    EXPECT_EQ(GetWindowText(combo), "apricot");
+    // With the list open, typing highlights without touching the text.
+    SendMessage(combo, CB_SETEDITSEL, 0, MAKELPARAM(0, 0xFFFF));
+    Type(combo, "ba");
+    EXPECT_EQ(SendMessage(combo, CB_GETCURSEL), 2);
+    EXPECT_EQ(GetWindowText(combo), "ba");
+    EXPECT_EQ(NotesFrom(combo), (Codes{CBN_DROPDOWN, CBN_EDITUPDATE, CBN_EDITCHANGE, CBN_EDITUPDATE, CBN_EDITCHANGE}));
 }
 
 TEST_F(NativeWindowTest, ControlDestroyedByItsParentsHandlerStopsCleanly)
@@ -1018,6 +1047,40 @@ TEST_F(NativeWindowTest, OwnerDrawnControlsAskTheirParentToDraw)
     PaintWindowTree(FParent);
     std::sort(gDrawn.begin(), gDrawn.end());
     EXPECT_EQ(gDrawn, (std::vector<UINT>{ODT_COMBOBOX, ODT_BUTTON}));
+}
+
+// The dropped list is a top-level popup above every other window.
+HWND DroppedList()
+{
+    HWND top = GetTopWindow(nullptr);
+    return top && GetClassName(top) == "ComboLBox" ? top : nullptr;
+}
+
+TEST_F(NativeWindowTest, DroppedListPaintsTheItemsOfItsCombo)
+{
+    HWND combo = Make("COMBOBOX", CBS_DROPDOWNLIST | CBS_HASSTRINGS);
+    for (const char* s : {"one", "two", "three"})
+        AddString(combo, s);
+    SendMessage(combo, CB_SETCURSEL, 1);
+    SendMessage(combo, CB_SHOWDROPDOWN, true);
+    HWND list = DroppedList();
+    ASSERT_NE(list, nullptr);
+    // Its owner is the form, so it must find its combo some other way.
+    EXPECT_EQ(GetWindow(list, GW_OWNER), FParent);
+    PaintWindowTree(list);
+    const int highlighted = CountPixels(list, GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_GT(highlighted, 50);
+    EXPECT_GT(CountPixels(list, GetSysColor(COLOR_WINDOWTEXT)), 20);
+    // Owner-drawn, the items go to the combo's parent with the list's DC.
+    SendMessage(combo, CB_SHOWDROPDOWN, false);
+    SetWindowLongPtr(FParent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DrawRecordingParent));
+    HWND drawn = Make("COMBOBOX", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS);
+    AddString(drawn, "a");
+    AddString(drawn, "b");
+    SendMessage(drawn, CB_SHOWDROPDOWN, true);
+    gDrawn.clear();
+    PaintWindowTree(DroppedList());
+    EXPECT_EQ(gDrawn, (std::vector<UINT>{ODT_COMBOBOX, ODT_COMBOBOX}));
 }
 
 }  // namespace

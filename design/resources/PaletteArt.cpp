@@ -170,12 +170,24 @@ using Recipe = std::function<void(Canvas&)>;
 
 // ---------------------------------------------------------------- families
 
+// The mark of the edits that take positive values only: a green plus above
+// the box's right end.
+void PositiveBadge(Canvas& c)
+{
+    c.Fill(17, 0, 23, 5, Green);
+    c.HLine(18, 22, 2, White);
+    c.HLine(18, 22, 3, White);
+    c.VLine(20, 1, 4, White);
+}
+
 // A single-line edit holding Text in Ink.
-Recipe Edit(std::string Text, Colour Ink)
+Recipe Edit(std::string Text, Colour Ink, bool Positive = false)
 {
     return [=](Canvas& c) {
         c.Sunken(0, 6, 23, 17);
         c.TextIn(2, 21, 9, Text, Ink);
+        if (Positive)
+            PositiveBadge(c);
     };
 }
 
@@ -188,9 +200,11 @@ void EditWithButton(Canvas& c, const std::string& Text, Colour Ink)
     c.Raised(16, 8, 21, 15);
 }
 
-Recipe Spin(std::string Text, Colour Ink)
+Recipe Spin(std::string Text, Colour Ink, bool Positive = false)
 {
     return [=](Canvas& c) {
+        if (Positive)
+            PositiveBadge(c);
         c.Sunken(0, 6, 17, 17);
         c.TextIn(2, 15, 9, Text, Ink);
         c.Raised(17, 6, 23, 11);
@@ -317,9 +331,9 @@ const std::vector<std::pair<std::string, Recipe>>& Recipes()
     static const std::vector<std::pair<std::string, Recipe>> recipes = {
         // "MoxLyr": the single-line edits, coloured by what they hold.
         {"TMoxLyrEdit", Edit("ABC", Black)},
-        {"TMoxPosEdit", Edit("+12", Navy)},
+        {"TMoxPosEdit", Edit("12", Navy, true)},
         {"TMoxIntEdit", Edit("-12", Navy)},
-        {"TMoxPosFloatEdit", Edit("+1.5", Blue)},
+        {"TMoxPosFloatEdit", Edit("1.5", Blue, true)},
         {"TMoxFloatEdit", Edit("-1.5", Blue)},
         {"TMoxSciFloatEdit", Edit("1E3", Blue)},
         {"TMoxPercentEdit", Edit("50%", Blue)},
@@ -401,8 +415,8 @@ const std::vector<std::pair<std::string, Recipe>>& Recipes()
          }},
 
         // "MoxLyrSpCo": spin edits, combo boxes, button edits.
-        {"TMoxPosSpinEdit", Spin("+1", Navy)},
-        {"TMoxIntSpinEdit", Spin("-1", Navy)},
+        {"TMoxPosSpinEdit", Spin("12", Navy, true)},
+        {"TMoxIntSpinEdit", Spin("-12", Navy)},
         {"TMoxFloatSpinEdit", Spin("1.5", Blue)},
         {"TMoxYearSpinEdit", Spin("YR", Green)},
         {"TMoxMonthSpinEdit", Spin("JAN", Green)},
@@ -539,25 +553,26 @@ const std::vector<std::pair<std::string, Recipe>>& Recipes()
              c.Fill(13, 14, 15, 16, Red);
          }},
 
-        // "MoxLyrConv": the unit convertors, by the unit they start from.
+        // "MoxLyrConv": the unit convertors, by the unit they start from, each
+        // in a colour of its own among its neighbours.
         {"TMoxTempConvertor", Convertor("^C", Red)},
         {"TMoxDistConvertor", Convertor("KM", Navy)},
-        {"TMoxMassConvertor", Convertor("KG", Navy)},
-        {"TMoxVolConvertor", Convertor("L", Navy)},
-        {"TMoxAreaConvertor", Convertor("M2", Navy)},
-        {"TMoxPressureConvertor", Convertor("PA", Navy)},
-        {"TMoxVelocityConvertor", Convertor("M/S", Navy)},
-        {"TMoxAccelConvertor", Convertor("G", Navy)},
-        {"TMoxForceConvertor", Convertor("N", Navy)},
-        {"TMoxEnergyConvertor", Convertor("J", Navy)},
-        {"TMoxPowerConvertor", Convertor("W", Navy)},
-        {"TMoxFuelConvertor", Convertor("MPG", Navy)},
+        {"TMoxMassConvertor", Convertor("KG", Maroon)},
+        {"TMoxVolConvertor", Convertor("L", Blue)},
+        {"TMoxAreaConvertor", Convertor("M2", Green)},
+        {"TMoxPressureConvertor", Convertor("PA", Purple)},
+        {"TMoxVelocityConvertor", Convertor("M/S", Teal)},
+        {"TMoxAccelConvertor", Convertor("G", Olive)},
+        {"TMoxForceConvertor", Convertor("N", Black)},
+        {"TMoxEnergyConvertor", Convertor("J", Red)},
+        {"TMoxPowerConvertor", Convertor("W", Green)},
+        {"TMoxFuelConvertor", Convertor("MPG", Maroon)},
         {"TMoxFlowConvertor", Convertor("L/S", Navy)},
-        {"TMoxFlowMassConvertor", Convertor("KG/S", Navy)},
-        {"TMoxTorqueConvertor", Convertor("NM", Navy)},
-        {"TMoxRActiveConvertor", Convertor("VAR", Navy)},
-        {"TMoxAngleConvertor", Convertor("DEG", Navy)},
-        {"TMoxTimeConvertor", Convertor("SEC", Navy)},
+        {"TMoxFlowMassConvertor", Convertor("KG/S", Purple)},
+        {"TMoxTorqueConvertor", Convertor("NM", Gray)},
+        {"TMoxRActiveConvertor", Convertor("VAR", Blue)},
+        {"TMoxAngleConvertor", Convertor("DEG", Teal)},
+        {"TMoxTimeConvertor", Convertor("SEC", Black)},
     };
     return recipes;
 }

@@ -61,14 +61,7 @@ bool TMoxCalendarGrid::InMonth(Integer Day) const
     return y1 == y2 && m1 == m2;
 }
 
-Integer TMoxCalendarGrid::HeaderHeight() const
-{
-    TCanvas* canvas = const_cast<TMoxCalendarGrid*>(this)->GetCanvas();
-    if (!canvas->HandleAllocated())
-        return 18;
-    canvas->SetFont(GetFont());
-    return canvas->TextHeight("0") + 4;
-}
+Integer TMoxCalendarGrid::HeaderHeight() const { return FontLineHeight(GetFont()) + 4; }
 
 TRect TMoxCalendarGrid::GetDayRect(Integer Day)
 {

@@ -1,7 +1,7 @@
 #include "sibling/MoxCheckCtrls.h"
 
-#include "sibling/MoxAlive.h"
 #include "vcl/controls/Forms.h"
+#include "vcl/controls/PublishedSets.h"
 #include "vcl/win32/WinGdi.h"
 
 #include <algorithm>
@@ -12,18 +12,6 @@ namespace moxlyr {
 using namespace vcl;
 
 namespace {
-
-// Runs a scope with a flag raised, lowered again on every way out.
-class FlagGuard {
-public:
-    explicit FlagGuard(bool& Flag) : FFlag(Flag) { FFlag = true; }
-    ~FlagGuard() { FFlag = false; }
-    FlagGuard(const FlagGuard&) = delete;
-    FlagGuard& operator=(const FlagGuard&) = delete;
-
-private:
-    bool& FFlag;
-};
 
 constexpr Integer kCaptionGap = 4;
 
@@ -54,9 +42,9 @@ void TMoxCustomCheckBox::SetState(TCheckBoxState Value)
     FState = Value;
     DrawCheckBox();
     // OnClick may free the box.
-    TMoxAliveWatch alive(this);
+    const LifetimeWatch alive(this);
     Click();
-    if (alive.Alive())
+    if (alive)
         Change();
 }
 
@@ -198,9 +186,9 @@ void TMoxCustomCheckBox::MouseUp(TMouseButton Button, TShiftState Shift, Integer
         DrawCheckBox();
         const TRect client = GetClientRect();
         if (PtInRect(&client, TPoint{X, Y})) {
-            TMoxAliveWatch alive(this);
+            const LifetimeWatch alive(this);
             UserToggle();
-            if (!alive.Alive())
+            if (!alive)
                 return;
         }
     }
@@ -260,34 +248,9 @@ void TMoxCustomCheckBox::CMDialogChar(TMessage& Message)
 
 void TMoxCustomCheckBox::RegisterProperties(TypInfo::ClassBuilder<TMoxCustomCheckBox>& c)
 {
-    using T = TMoxCustomCheckBox;
-    c.Property("Alignment", &T::GetAlignment, &T::SetAlignment, DefaultAlignment).TypeName("TLeftRight");
-    c.Property("AllowGrayed", &T::GetAllowGrayed, &T::SetAllowGrayed, DefaultAllowGrayed);
-    c.Property("Anchors", &T::GetAnchors, &T::SetAnchors, TAnchors{akLeft, akTop});
-    c.Property("Caption", &T::GetCaption, &T::SetCaption).TypeName("TCaption");
-    // Checked is stored through State.
-    c.Property("Checked", &T::GetChecked, &T::SetChecked).NotStored();
-    c.Property("Color", &T::GetColor, &T::SetColor).Stored(&T::IsColorStored);
-    c.Property("Enabled", &T::GetEnabled, &T::SetEnabled, true);
-    c.Property("Font", &T::GetFont, &T::SetFont).Stored(&T::IsFontStored);
-    c.Property("ParentColor", &T::GetParentColor, &T::SetParentColor, true);
-    c.Property("ParentFont", &T::GetParentFont, &T::SetParentFont, true);
-    c.Property("PopupMenu", &T::GetPopupMenu, &T::SetPopupMenu);
-    c.Property("ReadOnly", &T::GetReadOnly, &T::SetReadOnly, DefaultReadOnly);
-    c.Property("State", &T::GetState, &T::SetState, DefaultState);
-    c.Property("TabOrder", &T::GetTabOrder, &T::SetTabOrder);
-    c.Property("TabStop", &T::GetTabStop, &T::SetTabStop, true);
-    c.Property("Visible", &T::GetVisible, &T::SetVisible, true);
-    c.Property("OnChange", &T::GetOnChange, &T::SetOnChange);
-    c.Property("OnClick", &T::GetOnClick, &T::SetOnClick);
-    c.Property("OnEnter", &T::GetOnEnter, &T::SetOnEnter);
-    c.Property("OnExit", &T::GetOnExit, &T::SetOnExit);
-    c.Property("OnKeyDown", &T::GetOnKeyDown, &T::SetOnKeyDown);
-    c.Property("OnKeyPress", &T::GetOnKeyPress, &T::SetOnKeyPress);
-    c.Property("OnKeyUp", &T::GetOnKeyUp, &T::SetOnKeyUp);
-    c.Property("OnMouseDown", &T::GetOnMouseDown, &T::SetOnMouseDown);
-    c.Property("OnMouseMove", &T::GetOnMouseMove, &T::SetOnMouseMove);
-    c.Property("OnMouseUp", &T::GetOnMouseUp, &T::SetOnMouseUp);
+    c.Property("ReadOnly", &TMoxCustomCheckBox::GetReadOnly, &TMoxCustomCheckBox::SetReadOnly, DefaultReadOnly);
+    c.Property("OnChange", &TMoxCustomCheckBox::GetOnChange, &TMoxCustomCheckBox::SetOnChange);
+    published::CustomCheckBox(c);
     c.Version(MoxVersion);
 }
 
@@ -482,7 +445,7 @@ void TMoxCustomCheckGroup::UpdateBoxes()
 
 void TMoxCustomCheckGroup::ShowValue()
 {
-    FlagGuard updating(FUpdating);
+    const ScopedValue updating(FUpdating, true, LifetimeWatch(this));
     for (Integer i = 0; i < GetBoxCount(); ++i)
         FBoxes[size_t(i)]->SetState(FIsNull ? cbGrayed : ((FValue >> i) & 1u) ? cbChecked : cbUnchecked);
 }

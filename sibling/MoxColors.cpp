@@ -19,7 +19,7 @@ TColor FirstSetColor(std::initializer_list<TColor> Colors)
 
 // ---------------------------------------------------------------- TMoxColorSet
 
-TMoxColorSet::TMoxColorSet(THooks Hooks) : FHooks(std::move(Hooks)) {}
+TMoxColorSet::TMoxColorSet(THooks Hooks, TSetRule Rule) : FHooks(std::move(Hooks)), FRule(Rule) {}
 
 void TMoxColorSet::SetColor_Defaults(bool Value)
 {
@@ -38,7 +38,8 @@ void TMoxColorSet::Set(TColor& Color, TColor Value)
 {
     if (Color == Value)
         return;
-    FColor_Defaults = false;
+    if (FRule == TSetRule::ClearsDefaults)
+        FColor_Defaults = false;
     Color = Value;
     if (FHooks.UpdateColors)
         FHooks.UpdateColors();
@@ -48,7 +49,8 @@ void TMoxColorSet::SetColorDisabled(TColor Value)
 {
     if (FColorDisabled == Value)
         return;
-    FColor_Defaults = false;
+    if (FRule == TSetRule::ClearsDefaults)
+        FColor_Defaults = false;
     FColorDisabled = Value;
     if (FHooks.DisabledColorChanged)
         FHooks.DisabledColorChanged();
@@ -158,6 +160,31 @@ void TMoxFlatBorder::Paint(HWND Window, const TMoxColorSet::TFlatColors& Colors)
         }
     }
     FrameRect(dc.Get(), &r, face);
+}
+
+void TMoxFlatBorder::PaintCombo(HWND Window, const TMoxColorSet::TFlatColors& Colors, Integer ButtonWidth,
+                                bool HasButton) const
+{
+    TRect r;
+    GetWindowRect(Window, &r);
+    OffsetRect(&r, -r.Left, -r.Top);
+    if (HasButton) {
+        const GdiObject buttonBrush(CreateSolidBrush(ColorToRGB(clBtnFace)));
+        const WindowDC dc(Window);
+        TRect button{r.Right - (ButtonWidth + 2), r.Top + 2, r.Right - 2, r.Bottom - 2};
+        for (int i = 0; i < 3; ++i) {
+            FrameRect(dc.Get(), &button, static_cast<HBRUSH>(buttonBrush.Get()));
+            InflateRect(&button, -1, -1);
+        }
+    }
+    Paint(Window, Colors);
+    // The frame's inner ring grown by 2, its right edge moved left of the
+    // button: its right side is the parting line.
+    const GdiObject borderBrush(CreateSolidBrush(ColorToRGB(Colors.Border)));
+    const WindowDC dc(Window);
+    const Integer inset = FFlatBorder - 2;
+    TRect separator{r.Left + inset, r.Top + inset, r.Right - inset - (ButtonWidth + 2), r.Bottom - inset};
+    FrameRect(dc.Get(), &separator, static_cast<HBRUSH>(borderBrush.Get()));
 }
 
 }  // namespace moxlyr

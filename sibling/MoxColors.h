@@ -42,7 +42,11 @@ public:
         std::function<void()> SetColors2Defaults;
     };
 
-    explicit TMoxColorSet(THooks Hooks);
+    // Whether setting a colour stops the set following the suite settings
+    // (the edits' rule) or leaves Color_Defaults as it is (the combos').
+    enum class TSetRule { ClearsDefaults, KeepsDefaults };
+
+    explicit TMoxColorSet(THooks Hooks, TSetRule Rule = TSetRule::ClearsDefaults);
 
     bool GetColor_Defaults() const { return FColor_Defaults; }
     // Stores Value; True reloads the colours and updates the control.
@@ -57,8 +61,8 @@ public:
     vcl::TColor GetColorDisabled() const { return FColorDisabled; }
     vcl::TColor GetColorBorderFocus() const { return FColorBorderFocus; }
     vcl::TColor GetColorBorderUnfocus() const { return FColorBorderUnfocus; }
-    // Each setter, when the value differs: Color_Defaults False, store, and
-    // the control's hook.
+    // Each setter, when the value differs: Color_Defaults False (by the
+    // ClearsDefaults rule), store, and the control's hook.
     void SetColorRW(vcl::TColor Value) { Set(FColorRW, Value); }
     void SetColorRO(vcl::TColor Value) { Set(FColorRO, Value); }
     void SetColorFocus(vcl::TColor Value) { Set(FColorFocus, Value); }
@@ -95,6 +99,7 @@ private:
     void Set(vcl::TColor& Color, vcl::TColor Value);
 
     THooks FHooks;
+    TSetRule FRule;
     bool FColor_Defaults = true;
     vcl::TColor FColorBorderFocus = DefaultColorBorderFocus;
     vcl::TColor FColorBorderUnfocus = DefaultColorBorderUnfocus;
@@ -134,6 +139,13 @@ public:
     // in the border colour. Either way the inner ring is painted in the
     // face colour, over what is left of the 3-D edge.
     void Paint(vcl::HWND Window, const TMoxColorSet::TFlatColors& Colors) const;
+    // The same over a combo box whose drop-down button (ButtonWidth wide,
+    // inside the 3-D edge at the right) is flattened first, with three
+    // frames in the button face colour, unless it has none (a simple
+    // combo); a line in the border colour then parts the text from the
+    // button.
+    void PaintCombo(vcl::HWND Window, const TMoxColorSet::TFlatColors& Colors, vcl::Integer ButtonWidth,
+                    bool HasButton) const;
 
 private:
     bool FFlat = DefaultFlat;

@@ -23,6 +23,7 @@ void TMoxCustomPanel::RegisterProperties(TypInfo::ClassBuilder<TMoxCustomPanel>&
 TMoxCustomBtnPanel::TMoxCustomBtnPanel(TComponent* AOwner)
     : TMoxCustomPanel(AOwner)
 {
+    FColors.LoadSuiteColors();
 }
 
 void TMoxCustomBtnPanel::RegisterProperties(TypInfo::ClassBuilder<TMoxCustomBtnPanel>&) {}

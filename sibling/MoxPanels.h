@@ -3,6 +3,7 @@
 // its buttons (the spin, calculator, calendar and button edits).
 #pragma once
 
+#include "sibling/MoxColors.h"
 #include "sibling/MoxTypes.h"
 #include "vcl/controls/ExtCtrls.h"
 #include "vcl/controls/StdCtrls.h"
@@ -37,22 +38,15 @@ private:
 // buttons stand at the right at full height, and the focus passes on to the
 // edit. The composites' common properties and editing methods are virtual:
 // here they act on the edit as a plain edit (or, for the colours and
-// borders, on values of the panel's own); a composite overrides them to
-// reach its typed edit. The parts are made by the composite's
+// borders, on a colour set and border settings of the panel's own, which
+// start from the suite settings); a composite overrides them to reach its
+// typed edit. The parts are made by the composite's
 // AutoInitialize and handed over with AdoptEdit and AdoptButton, and freed
 // by AutoDestroy.
 class TMoxCustomBtnPanel : public TMoxCustomPanel {
 public:
     using inherited = TMoxCustomPanel;
 
-    static constexpr bool DefaultLineEdit = false;
-    static constexpr vcl::Integer DefaultFlatBorder = 2;
-    static constexpr vcl::TColor DefaultColorFocus = vcl::clWindow;
-    static constexpr vcl::TColor DefaultColorRO = vcl::TColor(0x00CCBDB5);
-    static constexpr vcl::TColor DefaultColorRW = vcl::clWindow;
-    static constexpr vcl::TColor DefaultColorBorderFocus = vcl::clWindowFrame;
-    static constexpr vcl::TColor DefaultColorBorderUnfocus = vcl::clWindow;
-    static constexpr vcl::TColor DefaultColorDisabled = vcl::clBtnFace;
     static constexpr vcl::TColor DefaultColorFontNeg = vcl::clWindowText;
     static constexpr vcl::TColor DefaultColorFontPos = vcl::clWindowText;
 
@@ -71,22 +65,24 @@ public:
     virtual vcl::String GetText() const;
     virtual void SetText(const vcl::String& Value);
 
-    virtual bool GetLineEdit() const { return FLineEdit; }
-    virtual void SetLineEdit(bool Value) { FLineEdit = Value; }
-    virtual vcl::Integer GetFlatBorder() const { return FFlatBorder; }
-    virtual void SetFlatBorder(vcl::Integer Value) { FFlatBorder = Value; }
-    virtual vcl::TColor GetColorFocus() const { return FColorFocus; }
-    virtual void SetColorFocus(vcl::TColor Value) { FColorFocus = Value; }
-    virtual vcl::TColor GetColorRO() const { return FColorRO; }
-    virtual void SetColorRO(vcl::TColor Value) { FColorRO = Value; }
-    virtual vcl::TColor GetColorRW() const { return FColorRW; }
-    virtual void SetColorRW(vcl::TColor Value) { FColorRW = Value; }
-    virtual vcl::TColor GetColorBorderFocus() const { return FColorBorderFocus; }
-    virtual void SetColorBorderFocus(vcl::TColor Value) { FColorBorderFocus = Value; }
-    virtual vcl::TColor GetColorBorderUnfocus() const { return FColorBorderUnfocus; }
-    virtual void SetColorBorderUnfocus(vcl::TColor Value) { FColorBorderUnfocus = Value; }
-    virtual vcl::TColor GetColorDisabled() const { return FColorDisabled; }
-    virtual void SetColorDisabled(vcl::TColor Value) { FColorDisabled = Value; }
+    virtual bool GetLineEdit() const { return FBorder.GetLineEdit(); }
+    virtual void SetLineEdit(bool Value) { FBorder.SetLineEdit(Value); }
+    virtual vcl::Integer GetFlatBorder() const { return FBorder.GetFlatBorder(); }
+    virtual void SetFlatBorder(vcl::Integer Value) { FBorder.SetFlatBorder(Value); }
+    bool GetColor_Defaults() const override { return FColors.GetColor_Defaults(); }
+    void SetColor_Defaults(bool Value) override { FColors.SetColor_Defaults(Value); }
+    virtual vcl::TColor GetColorFocus() const { return FColors.GetColorFocus(); }
+    virtual void SetColorFocus(vcl::TColor Value) { FColors.SetColorFocus(Value); }
+    virtual vcl::TColor GetColorRO() const { return FColors.GetColorRO(); }
+    virtual void SetColorRO(vcl::TColor Value) { FColors.SetColorRO(Value); }
+    virtual vcl::TColor GetColorRW() const { return FColors.GetColorRW(); }
+    virtual void SetColorRW(vcl::TColor Value) { FColors.SetColorRW(Value); }
+    virtual vcl::TColor GetColorBorderFocus() const { return FColors.GetColorBorderFocus(); }
+    virtual void SetColorBorderFocus(vcl::TColor Value) { FColors.SetColorBorderFocus(Value); }
+    virtual vcl::TColor GetColorBorderUnfocus() const { return FColors.GetColorBorderUnfocus(); }
+    virtual void SetColorBorderUnfocus(vcl::TColor Value) { FColors.SetColorBorderUnfocus(Value); }
+    virtual vcl::TColor GetColorDisabled() const { return FColors.GetColorDisabled(); }
+    virtual void SetColorDisabled(vcl::TColor Value) { FColors.SetColorDisabled(Value); }
     // Kept here for composites whose edit has no sign colours.
     virtual vcl::TColor GetColorFontNeg() const { return FColorFontNeg; }
     virtual void SetColorFontNeg(vcl::TColor Value) { FColorFontNeg = Value; }
@@ -146,14 +142,9 @@ protected:
 private:
     vcl::TCustomEdit* FEdit = nullptr;
     std::vector<vcl::TControl*> FButtons;
-    bool FLineEdit = DefaultLineEdit;
-    vcl::Integer FFlatBorder = DefaultFlatBorder;
-    vcl::TColor FColorFocus = DefaultColorFocus;
-    vcl::TColor FColorRO = DefaultColorRO;
-    vcl::TColor FColorRW = DefaultColorRW;
-    vcl::TColor FColorBorderFocus = DefaultColorBorderFocus;
-    vcl::TColor FColorBorderUnfocus = DefaultColorBorderUnfocus;
-    vcl::TColor FColorDisabled = DefaultColorDisabled;
+    // Nothing of the panel itself shows these: no hooks.
+    TMoxColorSet FColors{{}};
+    TMoxFlatBorder FBorder;
     vcl::TColor FColorFontNeg = DefaultColorFontNeg;
     vcl::TColor FColorFontPos = DefaultColorFontPos;
 };

@@ -1,14 +1,23 @@
 // Everything the sibling run-time package offers, in one include.
 #pragma once
 
+#include "sibling/MoxButtons.h"
+#include "sibling/MoxCalc.h"
+#include "sibling/MoxCalcEngine.h"
+#include "sibling/MoxCalendar.h"
+#include "sibling/MoxCheckCtrls.h"
+#include "sibling/MoxColors.h"
 #include "sibling/MoxComplex.h"
 #include "sibling/MoxCountry.h"
 #include "sibling/MoxCurrency.h"
 #include "sibling/MoxDateTime.h"
 #include "sibling/MoxFraction.h"
+#include "sibling/MoxLabels.h"
 #include "sibling/MoxLaunch.h"
 #include "sibling/MoxMath.h"
 #include "sibling/MoxNumStr.h"
+#include "sibling/MoxPanels.h"
+#include "sibling/MoxPopup.h"
 #include "sibling/MoxSettings.h"
 #include "sibling/MoxStats.h"
 #include "sibling/MoxText.h"

@@ -1,5 +1,6 @@
 #include "InventoryForm.h"
 
+#include "vcl/controls/Dialogs.h"
 #include "vcl/controls/StdCtrls.h"
 #include "vcl/rtl/SysUtils.h"
 
@@ -40,6 +41,7 @@ TInventoryForm::TInventoryForm(TComponent* AOwner)
     SetName("InventoryForm");
     SetCaption("Moxlyr inventory");
     SetBounds(40, 40, 780, 540);
+    SetOnCloseQuery(TCloseQueryEvent(this, &TInventoryForm::AskToSaveEdits));
 
     auto* heading = new TLabel(this);
     heading->SetParent(this);
@@ -76,6 +78,25 @@ TInventoryForm::TInventoryForm(TComponent* AOwner)
     FStatsPanel->SetLeft(350);
     FStatsPanel->SetTop(8);
     FStatsPanel->SetDataSource(FSource);
+}
+
+void TInventoryForm::AskToSaveEdits(TObject*, bool& CanClose)
+{
+    if (!FProducts || (FProducts->GetState() != dsEdit && FProducts->GetState() != dsInsert))
+        return;
+    switch (MessageDlg("Save the changes to this product?", mtConfirmation, mbYesNoCancel, 0)) {
+    case mrYes:
+        // A refusal (a bound, a constraint) raises and is shown; the window
+        // stays open with what was typed.
+        FProducts->Post();
+        break;
+    case mrNo:
+        FProducts->Cancel();
+        break;
+    default:
+        CanClose = false;
+        break;
+    }
 }
 
 void TInventoryForm::OpenDatabase(const TInventoryDatabase& Database)

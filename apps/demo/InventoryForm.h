@@ -36,6 +36,10 @@ protected:
     ~TInventoryForm() override = default;
 
 private:
+    // Closing with an edit not yet posted asks whether to save it: Yes
+    // posts (a refused post keeps the window open with the typing), No
+    // discards, Cancel keeps the window open.
+    void AskToSaveEdits(vcl::TObject* Sender, bool& CanClose);
     // Places a caption and its edit on the next row of the product area.
     template <class T>
     T* AddEdit(const vcl::String& Caption, const vcl::String& Field, int32_t Width);

@@ -1,4 +1,5 @@
-// moxlyr-demo: the inventory front end. Without a display it runs its
+// moxlyr-demo: the inventory front end. On a display it opens the form in a
+// window for a person to use; without one, or with --scripted, it runs its
 // scripted visit and prints what a user would have seen.
 #include "DemoSession.h"
 #include "InventoryDatabase.h"
@@ -6,6 +7,7 @@
 
 #include "sibling/MoxSettings.h"
 #include "vcl/rtl/SysUtils.h"
+#include "vcl/win32/display/Display.h"
 
 #include <cstring>
 #include <iostream>
@@ -15,18 +17,21 @@ namespace {
 using namespace moxlyr::demo;
 
 const char* const Usage =
-    "usage: moxlyr-demo [--db PATH|URI] [--snapshot PATH]\n"
+    "usage: moxlyr-demo [--db PATH|URI] [--scripted] [--snapshot PATH]\n"
     "\n"
     "Opens the inventory database (created with sample products on first run;\n"
-    "an existing file is never overwritten), runs a scripted visit on the\n"
-    "inventory form, prints each step and the statistics reports, and writes a\n"
-    "picture of the form.\n"
+    "an existing file is never overwritten) and shows the inventory form in a\n"
+    "window when a display is available (MOXLYR_DISPLAY=sdl insists on one,\n"
+    "MOXLYR_DISPLAY=headless refuses it). Without a display, or with\n"
+    "--scripted, it runs a scripted visit on the form instead, prints each step\n"
+    "and the statistics reports, and writes a picture of the form.\n"
     "\n"
     "  --db PATH        the database file (default $XDG_DATA_HOME/moxlyr/inventory.sqlite)\n"
     "  --db URI         a PostgreSQL database instead: postgresql://user@host/dbname\n"
     "                   or 'host=... dbname=...'; its products table is made when missing\n"
     "                   (keep the password in ~/.pgpass or PGPASSWORD, not in the URI)\n"
-    "  --snapshot PATH  the PNG picture (default inventory-form.png beside the database\n"
+    "  --scripted       run the scripted visit even when a display is available\n"
+    "  --snapshot PATH  the visit's PNG picture (default inventory-form.png beside the database\n"
     "                   file, or in $XDG_DATA_HOME/moxlyr for a server);\n"
     "                   an existing file is replaced only if it is an earlier picture\n"
     "  --help           this text\n";
@@ -34,6 +39,7 @@ const char* const Usage =
 struct TDemoOptions {
     std::string Database;
     std::filesystem::path Snapshot;
+    bool Scripted = false;
     bool Help = false;
 };
 
@@ -51,6 +57,8 @@ TDemoOptions ParseOptions(int argc, char** argv)
             options.Help = true;
         else if (arg == "--db")
             options.Database = value();
+        else if (arg == "--scripted")
+            options.Scripted = true;
         else if (arg == "--snapshot")
             options.Snapshot = value();
         else
@@ -67,10 +75,32 @@ TDemoOptions ParseOptions(int argc, char** argv)
     return options;
 }
 
+void OpenInventory(TInventoryForm& Form, const TInventoryDatabase& Database)
+{
+    try {
+        Form.OpenDatabase(Database);
+    } catch (const vcl::Exception& e) {
+        throw EDemoInput(Database.Shown() + ": " + e.what());
+    }
+}
+
+// A person uses the form; the program ends when its window closes.
+int RunLive(const TInventoryDatabase& Database)
+{
+    vcl::Owned<TInventoryForm> form(vcl::Application->CreateForm<TInventoryForm>());
+    OpenInventory(*form, Database);
+    vcl::Application->Run();
+    return 0;
+}
+
 int RunDemo(const TDemoOptions& Options)
 {
+    if (!Options.Scripted)
+        vcl::Application->Initialize();
     const TInventoryDatabase database(Options.Database);
-    CheckSnapshotPath(Options.Snapshot, database.File());
+    // The picture is the visit's: a person's session writes none.
+    if (!vcl::display::IsLive())
+        CheckSnapshotPath(Options.Snapshot, database.File());
     if (database.Ensure())
         std::cout << "Created the inventory database " << database.Shown() << '\n';
     else
@@ -80,12 +110,10 @@ int RunDemo(const TDemoOptions& Options)
     // own colour; the demo gives read-only fields the components' light
     // steel blue so that they stand out. Edits load it when created.
     moxlyr::MoxROColor = moxlyr::TMoxDbCustomEdit::DefaultColorRO;
+    if (vcl::display::IsLive())
+        return RunLive(database);
     vcl::Owned<TInventoryForm> form(new TInventoryForm(nullptr));
-    try {
-        form->OpenDatabase(database);
-    } catch (const vcl::Exception& e) {
-        throw EDemoInput(database.Shown() + ": " + e.what());
-    }
+    OpenInventory(*form, database);
     form->Show();
     vcl::Application->ProcessMessages();
     TDemoSession visit(*form, database, std::cout);

@@ -46,10 +46,11 @@ private:
 class DemoSessionTest : public ::testing::Test {
 protected:
     TProgramResult Demo(const std::filesystem::path& Database) { return Demo(Database, FSnapshot); }
-    TProgramResult Demo(const std::filesystem::path& Database, const std::filesystem::path& Snapshot)
+    TProgramResult Demo(const std::filesystem::path& Database, const std::filesystem::path& Snapshot,
+                        const moxlyr::apps_testing::TEnvironment& Environment = moxlyr::apps_testing::HeadlessRun)
     {
         return RunProgram(DemoProgram, {"--db", Database.string(), "--snapshot", Snapshot.string()},
-                          FScratch.GetPath());
+                          FScratch.GetPath(), {}, Environment);
     }
 
     TScratchDir FScratch;
@@ -163,6 +164,27 @@ TEST_F(DemoSessionTest, TableThatIsNotTheInventoryIsLeftUntouched)
         EXPECT_NE(result.Err.find(c.Message), std::string::npos) << result.Err;
         EXPECT_EQ(ReadFile(FDatabase), before);
     }
+}
+
+TEST_F(DemoSessionTest, WithoutAReachableDisplayTheVisitRuns)
+{
+    // A DISPLAY that names no server (a stale one over ssh, a stopped
+    // server) leaves the demo headless, as no DISPLAY at all does.
+    for (const char* display : {"DISPLAY=:4242", "DISPLAY"}) {
+        SCOPED_TRACE(display);
+        std::filesystem::remove_all(FDatabase.parent_path());
+        const TProgramResult result = Demo(FDatabase, FSnapshot, {"MOXLYR_DISPLAY", "WAYLAND_DISPLAY", display});
+        EXPECT_EQ(result.ExitStatus, 0) << result.Out << result.Err;
+        EXPECT_NE(result.Out.find("Every step did what it should."), std::string::npos) << result.Out;
+    }
+}
+
+TEST_F(DemoSessionTest, UnknownDisplayChoiceIsRefused)
+{
+    const TProgramResult result = Demo(FDatabase, FSnapshot, {"MOXLYR_DISPLAY=x11"});
+    EXPECT_EQ(result.ExitStatus, 2);
+    EXPECT_EQ(result.Err, "moxlyr-demo: MOXLYR_DISPLAY must be headless or sdl, not \"x11\"\n");
+    EXPECT_FALSE(std::filesystem::exists(FDatabase));
 }
 
 TEST(DemoOnServerTest, TheVisitRunsOnAServerAsOnAFile)

@@ -35,9 +35,47 @@ inline std::string ReadFile(const std::filesystem::path& Path)
     return text.str();
 }
 
+// Changes to the environment of this process for a program: "NAME=VALUE"
+// sets a variable, "NAME" alone removes it. By default the programs run
+// headless whatever display the tests happen to be started on, so no test
+// opens a window unless it asks for the live display.
+using TEnvironment = std::vector<std::string>;
+inline const TEnvironment HeadlessRun{"MOXLYR_DISPLAY=headless"};
+
+inline std::vector<std::string> ChangedEnvironment(const TEnvironment& Changes)
+{
+    const auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        bool changed = false;
+        for (const std::string& c : Changes)
+            changed |= nameOf(c) == nameOf(entry);
+        if (!changed)
+            env.push_back(entry);
+    }
+    for (const std::string& c : Changes)
+        if (c.find('=') != std::string::npos)
+            env.push_back(c);
+    return env;
+}
+
+// The environment for a program: this process's with the changes made.
+struct TChildEnvironment {
+    explicit TChildEnvironment(const TEnvironment& Changes) : Entries(ChangedEnvironment(Changes))
+    {
+        for (std::string& entry : Entries)
+            Pointers.push_back(entry.data());
+        Pointers.push_back(nullptr);
+    }
+    std::vector<std::string> Entries;
+    std::vector<char*> Pointers;
+};
+
 // Standard input is the file Stdin when one is given, else empty.
 inline TProgramResult RunProgram(const std::filesystem::path& Program, const std::vector<std::string>& Args,
-                                 const std::filesystem::path& ScratchDir, const std::filesystem::path& Stdin = {})
+                                 const std::filesystem::path& ScratchDir, const std::filesystem::path& Stdin = {},
+                                 const TEnvironment& Environment = HeadlessRun)
 {
     const std::filesystem::path out = ScratchDir / "stdout.txt";
     const std::filesystem::path err = ScratchDir / "stderr.txt";
@@ -56,7 +94,8 @@ inline TProgramResult RunProgram(const std::filesystem::path& Program, const std
 
     TProgramResult result;
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    TChildEnvironment env(Environment);
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), env.Pointers.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         ADD_FAILURE() << "cannot start " << program;
@@ -96,7 +135,8 @@ inline TProgramResult RunProgramOnTerminal(const std::filesystem::path& Program,
         argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    TChildEnvironment env(HeadlessRun);
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), env.Pointers.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         close(master);

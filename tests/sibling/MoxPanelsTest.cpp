@@ -1,5 +1,6 @@
 #include "sibling/MoxButtons.h"
 #include "sibling/MoxPanels.h"
+#include "sibling/MoxSettings.h"
 #include "vcl/rtl/Streaming.h"
 #include "vcl/testing/Fixtures.h"
 #include "vcl/testing/Input.h"
@@ -180,12 +181,18 @@ TEST_F(MoxPanelsTest, OwnValuesStandInForAnEditWithoutThem)
 {
     TTestBtnPanel* p = MakePanel();
     EXPECT_TRUE(p->GetColor_Defaults());
-    EXPECT_EQ(p->GetColorRO(), TMoxCustomBtnPanel::DefaultColorRO);
-    EXPECT_EQ(p->GetFlatBorder(), 2);
+    EXPECT_EQ(p->GetColorRO(), MoxROColor);  // the suite's colours, as an edit starts with
+    EXPECT_EQ(p->GetFlatBorder(), MoxBorderSize);
+    p->SetColorRO(clYellow);
+    EXPECT_FALSE(p->GetColor_Defaults());
+    p->SetColor_Defaults(true);
+    EXPECT_EQ(p->GetColorRO(), MoxROColor);
     p->SetColorFontNeg(clRed);
     p->SetLineEdit(true);
+    p->SetFlatBorder(7);
     EXPECT_EQ(p->GetColorFontNeg(), clRed);
     EXPECT_TRUE(p->GetLineEdit());
+    EXPECT_EQ(p->GetFlatBorder(), 2);
 }
 
 TEST_F(MoxPanelsTest, SnapshotOfAButtonPanelWithItsGlyphs)

@@ -1,6 +1,8 @@
 #include "vcl/controls/Dialogs.h"
 
 #include "vcl/controls/Forms.h"
+#include "vcl/controls/StdCtrls.h"
+#include "vcl/win32/display/Display.h"
 
 namespace vcl {
 
@@ -29,6 +31,73 @@ constexpr ButtonResult kButtonResults[] = {
     {mbYesToAll, mrYesToAll},
 };
 
+// The VCL's captions of the dialog buttons.
+const char* ButtonCaption(TMsgDlgBtn button)
+{
+    switch (button) {
+    case mbYes: return "&Yes";
+    case mbNo: return "&No";
+    case mbOK: return "OK";
+    case mbCancel: return "Cancel";
+    case mbAbort: return "&Abort";
+    case mbRetry: return "&Retry";
+    case mbIgnore: return "&Ignore";
+    case mbAll: return "&All";
+    case mbNoToAll: return "N&o to All";
+    case mbYesToAll: return "Yes to &All";
+    default: return "&Help";
+    }
+}
+
+// A person answers: the dialog is a modal form of its own, laid out as the
+// VCL's CreateMessageDialog lays it out (the text above a centred row of
+// buttons; OK, else Yes, else Retry is the default button, and Cancel,
+// else No, else OK answers Esc).
+TModalResult AskPerson(const TShownDialog& dialog)
+{
+    constexpr int32_t Margin = 16, ButtonWidth = 75, ButtonHeight = 25, Gap = 8;
+    Owned<TForm> form(new TForm(nullptr));
+    form->SetBorderStyle(bsDialog);
+    form->SetPosition(poScreenCenter);
+    form->SetCaption(dialog.Caption);
+    auto* text = new TLabel(form.get());
+    text->SetParent(form.get());
+    text->SetShowAccelChar(false);
+    text->SetCaption(dialog.Text);
+    text->SetLeft(Margin);
+    text->SetTop(Margin);
+
+    std::vector<const ButtonResult*> shown;
+    for (const ButtonResult& b : kButtonResults)
+        if (dialog.Buttons.Contains(b.Button))
+            shown.push_back(&b);
+    const TMsgDlgBtn defaultButton = dialog.Buttons.Contains(mbOK) ? mbOK : dialog.Buttons.Contains(mbYes) ? mbYes : mbRetry;
+    const TMsgDlgBtn cancelButton = dialog.Buttons.Contains(mbCancel) ? mbCancel
+                                    : dialog.Buttons.Contains(mbNo)   ? mbNo
+                                                                      : mbOK;
+    const int32_t row = int32_t(shown.size()) * ButtonWidth + (int32_t(shown.size()) - 1) * Gap;
+    const int32_t width = std::max(text->GetWidth(), row) + 2 * Margin;
+    const int32_t top = text->GetTop() + text->GetHeight() + Margin;
+    int32_t left = (width - row) / 2;
+    for (const ButtonResult* b : shown) {
+        auto* button = new TButton(form.get());
+        button->SetParent(form.get());
+        button->SetCaption(ButtonCaption(b->Button));
+        button->SetModalResult(b->Result);
+        button->SetDefault(b->Button == defaultButton);
+        button->SetCancel(b->Button == cancelButton);
+        button->SetBounds(left, top, ButtonWidth, ButtonHeight);
+        if (b->Button == defaultButton)
+            form->SetActiveControl(button);
+        left += ButtonWidth + Gap;
+    }
+    // The frame's thickness is known once the window exists.
+    form->HandleNeeded();
+    form->SetClientWidth(width);
+    form->SetClientHeight(top + ButtonHeight + Margin - 4);
+    return form->ShowModal();
+}
+
 TModalResult FirstButtonResult(TMsgDlgButtons buttons)
 {
     for (const ButtonResult& b : kButtonResults)
@@ -51,7 +120,12 @@ String CaptionOf(TMsgDlgType type)
 TModalResult Present(TShownDialog dialog, TModalResult defaultAnswer)
 {
     DialogState& state = State();
-    dialog.Result = state.Handler ? state.Handler(dialog) : defaultAnswer;
+    if (state.Handler)
+        dialog.Result = state.Handler(dialog);
+    else if (display::IsLive())
+        dialog.Result = AskPerson(dialog);
+    else
+        dialog.Result = defaultAnswer;
     state.Shown.push_back(dialog);
     return dialog.Result;
 }

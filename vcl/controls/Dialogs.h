@@ -1,6 +1,7 @@
-// Message dialogs. Headless, nothing is drawn: every dialog (and every
-// MessageBox) is recorded with its type, caption and text, and answered by
-// the installed handler, or by its first button when none is installed.
+// Message dialogs. Every dialog (and every MessageBox) is recorded with its
+// type, caption and text, and answered by the installed handler; without
+// one, on a live display a person answers it in a modal dialog window, and
+// headless, where nothing is drawn, its first button answers.
 #pragma once
 
 #include "vcl/controls/Controls.h"

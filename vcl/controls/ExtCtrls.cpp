@@ -1,6 +1,7 @@
 #include "vcl/controls/ExtCtrls.h"
 
 #include "vcl/controls/Forms.h"
+#include "vcl/controls/PublishedSets.h"
 
 #include <algorithm>
 #include <string>
@@ -166,34 +167,7 @@ void TCustomPanel::RegisterProperties(TypInfo::ClassBuilder<TCustomPanel>&) {}
 
 // TCustomPanel keeps its properties protected, as in the VCL, so that the
 // panels built on it publish only what they choose; TPanel publishes them.
-void TPanel::RegisterProperties(TypInfo::ClassBuilder<TPanel>& c)
-{
-    c.Property("Align", &TPanel::GetAlign, &TPanel::SetAlign, alNone);
-    c.Property("Alignment", &TPanel::GetAlignment, &TPanel::SetAlignment, DefaultAlignment);
-    c.Property("BevelInner", &TPanel::GetBevelInner, &TPanel::SetBevelInner, DefaultBevelInner);
-    c.Property("BevelOuter", &TPanel::GetBevelOuter, &TPanel::SetBevelOuter, DefaultBevelOuter);
-    c.Property("BevelWidth", &TPanel::GetBevelWidth, &TPanel::SetBevelWidth, DefaultBevelWidth).TypeName("TBevelWidth");
-    c.Property("BorderWidth", &TPanel::GetBorderWidth, &TPanel::SetBorderWidth, DefaultBorderWidth)
-        .TypeName("TBorderWidth");
-    c.Property("BorderStyle", &TPanel::GetBorderStyle, &TPanel::SetBorderStyle, DefaultBorderStyle)
-        .TypeName("TBorderStyle");
-    c.Property("Color", &TPanel::GetColor, &TPanel::SetColor, clBtnFace).Stored(&TPanel::IsColorStored);
-    c.Property("Enabled", &TPanel::GetEnabled, &TPanel::SetEnabled, true);
-    c.Property("Font", &TPanel::GetFont, &TPanel::SetFont).Stored(&TPanel::IsFontStored);
-    c.Property("FullRepaint", &TPanel::GetFullRepaint, &TPanel::SetFullRepaint, DefaultFullRepaint);
-    c.Property("ParentColor", &TPanel::GetParentColor, &TPanel::SetParentColor, false);
-    c.Property("ParentFont", &TPanel::GetParentFont, &TPanel::SetParentFont, true);
-    c.Property("TabOrder", &TPanel::GetTabOrder, &TPanel::SetTabOrder, -1);
-    c.Property("TabStop", &TPanel::GetTabStop, &TPanel::SetTabStop, false);
-    c.Property("Visible", &TPanel::GetVisible, &TPanel::SetVisible, true);
-    c.Property("OnClick", &TPanel::GetOnClick, &TPanel::SetOnClick);
-    c.Property("OnDblClick", &TPanel::GetOnDblClick, &TPanel::SetOnDblClick);
-    c.Property("OnEnter", &TPanel::GetOnEnter, &TPanel::SetOnEnter);
-    c.Property("OnExit", &TPanel::GetOnExit, &TPanel::SetOnExit);
-    c.Property("OnMouseDown", &TPanel::GetOnMouseDown, &TPanel::SetOnMouseDown);
-    c.Property("OnMouseMove", &TPanel::GetOnMouseMove, &TPanel::SetOnMouseMove);
-    c.Property("OnMouseUp", &TPanel::GetOnMouseUp, &TPanel::SetOnMouseUp);
-}
+void TPanel::RegisterProperties(TypInfo::ClassBuilder<TPanel>& c) { published::CustomPanel(c); }
 
 // ---------------------------------------------------------------- TCustomRadioGroup
 
@@ -302,11 +276,7 @@ void TCustomRadioGroup::ButtonClick(TObject* Sender)
 
 void TCustomRadioGroup::UpdateButtons()
 {
-    struct Updating {
-        bool& Flag;
-        explicit Updating(bool& f) : Flag(f) { Flag = true; }
-        ~Updating() { Flag = false; }
-    } updating(FUpdating);
+    const ScopedValue updating(FUpdating, true);
     const int32_t count = FItems->GetCount();
     while (GetButtonCount() < count) {
         auto* button = new TGroupButton(this);
@@ -371,27 +341,7 @@ void TCustomRadioGroup::UpdateFocus()
 
 void TCustomRadioGroup::RegisterProperties(TypInfo::ClassBuilder<TCustomRadioGroup>&) {}
 
-void TRadioGroup::RegisterProperties(TypInfo::ClassBuilder<TRadioGroup>& c)
-{
-    c.Property("Align", &TRadioGroup::GetAlign, &TRadioGroup::SetAlign, alNone);
-    c.Property("Anchors", &TRadioGroup::GetAnchors, &TRadioGroup::SetAnchors, TAnchors{akLeft, akTop});
-    c.Property("Caption", &TRadioGroup::GetText, &TRadioGroup::SetText).TypeName("TCaption");
-    c.Property("Color", &TRadioGroup::GetColor, &TRadioGroup::SetColor).Stored(&TRadioGroup::IsColorStored);
-    c.Property("Columns", &TRadioGroup::GetColumns, &TRadioGroup::SetColumns, DefaultColumns);
-    c.Property("Enabled", &TRadioGroup::GetEnabled, &TRadioGroup::SetEnabled, true);
-    c.Property("Font", &TRadioGroup::GetFont, &TRadioGroup::SetFont).Stored(&TRadioGroup::IsFontStored);
-    c.Property("ItemIndex", &TRadioGroup::GetItemIndex, &TRadioGroup::SetItemIndex, DefaultItemIndex);
-    c.Property("Items", &TRadioGroup::GetItems, &TRadioGroup::SetItems);
-    c.Property("ParentColor", &TRadioGroup::GetParentColor, &TRadioGroup::SetParentColor, true);
-    c.Property("ParentFont", &TRadioGroup::GetParentFont, &TRadioGroup::SetParentFont, true);
-    c.Property("PopupMenu", &TRadioGroup::GetPopupMenu, &TRadioGroup::SetPopupMenu);
-    c.Property("TabOrder", &TRadioGroup::GetTabOrder, &TRadioGroup::SetTabOrder);
-    c.Property("TabStop", &TRadioGroup::GetTabStop, &TRadioGroup::SetTabStop, false);
-    c.Property("Visible", &TRadioGroup::GetVisible, &TRadioGroup::SetVisible, true);
-    c.Property("OnClick", &TRadioGroup::GetOnClick, &TRadioGroup::SetOnClick);
-    c.Property("OnEnter", &TRadioGroup::GetOnEnter, &TRadioGroup::SetOnEnter);
-    c.Property("OnExit", &TRadioGroup::GetOnExit, &TRadioGroup::SetOnExit);
-}
+void TRadioGroup::RegisterProperties(TypInfo::ClassBuilder<TRadioGroup>& c) { published::CustomRadioGroup(c); }
 
 // ---------------------------------------------------------------- TTimer
 

@@ -83,11 +83,6 @@ public:
 
 protected:
     ~TPanel() override = default;
-
-private:
-    // A colour or font taken from the parent is not written, as in the VCL.
-    bool IsColorStored() const { return !GetParentColor(); }
-    bool IsFontStored() const { return !GetParentFont(); }
 };
 
 class TCustomRadioGroup;

@@ -1,5 +1,7 @@
 #include "vcl/controls/Forms.h"
 
+#include "vcl/win32/display/Display.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -375,12 +377,41 @@ void TCustomForm::Show()
     BringToFront();
 }
 
+namespace {
+
+// The other top-level windows of the program, disabled while a modal form
+// runs and enabled again after it, also when it throws.
+class DisabledWindows {
+public:
+    explicit DisabledWindows(HWND modal)
+    {
+        for (HWND h = GetWindow(GetDesktopWindow(), GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT))
+            if (h != modal && IsWindowVisible(h) && IsWindowEnabled(h))
+                FWindows.push_back(h);
+        for (HWND h : FWindows)
+            EnableWindow(h, FALSE);
+    }
+    ~DisabledWindows()
+    {
+        for (HWND h : FWindows)
+            if (IsWindow(h))
+                EnableWindow(h, TRUE);
+    }
+    DisabledWindows(const DisabledWindows&) = delete;
+    DisabledWindows& operator=(const DisabledWindows&) = delete;
+
+private:
+    std::vector<HWND> FWindows;
+};
+
+}  // namespace
+
 TModalResult TCustomForm::ShowModal()
 {
     if (FVisible || !FEnabled || FModal)
         throw EInvalidOperation("Cannot make a visible window modal");
     TModalHandler handler = Application->TakeModalHandler();
-    if (!handler)
+    if (!handler && !display::IsLive())
         throw EInvalidOperation("No modal handler for form '" + GetName()
                                 + "': a headless ShowModal needs one to act on the form");
     // Whatever tracks the mouse stops before the modal form takes over.
@@ -402,23 +433,57 @@ TModalResult TCustomForm::ShowModal()
                 SetActiveWindow(Previous);
         }
     } restore{this, previous};
-    Show();
-    handler(*this);
-    Application->ProcessMessages();
-    // The VCL's modal loop: a set ModalResult closes the form unless
-    // OnCloseQuery refuses, which clears it again.
-    if (FModalResult != mrNone) {
-        TCloseAction action = caHide;
-        if (CloseQuery())
-            DoClose(action);
-        else
-            action = caNone;
-        if (action == caNone)
-            FModalResult = mrNone;
+    if (handler) {
+        Show();
+        handler(*this);
+        Application->ProcessMessages();
+        if (FModalResult != mrNone)
+            CloseModal();
+        if (FModalResult == mrNone)
+            throw EInvalidOperation("The modal form '" + GetName() + "' was left open by its handler");
+        return FModalResult;
     }
-    if (FModalResult == mrNone)
-        throw EInvalidOperation("The modal form '" + GetName() + "' was left open by its handler");
+    return RunModalLoop();
+}
+
+// The VCL's modal loop, for a person at a live display: the capture is
+// cancelled, the other windows are disabled, and messages are handled
+// until ModalResult is set and the form agrees to close.
+TModalResult TCustomForm::RunModalLoop()
+{
+    if (HWND capture = GetCapture()) {
+        SendMessage(capture, WM_CANCELMODE);
+        ReleaseCapture();
+    }
+    const DisabledWindows others(GetHandle());
+    Show();
+    do {
+        Application->HandleMessage();
+        if (Application->GetTerminated())
+            FModalResult = mrCancel;
+        if (FModalResult != mrNone) {
+            try {
+                CloseModal();
+            } catch (...) {
+                FModalResult = mrNone;
+                Application->HandleException(this);
+            }
+        }
+    } while (FModalResult == mrNone);
     return FModalResult;
+}
+
+// A set ModalResult closes the form unless OnCloseQuery refuses, which
+// clears it again.
+void TCustomForm::CloseModal()
+{
+    TCloseAction action = caHide;
+    if (CloseQuery())
+        DoClose(action);
+    else
+        action = caNone;
+    if (action == caNone)
+        FModalResult = mrNone;
 }
 
 bool TCustomForm::CloseQuery()
@@ -439,7 +504,10 @@ void TCustomForm::Close()
         return;
     TCloseAction action = caHide;
     DoClose(action);
-    if (action == caHide)
+    // Closing the main form ends the program, whatever else OnClose chose.
+    if (action != caNone && Application->GetMainForm() == this)
+        Application->Terminate();
+    else if (action == caHide)
         Hide();
     else if (action == caFree)
         Release();
@@ -709,6 +777,18 @@ void TApplication::Idle()
         }
     }
     WaitMessage();
+}
+
+void TApplication::Initialize() { display::UseFromEnvironment(); }
+
+void TApplication::Run()
+{
+    if (!display::IsLive())
+        throw EInvalidOperation("Application->Run needs a live display: headless nothing would ever arrive");
+    if (FMainForm)
+        FMainForm->Show();
+    while (!FTerminated)
+        HandleMessage();
 }
 
 void TApplication::Terminate() { PostQuitMessage(0); }

@@ -82,10 +82,12 @@ public:
     bool GetModal() const { return FModal; }
 
     void Show();
-    // Shows the form and runs until ModalResult is set. Headless, the next
-    // modal handler of the application acts on the form instead of a user;
-    // without one, or when the handler leaves the form open, ShowModal
-    // raises EInvalidOperation instead of waiting for ever.
+    // Shows the form and runs until ModalResult is set. When the
+    // application has a modal handler queued, the oldest one acts on the
+    // form instead of a user; otherwise, on a live display, the VCL's modal
+    // loop runs (the other windows disabled) until the user closes it.
+    // Headless without a handler, or when the handler leaves the form
+    // open, ShowModal raises EInvalidOperation instead of waiting for ever.
     TModalResult ShowModal();
     void Close();
     bool CloseQuery();
@@ -126,6 +128,8 @@ private:
 
     void SetActive(bool Value);
     void SetWindowFocus();
+    TModalResult RunModalLoop();
+    void CloseModal();
     void ApplyPosition();
     void ForgetControl(TControl* Control);
 
@@ -255,6 +259,13 @@ public:
     // One step of the message loop: a message, or the idle work when none
     // is waiting.
     void HandleMessage();
+    // Chooses the display from the environment (display::UseFromEnvironment):
+    // call first, before any form shows.
+    void Initialize();
+    // Shows the main form and handles messages until Terminate (closing the
+    // main form terminates). Needs a live display: headless it raises
+    // EInvalidOperation, since no input would ever come.
+    void Run();
     // The idle work: CM_MOUSELEAVE/CM_MOUSEENTER for the control under the
     // mouse, then WaitMessage (which returns at once headless).
     void Idle();

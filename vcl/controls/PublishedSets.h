@@ -12,6 +12,7 @@
 //     }
 #pragma once
 
+#include "vcl/controls/ExtCtrls.h"
 #include "vcl/controls/StdCtrls.h"
 #include "vcl/rtl/TypInfo.h"
 
@@ -289,6 +290,102 @@ void CustomComboBox(TypInfo::ClassBuilder<T>& c, const Except& Omit = {},
         c.Property("OnStartDrag", &T::GetOnStartDrag, &T::SetOnStartDrag).TypeName("TStartDragEvent");
     if (want("Items"))
         c.Property("Items", &T::GetItems, &T::SetItems);
+}
+
+// What TCheckBox publishes: the windowed control's set, the caption and
+// the check box's own (Checked is stored through State). A check box of
+// another base with the same members takes it too.
+template <class T>
+void CustomCheckBox(TypInfo::ClassBuilder<T>& c)
+{
+    WinControl(c, false, true);
+    Caption(c, "Caption");
+    c.Property("Alignment", &T::GetAlignment, &T::SetAlignment, T::DefaultAlignment).TypeName("TLeftRight");
+    c.Property("AllowGrayed", &T::GetAllowGrayed, &T::SetAllowGrayed, T::DefaultAllowGrayed);
+    c.Property("Checked", &T::GetChecked, &T::SetChecked).NotStored();
+    c.Property("State", &T::GetState, &T::SetState, T::DefaultState);
+}
+
+// What TRadioGroup publishes of TCustomRadioGroup and its ancestors.
+template <class T>
+void CustomRadioGroup(TypInfo::ClassBuilder<T>& c)
+{
+    c.Property("Align", &T::GetAlign, &T::SetAlign, alNone);
+    c.Property("Anchors", &T::GetAnchors, &T::SetAnchors, TAnchors{akLeft, akTop});
+    Caption(c, "Caption");
+    c.Property("Color", &T::GetColor, &T::SetColor).Stored(&TControl::IsColorStored);
+    c.Property("Columns", &T::GetColumns, &T::SetColumns, TCustomRadioGroup::DefaultColumns);
+    c.Property("Enabled", &T::GetEnabled, &T::SetEnabled, true);
+    c.Property("Font", &T::GetFont, &T::SetFont).Stored(&TControl::IsFontStored);
+    c.Property("ItemIndex", &T::GetItemIndex, &T::SetItemIndex, TCustomRadioGroup::DefaultItemIndex);
+    c.Property("Items", &T::GetItems, &T::SetItems);
+    c.Property("ParentColor", &T::GetParentColor, &T::SetParentColor, true);
+    c.Property("ParentFont", &T::GetParentFont, &T::SetParentFont, true);
+    c.Property("PopupMenu", &T::GetPopupMenu, &T::SetPopupMenu);
+    c.Property("TabOrder", &T::GetTabOrder, &T::SetTabOrder);
+    c.Property("TabStop", &T::GetTabStop, &T::SetTabStop, false);
+    c.Property("Visible", &T::GetVisible, &T::SetVisible, true);
+    c.Property("OnClick", &T::GetOnClick, &T::SetOnClick);
+    c.Property("OnEnter", &T::GetOnEnter, &T::SetOnEnter);
+    c.Property("OnExit", &T::GetOnExit, &T::SetOnExit);
+}
+
+// What TPanel publishes of TCustomPanel and its ancestors; the suite's
+// panel-shaped controls name it with what they publish otherwise. A colour
+// or font taken from the parent is not written, as in the VCL.
+template <class T>
+void CustomPanel(TypInfo::ClassBuilder<T>& c, const Except& Omit = {})
+{
+    const auto want = [&](std::string_view Name) { return !Omit.Has(Name); };
+    if (want("Align"))
+        c.Property("Align", &T::GetAlign, &T::SetAlign, alNone);
+    if (want("Alignment"))
+        c.Property("Alignment", &T::GetAlignment, &T::SetAlignment, TCustomPanel::DefaultAlignment);
+    if (want("BevelInner"))
+        c.Property("BevelInner", &T::GetBevelInner, &T::SetBevelInner, TCustomPanel::DefaultBevelInner);
+    if (want("BevelOuter"))
+        c.Property("BevelOuter", &T::GetBevelOuter, &T::SetBevelOuter, TCustomPanel::DefaultBevelOuter);
+    if (want("BevelWidth"))
+        c.Property("BevelWidth", &T::GetBevelWidth, &T::SetBevelWidth, TCustomPanel::DefaultBevelWidth)
+            .TypeName("TBevelWidth");
+    if (want("BorderWidth"))
+        c.Property("BorderWidth", &T::GetBorderWidth, &T::SetBorderWidth, TCustomPanel::DefaultBorderWidth)
+            .TypeName("TBorderWidth");
+    if (want("BorderStyle"))
+        c.Property("BorderStyle", &T::GetBorderStyle, &T::SetBorderStyle, TCustomPanel::DefaultBorderStyle)
+            .TypeName("TBorderStyle");
+    if (want("Color"))
+        c.Property("Color", &T::GetColor, &T::SetColor, clBtnFace).Stored(&TControl::IsColorStored);
+    if (want("Enabled"))
+        c.Property("Enabled", &T::GetEnabled, &T::SetEnabled, true);
+    if (want("Font"))
+        c.Property("Font", &T::GetFont, &T::SetFont).Stored(&TControl::IsFontStored);
+    if (want("FullRepaint"))
+        c.Property("FullRepaint", &T::GetFullRepaint, &T::SetFullRepaint, TCustomPanel::DefaultFullRepaint);
+    if (want("ParentColor"))
+        c.Property("ParentColor", &T::GetParentColor, &T::SetParentColor, false);
+    if (want("ParentFont"))
+        c.Property("ParentFont", &T::GetParentFont, &T::SetParentFont, true);
+    if (want("TabOrder"))
+        c.Property("TabOrder", &T::GetTabOrder, &T::SetTabOrder, -1);
+    if (want("TabStop"))
+        c.Property("TabStop", &T::GetTabStop, &T::SetTabStop, false);
+    if (want("Visible"))
+        c.Property("Visible", &T::GetVisible, &T::SetVisible, true);
+    if (want("OnClick"))
+        c.Property("OnClick", &T::GetOnClick, &T::SetOnClick);
+    if (want("OnDblClick"))
+        c.Property("OnDblClick", &T::GetOnDblClick, &T::SetOnDblClick);
+    if (want("OnEnter"))
+        c.Property("OnEnter", &T::GetOnEnter, &T::SetOnEnter);
+    if (want("OnExit"))
+        c.Property("OnExit", &T::GetOnExit, &T::SetOnExit);
+    if (want("OnMouseDown"))
+        c.Property("OnMouseDown", &T::GetOnMouseDown, &T::SetOnMouseDown);
+    if (want("OnMouseMove"))
+        c.Property("OnMouseMove", &T::GetOnMouseMove, &T::SetOnMouseMove);
+    if (want("OnMouseUp"))
+        c.Property("OnMouseUp", &T::GetOnMouseUp, &T::SetOnMouseUp);
 }
 
 }  // namespace vcl::published

@@ -960,14 +960,9 @@ void TCustomGroupBox::RegisterProperties(TypInfo::ClassBuilder<TCustomGroupBox>&
 void TCustomGroupBox::AdjustClientRect(TRect& Rect)
 {
     // Measured off screen: the box may have no window yet.
-    const MemoryDC measure;
-    const LOGFONT description = GetFont()->GetLogFont();
-    const GdiObject font(CreateFontIndirect(&description));
-    const SelectedObject selected(measure.Get(), font.Get());
-    TSize caption{};
-    GetTextExtentPoint32(measure.Get(), "0", 1, &caption);
+    const int32_t caption = FontLineHeight(GetFont());
     const int32_t inset = GetCtl3D() ? 2 : 1;
-    Rect = {Rect.Left + inset, Rect.Top + caption.cy + inset, Rect.Right - inset, Rect.Bottom - inset};
+    Rect = {Rect.Left + inset, Rect.Top + caption + inset, Rect.Right - inset, Rect.Bottom - inset};
 }
 
 void TCustomGroupBox::AlignControls(TControl* AControl, TRect& Rect)
@@ -1498,11 +1493,23 @@ void TCustomComboBox::SetSorted(bool Value)
     RecreateWnd();
 }
 
-int32_t TCustomComboBox::GetItemIndex() { return static_cast<int32_t>(SendMessage(GetHandle(), CB_GETCURSEL)); }
+bool TCustomComboBox::CanHaveWindow() const { return HandleAllocated() || GetParent() || GetParentWindow(); }
+
+int32_t TCustomComboBox::GetItemIndex()
+{
+    // Without a window, the selection waits with the items for one.
+    if (!CanHaveWindow())
+        return FSaveIndex < FItems->GetCount() ? FSaveIndex : -1;
+    return static_cast<int32_t>(SendMessage(GetHandle(), CB_GETCURSEL));
+}
 
 void TCustomComboBox::SetItemIndex(int32_t Value)
 {
-    if (GetItemIndex() != Value)
+    if (GetItemIndex() == Value)
+        return;
+    if (!CanHaveWindow())
+        FSaveIndex = Value >= 0 && Value < FItems->GetCount() ? Value : -1;
+    else
         SendMessage(GetHandle(), CB_SETCURSEL, static_cast<WPARAM>(Value));
 }
 
@@ -1808,16 +1815,7 @@ void TButton::RegisterProperties(TypInfo::ClassBuilder<TButton>& c)
 
 void TCustomCheckBox::RegisterProperties(TypInfo::ClassBuilder<TCustomCheckBox>&) {}
 
-void TCheckBox::RegisterProperties(TypInfo::ClassBuilder<TCheckBox>& c)
-{
-    published::WinControl(c, false, true);
-    published::Caption(c, "Caption");
-    c.Property("Alignment", &TCheckBox::GetAlignment, &TCheckBox::SetAlignment, DefaultAlignment).TypeName("TLeftRight");
-    c.Property("AllowGrayed", &TCheckBox::GetAllowGrayed, &TCheckBox::SetAllowGrayed, DefaultAllowGrayed);
-    // Checked is stored through State.
-    c.Property("Checked", &TCheckBox::GetChecked, &TCheckBox::SetChecked).NotStored();
-    c.Property("State", &TCheckBox::GetState, &TCheckBox::SetState, DefaultState);
-}
+void TCheckBox::RegisterProperties(TypInfo::ClassBuilder<TCheckBox>& c) { published::CustomCheckBox(c); }
 
 void TRadioButton::RegisterProperties(TypInfo::ClassBuilder<TRadioButton>& c)
 {

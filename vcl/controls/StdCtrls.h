@@ -534,6 +534,9 @@ protected:
     bool HasEditPart() const { return FStyle == csDropDown || FStyle == csSimple; }
 
 private:
+    // A parent or parent window to make the window in.
+    bool CanHaveWindow() const;
+
     TComboBoxStyle FStyle = DefaultStyle;
     int32_t FDropDownCount = DefaultDropDownCount;
     int32_t FItemHeight = DefaultItemHeight;

@@ -179,6 +179,9 @@ private:
     bool FDropped = false;
     bool FExtendedUI = false;
     bool FCompleteOnRelease = false;
+    // The type-ahead of a list style: when its last key was typed.
+    static constexpr DWORD TypeAheadPause = 500;
+    DWORD FLastTyped = 0;
     int32_t FItemHeight = TListModel::DefaultItemHeight;
     int32_t FFieldHeight = TListModel::DefaultItemHeight + 2;
     int32_t FDroppedWidth = 0;
@@ -406,7 +409,10 @@ void ComboWindow::Paint(HDC dc)
 
 LRESULT ComboWindow::KeyDown(WPARAM vk)
 {
-    FList.ResetTypeAhead();
+    // Navigation and function keys end a search; the keys that type its
+    // characters come here first and must not.
+    if ((vk < '0' && vk != VK_SPACE) || (vk >= VK_F1 && vk <= VK_F1 + 23))
+        FList.ResetTypeAhead();
     if (vk == VK_F4) {
         ToggleDropped();
         return 0;
@@ -581,6 +587,12 @@ LRESULT ComboWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
         if (FHasEdit) {
             FEdit.KeyChar(c);
         } else if (static_cast<unsigned char>(c) >= 32) {
+            // Keys typed in quick succession search for what they spell
+            // together; after a pause a key starts again.
+            const DWORD now = GetTickCount();
+            if (now - FLastTyped > TypeAheadPause)
+                FList.ResetTypeAhead();
+            FLastTyped = now;
             UserSelect(FList.TypeAhead(c));
         }
         return 0;

@@ -461,8 +461,10 @@ int32_t TListModel::Add(const String& text)
 {
     int32_t index = Count();
     if (FSorted) {
+        // The sorted place is found with the locale's comparison, as Win32's
+        // lstrcmpi does it: accented letters sort with their base letter.
         auto it = std::upper_bound(FItems.begin(), FItems.end(), text,
-                                   [](const String& t, const Item& item) { return CompareFolded(t, item.Text) < 0; });
+                                   [](const String& t, const Item& item) { return AnsiCompareText(t, item.Text) < 0; });
         index = static_cast<int32_t>(it - FItems.begin());
     }
     return Insert(index, text);

@@ -40,7 +40,6 @@ TDesignerSession::TDesignerSession(const vcl::design::TDesignPackage& Package, s
     FForm->SetName("Form1");
     FForm->SetCaption("Form1");
     FForm->SetBounds(0, 0, FormWidth, FormHeight);
-    FForm->Show();
 }
 
 TDesignerSession::~TDesignerSession()
@@ -275,7 +274,6 @@ void TDesignerSession::Open(const TScriptLine& Line)
     auto designer = std::make_unique<vcl::design::TFormDesigner>(form.get(), FPackage.GetInfo().DesignerVersion);
     FDesigner = std::move(designer);
     FForm = std::move(form);
-    FForm->Show();
     Print(FForm->GetName() + " opened from " + file + " (" + vcl::IntToStr(FForm->GetComponentCount())
           + " components)");
 }
@@ -285,6 +283,19 @@ void TDesignerSession::Snapshot(const TScriptLine& Line)
     Line.ExpectAtMost(2);
     const String file = Line.Word(1, "the picture's file name");
     CheckPictureTarget(file);
+    // The designer shows the form only for the picture: its Visible is the
+    // form's own property, which the form file keeps.
+    const bool shown = FForm->GetVisible();
+    FForm->Show();
+    struct Restore {
+        vcl::TForm& Form;
+        bool Shown;
+        ~Restore()
+        {
+            if (!Shown)
+                Form.Hide();
+        }
+    } restore{*FForm, shown};
     vcl::testing::Snapshot(FForm.get(), file);
     Print(FForm->GetName() + " pictured in " + file);
 }

@@ -18,7 +18,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DMOXLYR_LINK_NO_UNDEFINED=OFF >/dev/null
-cmake --build "$build" --target moxlyr_rt_c5
+cmake --build "$build" --target moxlyr_rt_c5 vcl_win32
 
 libdirs=$(find "$build" -name 'lib*.so' -printf '%h\n' | sort -u)
 ldflags=()

@@ -80,26 +80,29 @@ void Caption(TypInfo::ClassBuilder<T>& c, const char* Name)
     c.Property(Name, &T::GetText, &T::SetText).TypeName("TCaption");
 }
 
-// What TEdit publishes of TCustomEdit and its ancestors (the docking
-// events aside: the platform has no docking).
-template <class T>
-void CustomEdit(TypInfo::ClassBuilder<T>& c, const Except& Omit = {})
+// What TEdit and TMemo publish of TCustomEdit, TCustomMemo and their
+// ancestors, in the VCL's order (the docking events aside: the platform has
+// no docking): one list, as the two share most of it.
+template <class T, bool Memo>
+void EditFamily(TypInfo::ClassBuilder<T>& c, const Except& Omit)
 {
     const auto want = [&](std::string_view Name) { return !Omit.Has(Name); };
     if (want("Align"))
         c.Property("Align", &T::GetAlign, &T::SetAlign, alNone);
+    if constexpr (Memo) if (want("Alignment"))
+        c.Property("Alignment", &T::GetAlignment, &T::SetAlignment, TCustomMemo::DefaultAlignment);
     if (want("Anchors"))
         c.Property("Anchors", &T::GetAnchors, &T::SetAnchors, TAnchors{akLeft, akTop});
-    if (want("AutoSelect"))
+    if constexpr (!Memo) if (want("AutoSelect"))
         c.Property("AutoSelect", &T::GetAutoSelect, &T::SetAutoSelect, TCustomEdit::DefaultAutoSelect);
-    if (want("AutoSize"))
+    if constexpr (!Memo) if (want("AutoSize"))
         c.Property("AutoSize", &T::GetAutoSize, &T::SetAutoSize, TCustomEdit::DefaultAutoSize);
     if (want("BiDiMode"))
         c.Property("BiDiMode", &T::GetBiDiMode, &T::SetBiDiMode, bdLeftToRight).Stored(&T::IsBiDiModeStored);
     if (want("BorderStyle"))
         c.Property("BorderStyle", &T::GetBorderStyle, &T::SetBorderStyle, TCustomEdit::DefaultBorderStyle)
             .TypeName("TBorderStyle");
-    if (want("CharCase"))
+    if constexpr (!Memo) if (want("CharCase"))
         c.Property("CharCase", &T::GetCharCase, &T::SetCharCase, TCustomEdit::DefaultCharCase);
     if (want("Color"))
         c.Property("Color", &T::GetColor, &T::SetColor, clWindow).Stored(&TControl::IsColorStored);
@@ -123,6 +126,8 @@ void CustomEdit(TypInfo::ClassBuilder<T>& c, const Except& Omit = {})
         c.Property("ImeMode", &T::GetImeMode, &T::SetImeMode, imDontCare);
     if (want("ImeName"))
         c.Property("ImeName", &T::GetImeName, &T::SetImeName, String()).TypeName("TImeName");
+    if constexpr (Memo) if (want("Lines"))
+        c.Property("Lines", &T::GetLines, &T::SetLines);
     if (want("MaxLength"))
         c.Property("MaxLength", &TCustomEdit::GetMaxLength, &TCustomEdit::SetMaxLength, TCustomEdit::DefaultMaxLength);
     if (want("OEMConvert"))
@@ -137,22 +142,30 @@ void CustomEdit(TypInfo::ClassBuilder<T>& c, const Except& Omit = {})
         c.Property("ParentFont", &T::GetParentFont, &T::SetParentFont, true);
     if (want("ParentShowHint"))
         c.Property("ParentShowHint", &T::GetParentShowHint, &T::SetParentShowHint, true);
-    if (want("PasswordChar"))
+    if constexpr (!Memo) if (want("PasswordChar"))
         c.Property("PasswordChar", &T::GetPasswordChar, &T::SetPasswordChar, TCustomEdit::DefaultPasswordChar);
     if (want("PopupMenu"))
         c.Property("PopupMenu", &T::GetPopupMenu, &T::SetPopupMenu);
     if (want("ReadOnly"))
         c.Property("ReadOnly", &TCustomEdit::GetReadOnly, &TCustomEdit::SetReadOnly, TCustomEdit::DefaultReadOnly);
+    if constexpr (Memo) if (want("ScrollBars"))
+        c.Property("ScrollBars", &T::GetScrollBars, &T::SetScrollBars, TCustomMemo::DefaultScrollBars);
     if (want("ShowHint"))
         c.Property("ShowHint", &T::GetShowHint, &T::SetShowHint, false).Stored(&T::IsShowHintStored);
     if (want("TabOrder"))
         c.Property("TabOrder", &T::GetTabOrder, &T::SetTabOrder, -1);
     if (want("TabStop"))
         c.Property("TabStop", &T::GetTabStop, &T::SetTabStop, true);
-    if (want("Text"))
+    if constexpr (!Memo) if (want("Text"))
         c.Property("Text", &T::GetText, &T::SetText).TypeName("TCaption");
     if (want("Visible"))
         c.Property("Visible", &T::GetVisible, &T::SetVisible, true);
+    if constexpr (Memo) if (want("WantReturns"))
+        c.Property("WantReturns", &T::GetWantReturns, &T::SetWantReturns, TCustomMemo::DefaultWantReturns);
+    if constexpr (Memo) if (want("WantTabs"))
+        c.Property("WantTabs", &T::GetWantTabs, &T::SetWantTabs, TCustomMemo::DefaultWantTabs);
+    if constexpr (Memo) if (want("WordWrap"))
+        c.Property("WordWrap", &T::GetWordWrap, &T::SetWordWrap, TCustomMemo::DefaultWordWrap);
     if (want("OnChange"))
         c.Property("OnChange", &T::GetOnChange, &T::SetOnChange);
     if (want("OnClick"))
@@ -185,6 +198,20 @@ void CustomEdit(TypInfo::ClassBuilder<T>& c, const Except& Omit = {})
         c.Property("OnMouseUp", &T::GetOnMouseUp, &T::SetOnMouseUp).TypeName("TMouseEvent");
     if (want("OnStartDrag"))
         c.Property("OnStartDrag", &T::GetOnStartDrag, &T::SetOnStartDrag).TypeName("TStartDragEvent");
+}
+
+// What TEdit publishes of TCustomEdit and its ancestors.
+template <class T>
+void CustomEdit(TypInfo::ClassBuilder<T>& c, const Except& Omit = {})
+{
+    EditFamily<T, false>(c, Omit);
+}
+
+// What TMemo publishes of TCustomMemo and its ancestors.
+template <class T>
+void CustomMemo(TypInfo::ClassBuilder<T>& c, const Except& Omit = {})
+{
+    EditFamily<T, true>(c, Omit);
 }
 
 // What TComboBox publishes of TCustomComboBox and its ancestors, in the

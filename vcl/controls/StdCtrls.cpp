@@ -137,6 +137,9 @@ public:
         SendMessage(h, EM_REPLACESEL, 0, TextArg(String()));
     }
     void Clear() override { FMemo->Clear(); }
+    // The memo decides how its lines stream (a rich edit: as RTF).
+    void LoadFromStream(TStream* Stream) override { FMemo->LoadLines(Stream); }
+    void SaveToStream(TStream* Stream) const override { FMemo->SaveLines(Stream); }
     // The memo's text as it stands: no line break is added after the last
     // line, and a write is one change of the whole text.
     String GetText() const override { return FMemo->GetText(); }
@@ -708,6 +711,10 @@ TCustomMemo::TCustomMemo(TComponent* AOwner)
 
 TCustomMemo::~TCustomMemo() { FLines->Free(); }
 
+void TCustomMemo::LoadLines(TStream* Stream) { FLines->TStrings::LoadFromStream(Stream); }
+
+void TCustomMemo::SaveLines(TStream* Stream) { FLines->TStrings::SaveToStream(Stream); }
+
 void TCustomMemo::RegisterProperties(TypInfo::ClassBuilder<TCustomMemo>&) {}
 
 void TCustomMemo::CreateParams(TCreateParams& Params)
@@ -769,6 +776,16 @@ void TCustomMemo::SetWordWrap(bool Value)
         return;
     FWordWrap = Value;
     RecreateWnd();
+}
+
+void TCustomMemo::SetCaretPos(TPoint Value)
+{
+    const HWND h = GetHandle();
+    const LRESULT start = SendMessage(h, EM_LINEINDEX, WPARAM(Value.Y));
+    if (start < 0)
+        return;
+    const LRESULT pos = start + std::min<LRESULT>(Value.X, SendMessage(h, EM_LINELENGTH, WPARAM(start)));
+    SendMessage(h, EM_SETSEL, WPARAM(pos), pos);
 }
 
 TPoint TCustomMemo::GetCaretPos()
@@ -1768,22 +1785,7 @@ void TCustomListBox::Clear() { FItems->Clear(); }
 
 void TEdit::RegisterProperties(TypInfo::ClassBuilder<TEdit>& c) { published::CustomEdit(c); }
 
-void TMemo::RegisterProperties(TypInfo::ClassBuilder<TMemo>& c)
-{
-    published::WinControl(c, true, true);
-    c.Property("Alignment", &TMemo::GetAlignment, &TMemo::SetAlignment, DefaultAlignment);
-    c.Property("BorderStyle", &TMemo::GetBorderStyle, &TMemo::SetBorderStyle, DefaultBorderStyle).TypeName("TBorderStyle");
-    c.Property("HideSelection", &TMemo::GetHideSelection, &TMemo::SetHideSelection, DefaultHideSelection);
-    c.Property("Lines", &TMemo::GetLines, &TMemo::SetLines);
-    c.Property("MaxLength", &TMemo::GetMaxLength, &TMemo::SetMaxLength, DefaultMaxLength);
-    c.Property("OEMConvert", &TMemo::GetOEMConvert, &TMemo::SetOEMConvert, false);
-    c.Property("ReadOnly", &TMemo::GetReadOnly, &TMemo::SetReadOnly, DefaultReadOnly);
-    c.Property("ScrollBars", &TMemo::GetScrollBars, &TMemo::SetScrollBars, DefaultScrollBars);
-    c.Property("WantReturns", &TMemo::GetWantReturns, &TMemo::SetWantReturns, DefaultWantReturns);
-    c.Property("WantTabs", &TMemo::GetWantTabs, &TMemo::SetWantTabs, DefaultWantTabs);
-    c.Property("WordWrap", &TMemo::GetWordWrap, &TMemo::SetWordWrap, DefaultWordWrap);
-    c.Property("OnChange", &TMemo::GetOnChange, &TMemo::SetOnChange);
-}
+void TMemo::RegisterProperties(TypInfo::ClassBuilder<TMemo>& c) { published::CustomMemo(c); }
 
 void TLabel::RegisterProperties(TypInfo::ClassBuilder<TLabel>& c)
 {

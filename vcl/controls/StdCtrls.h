@@ -182,8 +182,16 @@ public:
     bool GetWordWrap() const { return FWordWrap; }
     void SetWordWrap(bool Value);
 
-    // The caret's line and column, 0-based.
+    // The caret's column (X) and displayed line (Y), 0-based; setting it
+    // puts the caret there (the later VCL's writable CaretPos).
     TPoint GetCaretPos();
+    void SetCaretPos(TPoint Value);
+
+    // What Lines.LoadFromStream and Lines.SaveToStream do: read the stream
+    // as text (CR LF, CR or LF separated) and write the memo's text; a rich
+    // edit streams RTF instead.
+    virtual void LoadLines(TStream* Stream);
+    virtual void SaveLines(TStream* Stream);
 
     static void RegisterProperties(TypInfo::ClassBuilder<TCustomMemo>& c);
 

@@ -1,6 +1,8 @@
 #include "vcl/data/DBCtrls.h"
 
 #include "vcl/controls/Forms.h"
+#include "vcl/controls/Graphics.h"
+#include "vcl/win32/NativeControls.h"
 
 #include <algorithm>
 
@@ -150,6 +152,35 @@ void TFieldDataLink::UpdateData()
     if (FField && FOnUpdateData)
         FOnUpdateData(this);
     FModified = false;
+}
+
+// ---------------------------------------------------------------- TPaintControl
+
+TPaintControl::TPaintControl(TWinControl* AOwner, const String& ClassName) : FOwner(AOwner), FClassName(ClassName) {}
+
+TPaintControl::~TPaintControl() { DestroyHandle(); }
+
+HWND TPaintControl::GetHandle()
+{
+    if (FHandle && !IsWindow(FHandle))
+        FHandle = nullptr;
+    if (!FHandle) {
+        RegisterNativeClasses();
+        // Not visible: it only ever paints into the DC it is given.
+        FHandle = CreateWindowEx(0, FClassName.c_str(), "", WS_CHILD | ES_MULTILINE, 0, 0, FOwner->GetClientWidth(),
+                                 FOwner->GetClientHeight(), FOwner->GetHandle(), 0);
+        if (!FHandle)
+            throw EOutOfResources("Cannot create the window of class \"" + FClassName + "\"");
+        SendMessage(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(FOwner->GetFont()->GetHandle()), 0);
+    }
+    return FHandle;
+}
+
+void TPaintControl::DestroyHandle()
+{
+    if (FHandle && IsWindow(FHandle))
+        DestroyWindow(FHandle);
+    FHandle = nullptr;
 }
 
 // ================================================================ lookup controls

@@ -363,4 +363,26 @@ bool OkToChangeFieldAlignment(const TField* AField, TAlignment Alignment);
 // Middle-East locale, for a field whose alignment may be mirrored.
 bool DBUseRightToLeftAlignment(const TControl* AControl, const TField* AField);
 
+// A hidden native window of a given class (an "EDIT") that a data-aware
+// control paints its copies for a grid with: made on demand as a child of
+// the owner, the size of the owner's client area and in its font, and
+// destroyed with the paint control or when the owner's size or font changes
+// (DestroyHandle), so that the next copy is made afresh.
+class TPaintControl {
+public:
+    TPaintControl(TWinControl* AOwner, const String& ClassName);
+    ~TPaintControl();
+    TPaintControl(const TPaintControl&) = delete;
+    TPaintControl& operator=(const TPaintControl&) = delete;
+
+    HWND GetHandle();
+    bool HandleAllocated() const { return FHandle != nullptr; }
+    void DestroyHandle();
+
+private:
+    TWinControl* FOwner;
+    String FClassName;
+    HWND FHandle = nullptr;
+};
+
 }  // namespace vcl

@@ -1,19 +1,18 @@
 // The EDIT class: single- and multi-line text with selection, undo and the
 // clipboard.
-#include "vcl/win32/NativeWindow.h"
+#include "vcl/win32/TextWindow.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace vcl::native {
 
 namespace {
 
 // The window side of an edit control: messages in, notifications out.
-class EditWindow final : public NativeWindow, public EditHost {
+class EditWindow final : public TextWindow {
 public:
     EditWindow(HWND hwnd, DWORD style, const String& text)
-        : EditHost(hwnd), FHwnd(hwnd), FModel(*this, (style & ES_MULTILINE) != 0)
+        : TextWindow(hwnd, style)
     {
         ApplyStyle(style);
         if (style & ES_PASSWORD)
@@ -37,124 +36,149 @@ public:
     }
     void MaxText() override { NotifyParent(FHwnd, EN_MAXTEXT); }
 
+protected:
+    const std::vector<Row>& Rows() const override;
+    int XOf(size_t row, size_t pos) const override;
+    int Widest() const override
+    {
+        Rows();
+        return FCache.Widest;
+    }
+    bool Wraps() const override { return FModel.GetMultiLine() && !(StyleOf(FHwnd) & ES_AUTOHSCROLL); }
+    // An edit's bars stay, disabled, when everything fits (as Notepad's).
+    bool KeepsBars() const override { return true; }
+
 private:
     void ApplyStyle(DWORD style)
     {
         FModel.SetReadOnly((style & ES_READONLY) != 0);
         FModel.SetCase(CaseOfStyle(style));
     }
-    // A row of the window: a line, or with word wrap a piece of one.
-    struct Row {
-        size_t Start;
-        size_t End;
-    };
     void Paint(HDC dc);
-    // The rows of the text. A multi-line edit without ES_AUTOHSCROLL wraps
-    // its lines at the window width, breaking after blanks where it can.
-    std::vector<Row> Layout(HDC dc, const String& shown, int width) const;
-    size_t RowOf(const std::vector<Row>& rows, size_t pos) const;
-    // Where a row's text starts, after alignment and horizontal scrolling.
-    int RowLeft(HDC dc, const String& shown, const Row& row, int width) const;
-    // Keeps the caret inside the window: the horizontal scroll of a
-    // single-line edit, the first visible row of a multi-line one.
-    void ScrollToCaret(HDC dc, const String& shown, const std::vector<Row>& rows, const RECT& client);
-    size_t PosFromPoint(int x, int y) const;
-    POINT PointFromPos(size_t pos) const;
+    // Lays the shown text out into FCache: a multi-line edit without
+    // ES_AUTOHSCROLL wraps its lines at the window width, breaking after
+    // blanks where it can. Advances are whole pixels and never kerned, so
+    // each character is measured once and a run's width is their sum.
+    void Layout(HDC dc, int width) const;
+    // Where a row's text starts, after alignment, before scrolling.
+    int RowLeft(size_t row) const;
     HFONT Font() const { return FontOrDefault(FFont); }
-    // The line a wParam of -1 means: the one holding the caret.
-    size_t LineParam(WPARAM wParam) const
-    {
-        const auto line = static_cast<int32_t>(wParam);
-        return line < 0 ? FModel.LineFromChar(FModel.GetCaret()) : static_cast<size_t>(line);
-    }
 
-    static constexpr int Margin = 2;
-
-    HWND FHwnd;
-    TEditModel FModel;
-    bool FSilent = false;
-    bool FFocused = false;
-    bool FDragging = false;
-    int FScrollX = 0;
-    size_t FTopRow = 0;
+    // The rows are laid out again only when the text, the width, the font
+    // or the style changed.
+    struct RowCache {
+        uint64_t Revision = ~uint64_t(0);
+        int Width = -1;
+        HFONT Font = nullptr;
+        DWORD Style = 0;
+        int Widest = 0;
+        String Shown;                // the text as painted
+        std::vector<Row> Rows;
+        std::vector<int> RowWidth;   // per row
+        std::vector<int> X;          // per position: its x in its row
+    };
+    mutable RowCache FCache;
 };
 
-std::vector<EditWindow::Row> EditWindow::Layout(HDC dc, const String& shown, int width) const
+void EditWindow::Layout(HDC dc, int width) const
 {
-    const bool wrap = FModel.GetMultiLine() && !(StyleOf(FHwnd) & ES_AUTOHSCROLL);
+    RowCache& c = FCache;
+    const String& shown = c.Shown;
+    const bool wrap = Wraps();
     const int room = std::max(1, width - 2 * Margin);
-    std::vector<Row> rows;
-    for (size_t line = 0; line < FModel.LineCount(); ++line) {
-        const size_t start = FModel.LineIndex(line);
-        const size_t end = start + FModel.LineLength(line);
-        if (!wrap || TextWidth(dc, shown.data() + start, end - start) <= room) {
-            rows.push_back(Row{start, end});
-            continue;
+    const int height = LineHeight(dc);
+    int advance[256];
+    std::fill(std::begin(advance), std::end(advance), -1);
+    auto widthOf = [&](size_t pos) {
+        const auto ch = static_cast<unsigned char>(shown[pos]);
+        if (advance[ch] < 0)
+            advance[ch] = TextWidth(dc, shown.data() + pos, 1);
+        return advance[ch];
+    };
+    c.Rows.clear();
+    c.RowWidth.clear();
+    c.X.assign(shown.size() + 1, 0);
+    c.Widest = 0;
+    auto add = [&](size_t start, size_t end) {
+        int x = 0;
+        for (size_t pos = start; pos < end; ++pos) {
+            c.X[pos] = x;
+            x += widthOf(pos);
         }
+        c.X[end] = x;
+        c.Rows.push_back(Row{start, end, 1 + int(c.Rows.size()) * height, height});
+        c.RowWidth.push_back(x);
+        c.Widest = std::max(c.Widest, x);
+    };
+    // The text's own lines: CR LF separated in a multi-line edit.
+    for (size_t start = 0;;) {
+        const size_t brk = FModel.GetMultiLine() ? shown.find("\r\n", start) : String::npos;
+        const size_t end = brk == String::npos ? shown.size() : brk;
         size_t from = start;
-        while (from < end) {
-            // The longest piece that fits, at least one character.
-            size_t to = from + 1;
-            while (to < end && TextWidth(dc, shown.data() + from, to + 1 - from) <= room)
-                ++to;
-            if (to < end) {
-                // Break after the last blank of the piece, when it has one;
-                // the blanks stay at the end of the row.
-                size_t blank = to;
-                while (blank > from && shown[blank - 1] != ' ' && shown[blank - 1] != '\t')
-                    --blank;
-                if (blank > from)
-                    to = blank;
-                while (to < end && (shown[to] == ' ' || shown[to] == '\t'))
-                    ++to;
+        do {
+            size_t to = end;
+            if (wrap) {
+                // The longest piece that fits, at least one character.
+                int x = 0;
+                to = from;
+                while (to < end && (to == from || x + widthOf(to) <= room))
+                    x += widthOf(to++);
+                if (to < end) {
+                    // Break after the last blank of the piece, when it has
+                    // one; the blanks stay at the end of the row.
+                    size_t blank = to;
+                    while (blank > from && shown[blank - 1] != ' ' && shown[blank - 1] != '\t')
+                        --blank;
+                    if (blank > from)
+                        to = blank;
+                    while (to < end && (shown[to] == ' ' || shown[to] == '\t'))
+                        ++to;
+                }
             }
-            rows.push_back(Row{from, to});
+            add(from, to);
             from = to;
-        }
+        } while (from < end);
+        if (brk == String::npos)
+            break;
+        start = brk + 2;
     }
-    return rows;
 }
 
-size_t EditWindow::RowOf(const std::vector<Row>& rows, size_t pos) const
+const std::vector<EditWindow::Row>& EditWindow::Rows() const
 {
-    // A position at a wrap point belongs to the row it starts.
-    for (size_t r = 0; r < rows.size(); ++r)
-        if (pos < rows[r].End || (pos == rows[r].End && (r + 1 == rows.size() || rows[r + 1].Start != pos)))
-            return r;
-    return rows.size() - 1;
+    const int width = ClientWidth();
+    const HFONT font = Font();
+    const DWORD style = StyleOf(FHwnd) & (ES_AUTOHSCROLL | ES_MULTILINE);
+    if (FCache.Revision != FModel.GetRevision() || FCache.Width != width || FCache.Font != font
+        || FCache.Style != style) {
+        MeasureDC measure(FHwnd, font);
+        FCache.Shown = FModel.DisplayText();
+        FCache.Style = style;
+        Layout(measure.DC(), width);
+        FCache.Revision = FModel.GetRevision();
+        FCache.Width = width;
+        FCache.Font = font;
+    }
+    return FCache.Rows;
 }
 
-int EditWindow::RowLeft(HDC dc, const String& shown, const Row& row, int width) const
+int EditWindow::RowLeft(size_t row) const
 {
-    const int textWidth = TextWidth(dc, shown.data() + row.Start, row.End - row.Start);
+    const int textWidth = FCache.RowWidth[row];
+    const int width = ClientWidth();
     const DWORD align = StyleOf(FHwnd) & (ES_CENTER | ES_RIGHT);
     int x = Margin;
     if (align == ES_RIGHT)
         x = width - Margin - textWidth;
     else if (align == ES_CENTER)
         x = (width - textWidth) / 2;
-    return std::max(x, Margin) - FScrollX;
+    return std::max(x, Margin);
 }
 
-void EditWindow::ScrollToCaret(HDC dc, const String& shown, const std::vector<Row>& rows, const RECT& client)
+int EditWindow::XOf(size_t row, size_t pos) const
 {
-    const size_t caret = FModel.GetCaret();
-    const size_t row = RowOf(rows, caret);
-    if (FModel.GetMultiLine()) {
-        const int visible = std::max(1, (client.Height() - 1) / LineHeight(dc));
-        if (row < FTopRow)
-            FTopRow = row;
-        else if (row >= FTopRow + size_t(visible))
-            FTopRow = row - size_t(visible) + 1;
-        FTopRow = std::min(FTopRow, rows.size() - 1);
-        return;
-    }
-    const int caretX = RowLeft(dc, shown, rows[row], client.Width()) + FScrollX
-                       + TextWidth(dc, shown.data() + rows[row].Start, caret - rows[row].Start);
-    if (caretX - FScrollX > client.Width() - Margin)
-        FScrollX = caretX - (client.Width() - Margin);
-    else if (caretX - FScrollX < Margin)
-        FScrollX = std::max(0, caretX - Margin);
+    const Row& r = Rows()[row];
+    return RowLeft(row) - FScrollX + (pos >= r.End ? FCache.RowWidth[row] : FCache.X[pos]);
 }
 
 void EditWindow::Paint(HDC dc)
@@ -167,65 +191,25 @@ void EditWindow::Paint(HDC dc)
                                        editable ? COLOR_WINDOW : COLOR_3DFACE, COLOR_WINDOWTEXT);
     FillRect(dc, &client, brush);
     SelectObject(dc, Font());
-    const String shown = FModel.DisplayText();
-    const std::vector<Row> rows = Layout(dc, shown, client.Width());
-    ScrollToCaret(dc, shown, rows, client);
-    const int height = LineHeight(dc);
+    UpdateView();
+    const std::vector<Row>& rows = Rows();
+    const String& shown = FCache.Shown;
     // Without the focus the selection shows only with ES_NOHIDESEL.
     const bool showSelection = FFocused || (StyleOf(FHwnd) & ES_NOHIDESEL);
     const size_t selStart = showSelection ? FModel.GetSelStart() : 0;
     const size_t selEnd = showSelection ? FModel.GetSelEnd() : 0;
     for (size_t r = FTopRow; r < rows.size(); ++r) {
-        const int y = 1 + int(r - FTopRow) * height;
+        const int y = rows[r].Top - rows[FTopRow].Top + 1;
         if (y >= client.Bottom)
             break;
         const Row& row = rows[r];
         const size_t m0 = std::clamp(selStart, row.Start, row.End);
         const size_t m1 = std::clamp(selEnd, row.Start, row.End);
-        int x = RowLeft(dc, shown, row, client.Width());
+        int x = RowLeft(r) - FScrollX;
         x = DrawRun(dc, x, y, shown, row.Start, m0, false);
         x = DrawRun(dc, x, y, shown, m0, m1, true);
         DrawRun(dc, x, y, shown, m1, row.End, false);
     }
-}
-
-size_t EditWindow::PosFromPoint(int x, int y) const
-{
-    MeasureDC measure(FHwnd, Font());
-    const HDC dc = measure.DC();
-    RECT client;
-    GetClientRect(FHwnd, &client);
-    const String shown = FModel.DisplayText();
-    const std::vector<Row> rows = Layout(dc, shown, client.Width());
-    size_t r = 0;
-    if (FModel.GetMultiLine()) {
-        const int visibleRow = std::max(0, (y - 1) / LineHeight(dc));
-        r = std::min(FTopRow + size_t(visibleRow), rows.size() - 1);
-    }
-    const Row& row = rows[r];
-    const int left = RowLeft(dc, shown, row, client.Width());
-    // The character boundary nearest to x.
-    for (size_t i = 0; i < row.End - row.Start; ++i) {
-        const int before = TextWidth(dc, shown.data() + row.Start, i);
-        const int after = TextWidth(dc, shown.data() + row.Start, i + 1);
-        if (x < left + (before + after) / 2)
-            return row.Start + i;
-    }
-    return row.End;
-}
-
-POINT EditWindow::PointFromPos(size_t pos) const
-{
-    MeasureDC measure(FHwnd, Font());
-    const HDC dc = measure.DC();
-    RECT client;
-    GetClientRect(FHwnd, &client);
-    const String shown = FModel.DisplayText();
-    const std::vector<Row> rows = Layout(dc, shown, client.Width());
-    const size_t r = RowOf(rows, pos);
-    const int x = RowLeft(dc, shown, rows[r], client.Width()) + TextWidth(dc, shown.data() + rows[r].Start, pos - rows[r].Start);
-    const int y = 1 + (int(r) - int(FTopRow)) * LineHeight(dc);
-    return POINT{x, y};
 }
 
 LRESULT EditWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
@@ -240,146 +224,28 @@ LRESULT EditWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
         FModel.SetText(text);
         return true;
     }
-    case WM_GETTEXT:
-        return CopyText(FModel.GetText(), wParam, lParam);
-    case WM_GETTEXTLENGTH:
-        return static_cast<LRESULT>(FModel.GetText().size());
-    case WM_CHAR:
-        FModel.KeyChar(static_cast<char>(wParam));
-        return 0;
-    case WM_KEYDOWN: {
-        TEditModel::TKey key;
-        if (EditKey(wParam, key))
-            FModel.KeyDown(key, KeyIsDown(VK_SHIFT), KeyIsDown(VK_CONTROL));
-        return 0;
-    }
     case WM_GETDLGCODE:
         // A multi-line edit takes Enter and Esc itself (trap: aligned edits
         // are multi-line, so the default button no longer fires).
         return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS
                | (FModel.GetMultiLine() ? DLGC_WANTALLKEYS : 0);
-    case WM_SETFOCUS:
-        FFocused = true;
-        Repaint(FHwnd);
-        NotifyParent(FHwnd, EN_SETFOCUS);
-        return 0;
-    case WM_KILLFOCUS:
-        FFocused = false;
-        Repaint(FHwnd);
-        NotifyParent(FHwnd, EN_KILLFOCUS);
-        return 0;
-    case WM_LBUTTONDOWN:
-        // Taking the focus runs the VCL's enter handlers, which may free us.
-        if (!TakeFocus(FHwnd, this))
-            return 0;
-        FModel.MoveTo(PosFromPoint(int16_t(LOWORD(uintptr_t(lParam))), int16_t(HIWORD(uintptr_t(lParam)))),
-                      (wParam & MK_SHIFT) != 0);
-        SetCapture(FHwnd);
-        FDragging = true;
-        return 0;
-    case WM_MOUSEMOVE:
-        if (FDragging)
-            FModel.MoveTo(PosFromPoint(int16_t(LOWORD(uintptr_t(lParam))), int16_t(HIWORD(uintptr_t(lParam)))), true);
-        return 0;
-    case WM_LBUTTONUP:
-        if (FDragging && GetCapture() == FHwnd)
-            ReleaseCapture();
-        FDragging = false;
-        return 0;
-    case WM_CAPTURECHANGED:
-        FDragging = false;
-        return 0;
-    case WM_LBUTTONDBLCLK: {
-        const auto [start, end] = FModel.WordAt(PosFromPoint(int16_t(LOWORD(uintptr_t(lParam))), int16_t(HIWORD(uintptr_t(lParam)))));
-        FModel.SetSel(int64_t(start), int64_t(end));
-        return 0;
-    }
     case WM_PAINT: {
         PaintDC paint(FHwnd, wParam);
         Paint(paint.DC());
         return 0;
     }
-    case WM_ERASEBKGND:
-        return true;  // WM_PAINT fills the background
-    case EM_CHARFROMPOS: {
-        const size_t pos = PosFromPoint(int16_t(LOWORD(uintptr_t(lParam))), int16_t(HIWORD(uintptr_t(lParam))));
-        return static_cast<LRESULT>(MAKELPARAM(WORD(pos), WORD(FModel.LineFromChar(pos))));
-    }
-    case EM_POSFROMCHAR: {
-        if (wParam > FModel.GetText().size())
-            return -1;
-        const POINT pt = PointFromPos(static_cast<size_t>(wParam));
-        return static_cast<LRESULT>(MAKELPARAM(WORD(pt.X), WORD(pt.Y)));
-    }
-    case WM_CUT: FModel.Cut(); return 0;
-    case WM_COPY: FModel.Copy(); return 0;
-    case WM_PASTE: FModel.Paste(); return 0;
-    case WM_CLEAR: FModel.Clear(); return 0;
-    case WM_UNDO:
-    case EM_UNDO: {
-        // Single-line edits always report success (Win32).
-        const bool multiLine = FModel.GetMultiLine();
-        const bool undone = FModel.Undo();
-        return multiLine ? undone : true;
-    }
-    case EM_CANUNDO: return FModel.CanUndo();
-    case EM_EMPTYUNDOBUFFER: FModel.EmptyUndo(); return 0;
-    case EM_GETSEL: return ReportSelection(FModel, wParam, lParam);
-    case EM_SETSEL:
-        // Win32 reads both as ints, so (WPARAM)-1 in any width means -1.
-        FModel.SetSel(static_cast<int32_t>(wParam), static_cast<int32_t>(lParam));
-        return 0;
-    case EM_REPLACESEL:
-        FModel.ReplaceSel(TextParam(lParam), wParam != 0);
-        return 0;
     case EM_LIMITTEXT:
         FModel.SetLimit(static_cast<size_t>(wParam));
         return 0;
-    case EM_GETLIMITTEXT: return static_cast<LRESULT>(FModel.GetLimit());
-    case EM_GETMODIFY: return FModel.GetModified();
-    case EM_SETMODIFY: FModel.SetModified(wParam != 0); return 0;
-    case EM_SETREADONLY: {
-        const auto style = static_cast<DWORD>(GetWindowLongPtr(FHwnd, GWL_STYLE));
-        SetWindowLongPtr(FHwnd, GWL_STYLE, wParam ? (style | ES_READONLY) : (style & ~ES_READONLY));
-        FModel.SetReadOnly(wParam != 0);
-        return true;
-    }
     case EM_SETPASSWORDCHAR: FModel.SetPasswordChar(static_cast<char>(wParam)); return 0;
     case EM_GETPASSWORDCHAR: return static_cast<unsigned char>(FModel.GetPasswordChar());
-    case EM_GETLINECOUNT: return static_cast<LRESULT>(FModel.LineCount());
-    case EM_LINEINDEX: {
-        const size_t index = FModel.LineIndex(LineParam(wParam));
-        return index == String::npos ? -1 : static_cast<LRESULT>(index);
-    }
-    case EM_LINELENGTH: {
-        // wParam is a character index here, not a line.
-        const auto pos = static_cast<int32_t>(wParam);
-        const size_t line = pos < 0 ? FModel.LineFromChar(FModel.GetCaret()) : FModel.LineFromChar(size_t(pos));
-        return static_cast<LRESULT>(FModel.LineLength(line));
-    }
-    case EM_LINEFROMCHAR: {
-        const auto pos = static_cast<int32_t>(wParam);
-        return static_cast<LRESULT>(FModel.LineFromChar(pos < 0 ? FModel.GetSelStart() : size_t(pos)));
-    }
-    case EM_GETLINE: {
-        // The buffer's first WORD holds its size; the line is not terminated.
-        const size_t start = FModel.LineIndex(static_cast<size_t>(wParam));
-        if (start == String::npos || lParam == 0)
-            return 0;
-        char* buffer = reinterpret_cast<char*>(lParam);
-        WORD size;
-        std::memcpy(&size, buffer, sizeof size);
-        const size_t n = std::min<size_t>(size, FModel.LineLength(static_cast<size_t>(wParam)));
-        std::memcpy(buffer, FModel.GetText().data() + start, n);
-        return static_cast<LRESULT>(n);
-    }
-    case EM_SCROLLCARET: return true;
-    case EM_GETFIRSTVISIBLELINE: return static_cast<LRESULT>(FTopRow);
     case WM_STYLECHANGED:
         if (static_cast<int>(wParam) == GWL_STYLE)
             ApplyStyle(reinterpret_cast<const STYLESTRUCT*>(lParam)->styleNew);
         return 0;
     default:
+        if (const std::optional<LRESULT> result = HandleCommon(msg, wParam, lParam))
+            return *result;
         return DefWindowProc(FHwnd, msg, wParam, lParam);
     }
 }

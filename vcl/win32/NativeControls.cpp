@@ -2,6 +2,8 @@
 
 #include "vcl/rtl/SysUtils.h"
 
+#include <utility>
+
 namespace vcl {
 
 namespace {
@@ -42,7 +44,9 @@ TEditModel::TEditModel(Host& host, bool multiLine)
 
 void TEditModel::SetText(const String& text)
 {
-    FText = Convert(text);
+    const String removed = std::exchange(FText, Convert(text));
+    ++FRevision;
+    FHost.TextReplaced(0, removed, FText);
     FAnchor = FCaret = 0;
     FModified = false;
     EmptyUndo();
@@ -115,6 +119,7 @@ void TEditModel::SetPasswordChar(char c)
     if (FPasswordChar == c)
         return;
     FPasswordChar = c;
+    ++FRevision;
     FHost.Invalidate();
 }
 
@@ -168,15 +173,6 @@ size_t TEditModel::LineFromChar(size_t pos) const
     return line;
 }
 
-size_t TEditModel::LineStart(size_t pos) const
-{
-    // The last line break that ends at or before `pos`.
-    if (!FMultiLine || pos < 2)
-        return 0;
-    const size_t brk = FText.rfind(LineBreak, pos - 2);
-    return brk == String::npos ? 0 : brk + 2;
-}
-
 size_t TEditModel::LineEnd(size_t pos) const
 {
     if (!FMultiLine)
@@ -216,7 +212,7 @@ void TEditModel::ReplaceSelection(const String& text, TUndo undo)
 {
     const size_t start = GetSelStart();
     const size_t end = GetSelEnd();
-    if (start == end && text.empty())
+    if ((start == end && text.empty()) || !FHost.CanReplace(start, end))
         return;
     const bool extends = undo == TUndo::Typing && start == end && FUndo.Valid && FUndo.Typing
                          && FUndo.Pos + FUndo.InsertedLength == start;
@@ -228,7 +224,10 @@ void TEditModel::ReplaceSelection(const String& text, TUndo undo)
     } else {
         FUndo = UndoRecord{true, start, FText.substr(start, end - start), text.size(), undo == TUndo::Typing};
     }
+    const String removed = FText.substr(start, end - start);
     FText.replace(start, end - start, text);
+    ++FRevision;
+    FHost.TextReplaced(start, removed, text);
     FAnchor = FCaret = start + text.size();
     FModified = true;
     FHost.Invalidate();
@@ -247,6 +246,8 @@ bool TEditModel::Undo()
     const size_t pos = FUndo.Pos;
     String inserted = FText.substr(pos, FUndo.InsertedLength);
     FText.replace(pos, FUndo.InsertedLength, FUndo.Removed);
+    ++FRevision;
+    FHost.TextReplaced(pos, inserted, FUndo.Removed);
     const size_t restored = FUndo.Removed.size();
     FUndo = UndoRecord{true, pos, std::move(inserted), restored, false};
     FAnchor = pos;
@@ -370,18 +371,13 @@ void TEditModel::KeyDown(TKey key, bool shift, bool ctrl)
         return;
     case TKey::Up:
     case TKey::Down:
-        if (FMultiLine) {
-            MoveCaret(VerticalMove(FCaret, key == TKey::Down), shift);
-            return;
-        }
-        // A single-line edit takes Up and Down as Left and Right.
         key = key == TKey::Up ? TKey::Left : TKey::Right;
         break;
     case TKey::Home:
-        MoveCaret(ctrl ? 0 : LineStart(FCaret), shift);
+        MoveCaret(0, shift);
         return;
     case TKey::End:
-        MoveCaret(ctrl ? FText.size() : LineEnd(FCaret), shift);
+        MoveCaret(FText.size(), shift);
         return;
     default:
         break;
@@ -440,19 +436,6 @@ size_t TEditModel::NextWord(size_t pos) const
     while (pos < FText.size() && IsWordDelimiter(FText[pos]))
         ++pos;
     return pos;
-}
-
-size_t TEditModel::VerticalMove(size_t pos, bool down) const
-{
-    const size_t line = LineFromChar(pos);
-    const size_t column = pos - LineIndex(line);
-    if (!down && line == 0)
-        return pos;
-    const size_t target = down ? line + 1 : line - 1;
-    const size_t start = LineIndex(target);
-    if (start == String::npos)
-        return pos;
-    return start + std::min(column, LineLength(target));
 }
 
 // ---------------------------------------------------------------- lists

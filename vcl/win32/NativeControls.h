@@ -104,6 +104,12 @@ public:
         virtual void Beep() = 0;
         // Text or selection changed, so the window needs painting.
         virtual void Invalidate() {}
+        // Whether an edit may replace [start, end) (a rich edit's protected
+        // text); refused edits change nothing.
+        virtual bool CanReplace(size_t /*start*/, size_t /*end*/) { return true; }
+        // The text at `pos` changed from `removed` to `inserted` (after the
+        // change), so that a window keeping data per character follows.
+        virtual void TextReplaced(size_t /*pos*/, const String& /*removed*/, const String& /*inserted*/) {}
 
     protected:
         ~Host() = default;
@@ -118,6 +124,9 @@ public:
 
     // ---- state
     const String& GetText() const { return FText; }
+    // Counts every change of the text (or of how it shows), so that a
+    // window can tell when its layout of the text is stale.
+    uint64_t GetRevision() const { return FRevision; }
     // WM_SETTEXT: replaces everything regardless of the limit, empties the
     // undo record, clears the modify flag, puts the caret at 0. Single-line
     // edits report the change; multi-line ones do not (as Win32).
@@ -184,7 +193,10 @@ public:
     // WM_CHAR after the VCL had its turn: inserts printable characters,
     // acts on Backspace and the control chords, ignores the rest.
     void KeyChar(char c);
-    // WM_KEYDOWN for the keys the edit handles.
+    // WM_KEYDOWN for the keys the edit handles. Up and Down act as Left
+    // and Right, Home and End go to the ends of the text: a multi-line
+    // window moves over its displayed rows itself and hands the model only
+    // Ctrl+Home and Ctrl+End.
     void KeyDown(TKey key, bool shift, bool ctrl);
 
 private:
@@ -212,8 +224,6 @@ private:
     size_t PrevWord(size_t pos) const;
     size_t NextWord(size_t pos) const;
     size_t LineEnd(size_t pos) const;
-    size_t LineStart(size_t pos) const;
-    size_t VerticalMove(size_t pos, bool down) const;
 
     Host& FHost;
     const bool FMultiLine;
@@ -226,6 +236,7 @@ private:
     char FPasswordChar = '\0';
     TCase FCase = TCase::Normal;
     UndoRecord FUndo;
+    uint64_t FRevision = 0;
 };
 
 // The items of a list box or of a combo box's list: strings with their item

@@ -225,5 +225,6 @@ void RegisterButtonWindowClass();
 void RegisterStaticWindowClass();
 void RegisterComboBoxWindowClasses();
 void RegisterListBoxWindowClass();
+void RegisterRichEditWindowClass();
 
 }  // namespace vcl::native

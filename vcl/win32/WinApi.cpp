@@ -1,5 +1,7 @@
 #include "vcl/win32/WinApi.h"
 
+#include "vcl/win32/ScrollBarGeometry.h"
+#include "vcl/win32/WinGdi.h"
 #include "vcl/win32/display/Display.h"
 
 #include <algorithm>
@@ -36,6 +38,15 @@ struct Window {
     RECT Client;                 // relative to the window's own top-left corner
     std::map<String, HANDLE> Props;
     bool Destroying = false;
+    // The standard bars, SB_HORZ and SB_VERT; Win32's default range is 0..100.
+    SCROLLINFO Bars[2] = {DefaultBar(), DefaultBar()};
+
+    static SCROLLINFO DefaultBar()
+    {
+        SCROLLINFO info;
+        info.nMax = 100;
+        return info;
+    }
 };
 
 struct Timer {
@@ -319,7 +330,160 @@ void SendDestroyAndRelease(HWND h)
 
 bool KeyDown(const BYTE state[256], int vk) { return (state[vk & 0xFF] & 0x80) != 0; }
 
+SCROLLINFO* BarOf(Window* w, int bar)
+{
+    if (!w || (bar != SB_HORZ && bar != SB_VERT))
+        return nullptr;
+    return &w->Bars[bar];
+}
+
+// A press on a standard bar: the arrows step a line, the track beside the
+// thumb a page, each as one request followed by SB_ENDSCROLL (the press does
+// not repeat, and the thumb is not dragged).
+void StepScrollBar(HWND hwnd, int bar, POINT screen)
+{
+    Window* w = Find(hwnd);
+    if (!w)
+        return;
+    const POINT origin = WindowOrigin(w);
+    const POINT local{screen.X - origin.X, screen.Y - origin.Y};
+    const bool vertical = bar == SB_VERT;
+    const scrollbar::TLayout layout = scrollbar::Lay(scrollbar::BarRect(w->Client, w->Style, bar), vertical, w->Bars[bar]);
+    if (!layout.Enabled)
+        return;
+    WORD code;
+    switch (scrollbar::PartAt(layout, vertical, local)) {
+    case scrollbar::TPart::LineBack: code = SB_LINEUP; break;
+    case scrollbar::TPart::LineForward: code = SB_LINEDOWN; break;
+    case scrollbar::TPart::PageBack: code = SB_PAGEUP; break;
+    case scrollbar::TPart::PageForward: code = SB_PAGEDOWN; break;
+    default: return;
+    }
+    const UINT msg = vertical ? WM_VSCROLL : WM_HSCROLL;
+    SendMessage(hwnd, msg, MAKEWPARAM(code, 0), 0);
+    if (IsWindow(hwnd))
+        SendMessage(hwnd, msg, MAKEWPARAM(SB_ENDSCROLL, 0), 0);
+}
+
+// Repaints the frame, where the bars are.
+void RedrawFrame(HWND hwnd) { RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME); }
+
 }  // namespace
+
+// ---------------------------------------------------------------- scroll bars
+
+int SetScrollInfo(HWND hwnd, int bar, const SCROLLINFO* info, BOOL redraw)
+{
+    Window* w = Find(hwnd);
+    SCROLLINFO* si = BarOf(w, bar);
+    if (!si || !info)
+        return 0;
+    if (info->fMask & SIF_RANGE) {
+        si->nMin = info->nMin;
+        si->nMax = std::max(info->nMax, info->nMin);
+    }
+    if (info->fMask & SIF_PAGE)
+        si->nPage = info->nPage;
+    // The page never exceeds the range's size.
+    si->nPage = UINT(std::min<int64_t>(si->nPage, int64_t(si->nMax) - si->nMin + 1));
+    if (info->fMask & SIF_POS)
+        si->nPos = info->nPos;
+    si->nPos = std::clamp(si->nPos, si->nMin, scrollbar::MaxPos(*si));
+    const int pos = si->nPos;
+    if (info->fMask & (SIF_RANGE | SIF_PAGE)) {
+        // A bar whose range no longer scrolls goes, unless asked to stay
+        // disabled; one that scrolls again comes back.
+        const DWORD styleBit = bar == SB_VERT ? WS_VSCROLL : WS_HSCROLL;
+        const bool shown = (w->Style & styleBit) != 0;
+        const bool scrolls = scrollbar::Scrolls(*si);
+        if (shown && !scrolls && !(info->fMask & SIF_DISABLENOSCROLL))
+            ShowScrollBar(hwnd, bar, FALSE);
+        else if (!shown && scrolls)
+            ShowScrollBar(hwnd, bar, TRUE);
+    }
+    if (redraw && IsWindow(hwnd))
+        RedrawFrame(hwnd);
+    return pos;
+}
+
+BOOL GetScrollInfo(HWND hwnd, int bar, SCROLLINFO* info)
+{
+    const SCROLLINFO* si = BarOf(Find(hwnd), bar);
+    if (!si || !info)
+        return FALSE;
+    const UINT mask = info->fMask;
+    if (mask & SIF_RANGE) {
+        info->nMin = si->nMin;
+        info->nMax = si->nMax;
+    }
+    if (mask & SIF_PAGE)
+        info->nPage = si->nPage;
+    if (mask & SIF_POS)
+        info->nPos = si->nPos;
+    if (mask & SIF_TRACKPOS)
+        info->nTrackPos = si->nPos;  // no thumb is ever dragged
+    return TRUE;
+}
+
+int SetScrollPos(HWND hwnd, int bar, int pos, BOOL redraw)
+{
+    const int old = GetScrollPos(hwnd, bar);
+    SCROLLINFO info;
+    info.fMask = SIF_POS;
+    info.nPos = pos;
+    SetScrollInfo(hwnd, bar, &info, redraw);
+    return old;
+}
+
+int GetScrollPos(HWND hwnd, int bar)
+{
+    const SCROLLINFO* si = BarOf(Find(hwnd), bar);
+    return si ? si->nPos : 0;
+}
+
+BOOL SetScrollRange(HWND hwnd, int bar, int minPos, int maxPos, BOOL redraw)
+{
+    if (!BarOf(Find(hwnd), bar))
+        return FALSE;
+    SCROLLINFO info;
+    info.fMask = SIF_RANGE;
+    info.nMin = minPos;
+    info.nMax = maxPos;
+    SetScrollInfo(hwnd, bar, &info, redraw);
+    return TRUE;
+}
+
+BOOL GetScrollRange(HWND hwnd, int bar, int* minPos, int* maxPos)
+{
+    const SCROLLINFO* si = BarOf(Find(hwnd), bar);
+    if (!si)
+        return FALSE;
+    if (minPos)
+        *minPos = si->nMin;
+    if (maxPos)
+        *maxPos = si->nMax;
+    return TRUE;
+}
+
+BOOL ShowScrollBar(HWND hwnd, int bar, BOOL show)
+{
+    Window* w = Find(hwnd);
+    if (!w || bar < SB_HORZ || bar > SB_BOTH || bar == SB_CTL)
+        return FALSE;
+    DWORD bits = 0;
+    if (bar == SB_VERT || bar == SB_BOTH)
+        bits |= WS_VSCROLL;
+    if (bar == SB_HORZ || bar == SB_BOTH)
+        bits |= WS_HSCROLL;
+    const DWORD style = show ? (w->Style | bits) : (w->Style & ~bits);
+    if (style == w->Style)
+        return TRUE;
+    SetWindowLongPtr(hwnd, GWL_STYLE, LONG_PTR(style));
+    SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    if (IsWindow(hwnd))
+        RedrawFrame(hwnd);
+    return TRUE;
+}
 
 // ---------------------------------------------------------------- classes
 
@@ -521,8 +685,21 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         OffsetRect(&client, origin.X, origin.Y);
         if (PtInRect(&client, p))
             return HTCLIENT;
-        return PtInRect(&window, p) ? HTBORDER : HTNOWHERE;
+        if (!PtInRect(&window, p))
+            return HTNOWHERE;
+        const POINT local{p.X - window.Left, p.Y - window.Top};
+        for (int bar : {SB_VERT, SB_HORZ}) {
+            const RECT r = scrollbar::BarRect(w->Client, w->Style, bar);
+            if (PtInRect(&r, local))
+                return bar == SB_VERT ? HTVSCROLL : HTHSCROLL;
+        }
+        return HTBORDER;
     }
+    case WM_NCLBUTTONDOWN:
+        if (wParam == WPARAM(HTVSCROLL) || wParam == WPARAM(HTHSCROLL))
+            StepScrollBar(hwnd, wParam == WPARAM(HTVSCROLL) ? SB_VERT : SB_HORZ,
+                          POINT{int16_t(LOWORD(uintptr_t(lParam))), int16_t(HIWORD(uintptr_t(lParam)))});
+        return 0;
     case WM_NCPAINT:
         DefPaintNonClient(hwnd);
         return 0;
@@ -1466,6 +1643,14 @@ bool SendMouseInput(UINT msg, POINT screenPoint)
     if ((msg == WM_LBUTTONDBLCLK || msg == WM_RBUTTONDBLCLK || msg == WM_MBUTTONDBLCLK)
         && !WantsDoubleClicks(target))
         msg -= WM_LBUTTONDBLCLK - WM_LBUTTONDOWN;
+    // A press on a window's scroll bar is a non-client message, which the
+    // default procedure turns into WM_VSCROLL/WM_HSCROLL.
+    if (!m.Capture && msg >= WM_LBUTTONDOWN && msg <= WM_LBUTTONDBLCLK) {
+        const LRESULT hit = SendMessage(target, WM_NCHITTEST, 0, PackPoint(screenPoint.X, screenPoint.Y));
+        if (hit == HTVSCROLL || hit == HTHSCROLL)
+            return PostMessage(target, msg - WM_LBUTTONDOWN + WM_NCLBUTTONDOWN, WPARAM(hit),
+                               PackPoint(screenPoint.X, screenPoint.Y)) != FALSE;
+    }
     POINT p = screenPoint;
     ScreenToClient(target, &p);
     return PostMessage(target, msg, MouseKeys(), PackPoint(p.X, p.Y)) != FALSE;

@@ -773,6 +773,48 @@ constexpr int SM_CXMENUCHECK = 71;
 constexpr int SM_CYMENUCHECK = 72;
 constexpr int SM_MOUSEWHEELPRESENT = 75;
 
+// ---------------------------------------------------------------- scroll bars
+
+// The standard scroll bars of a window (WS_HSCROLL, WS_VSCROLL).
+constexpr int SB_HORZ = 0;
+constexpr int SB_VERT = 1;
+constexpr int SB_CTL = 2;
+constexpr int SB_BOTH = 3;
+
+// WM_VSCROLL/WM_HSCROLL requests (the low word of wParam).
+constexpr WORD SB_LINEUP = 0;
+constexpr WORD SB_LINELEFT = 0;
+constexpr WORD SB_LINEDOWN = 1;
+constexpr WORD SB_LINERIGHT = 1;
+constexpr WORD SB_PAGEUP = 2;
+constexpr WORD SB_PAGELEFT = 2;
+constexpr WORD SB_PAGEDOWN = 3;
+constexpr WORD SB_PAGERIGHT = 3;
+constexpr WORD SB_THUMBPOSITION = 4;
+constexpr WORD SB_THUMBTRACK = 5;
+constexpr WORD SB_TOP = 6;
+constexpr WORD SB_LEFT = 6;
+constexpr WORD SB_BOTTOM = 7;
+constexpr WORD SB_RIGHT = 7;
+constexpr WORD SB_ENDSCROLL = 8;
+
+constexpr UINT SIF_RANGE = 0x0001;
+constexpr UINT SIF_PAGE = 0x0002;
+constexpr UINT SIF_POS = 0x0004;
+constexpr UINT SIF_DISABLENOSCROLL = 0x0008;
+constexpr UINT SIF_TRACKPOS = 0x0010;
+constexpr UINT SIF_ALL = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_TRACKPOS;
+
+struct SCROLLINFO {
+    UINT cbSize = sizeof(SCROLLINFO);
+    UINT fMask = 0;
+    int nMin = 0;
+    int nMax = 0;
+    UINT nPage = 0;
+    int nPos = 0;
+    int nTrackPos = 0;
+};
+
 // ---------------------------------------------------------------- message boxes
 
 constexpr UINT MB_OK = 0x0000;
@@ -1085,6 +1127,23 @@ BOOL MessageBeep(UINT type);
 int MessageBox(HWND owner, const String& text, const String& caption, UINT type);
 
 int GetSystemMetrics(int index);
+
+// ---------------------------------------------------------------- scroll bars
+
+// A window's standard bars keep a range (default 0..100), a page and a
+// position, clamped as Win32 does: the page to the range's size, the
+// position to nMin..nMax - max(nPage - 1, 0). A bar whose range no longer
+// scrolls is hidden (its WS_ style removed) unless SIF_DISABLENOSCROLL asks
+// to show it disabled; a range that scrolls shows it again. Return the new
+// position, or 0 for a window without that bar.
+int SetScrollInfo(HWND hwnd, int bar, const SCROLLINFO* info, BOOL redraw);
+BOOL GetScrollInfo(HWND hwnd, int bar, SCROLLINFO* info);
+int SetScrollPos(HWND hwnd, int bar, int pos, BOOL redraw);
+int GetScrollPos(HWND hwnd, int bar);
+BOOL SetScrollRange(HWND hwnd, int bar, int minPos, int maxPos, BOOL redraw);
+BOOL GetScrollRange(HWND hwnd, int bar, int* minPos, int* maxPos);
+// Adds or removes WS_HSCROLL/WS_VSCROLL and recomputes the frame.
+BOOL ShowScrollBar(HWND hwnd, int bar, BOOL show);
 
 // ---------------------------------------------------------------- rectangles
 

@@ -3,6 +3,7 @@
 // painting of frames and backgrounds.
 #include "vcl/win32/WinApi.h"
 #include "vcl/win32/WinGdi.h"
+#include "vcl/win32/ScrollBarGeometry.h"
 #include "vcl/win32/WinGdiImpl.h"
 #include "vcl/win32/display/Display.h"
 
@@ -516,36 +517,40 @@ void DrawCaption(HWND hwnd, HDC dc, const TRect& bar)
     DeleteObject(font);
 }
 
-// Classic scroll bars without a thumb: two arrow buttons on a checkered
-// track, and the face-coloured box where both meet.
-void DrawScrollBars(HDC dc, const TRect& client, int vscroll, int hscroll)
+// Classic scroll bars: two arrow buttons on a checkered track with the
+// thumb where SCROLLINFO puts it; a bar that cannot scroll shows greyed
+// arrows and no thumb. The face-coloured box fills the corner where both meet.
+void DrawScrollBar(HWND hwnd, HDC dc, const TRect& client, int bar)
 {
-    auto track = [dc](const TRect& t) {
-        const COLORREF face = GetSysColor(COLOR_BTNFACE), light = GetSysColor(COLOR_BTNHIGHLIGHT);
-        for (int32_t y = t.Top; y < t.Bottom; ++y)
-            for (int32_t x = t.Left; x < t.Right; ++x)
-                SetPixel(dc, x, y, ((x + y) & 1) ? face : light);
-    };
-    if (vscroll > 0) {
-        const TRect bar{client.Right, client.Top, client.Right + vscroll, client.Bottom};
-        track(bar);
-        const int button = std::min(vscroll, bar.Height() / 2);
-        TRect up{bar.Left, bar.Top, bar.Right, bar.Top + button};
-        TRect down{bar.Left, bar.Bottom - button, bar.Right, bar.Bottom};
-        DrawFrameControl(dc, &up, DFC_SCROLL, DFCS_SCROLLUP);
-        DrawFrameControl(dc, &down, DFC_SCROLL, DFCS_SCROLLDOWN);
+    const TRect rect = scrollbar::BarRect(client, StyleOf(hwnd), bar);
+    if (rect.Right <= rect.Left || rect.Bottom <= rect.Top)
+        return;
+    SCROLLINFO info;
+    info.fMask = SIF_ALL;
+    GetScrollInfo(hwnd, bar, &info);
+    const bool vertical = bar == SB_VERT;
+    scrollbar::TLayout layout = scrollbar::Lay(rect, vertical, info);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE), light = GetSysColor(COLOR_BTNHIGHLIGHT);
+    for (int32_t y = rect.Top; y < rect.Bottom; ++y)
+        for (int32_t x = rect.Left; x < rect.Right; ++x)
+            SetPixel(dc, x, y, ((x + y) & 1) ? face : light);
+    const UINT inactive = layout.Enabled ? 0 : DFCS_INACTIVE;
+    DrawFrameControl(dc, &layout.LineBack, DFC_SCROLL, (vertical ? DFCS_SCROLLUP : DFCS_SCROLLLEFT) | inactive);
+    DrawFrameControl(dc, &layout.LineForward, DFC_SCROLL, (vertical ? DFCS_SCROLLDOWN : DFCS_SCROLLRIGHT) | inactive);
+    if (layout.Thumb.Right > layout.Thumb.Left && layout.Thumb.Bottom > layout.Thumb.Top) {
+        FillRect(dc, &layout.Thumb, GetSysColorBrush(COLOR_BTNFACE));
+        DrawEdge(dc, &layout.Thumb, EDGE_RAISED, BF_RECT);
     }
-    if (hscroll > 0) {
-        const TRect bar{client.Left, client.Bottom, client.Right, client.Bottom + hscroll};
-        track(bar);
-        const int button = std::min(hscroll, bar.Width() / 2);
-        TRect left{bar.Left, bar.Top, bar.Left + button, bar.Bottom};
-        TRect right{bar.Right - button, bar.Top, bar.Right, bar.Bottom};
-        DrawFrameControl(dc, &left, DFC_SCROLL, DFCS_SCROLLLEFT);
-        DrawFrameControl(dc, &right, DFC_SCROLL, DFCS_SCROLLRIGHT);
-    }
-    if (vscroll > 0 && hscroll > 0) {
-        const TRect corner{client.Right, client.Bottom, client.Right + vscroll, client.Bottom + hscroll};
+}
+
+void DrawScrollBars(HWND hwnd, HDC dc, const TRect& client)
+{
+    DrawScrollBar(hwnd, dc, client, SB_VERT);
+    DrawScrollBar(hwnd, dc, client, SB_HORZ);
+    const DWORD style = StyleOf(hwnd);
+    if ((style & WS_VSCROLL) && (style & WS_HSCROLL)) {
+        const TRect corner{client.Right, client.Bottom, client.Right + GetSystemMetrics(SM_CXVSCROLL),
+                           client.Bottom + GetSystemMetrics(SM_CYHSCROLL)};
         FillRect(dc, &corner, GetSysColorBrush(COLOR_BTNFACE));
     }
 }
@@ -582,7 +587,7 @@ void DefPaintNonClient(HWND hwnd)
     const int edge = (ex & WS_EX_CLIENTEDGE) ? 2 : (ex & WS_EX_STATICEDGE) ? 1 : 0;
     const TRect inner{bars.Left - edge, bars.Top - edge, bars.Right + edge, bars.Bottom + edge};
     FillRing(dc, r, inner, GetSysColorBrush(COLOR_BTNFACE));
-    DrawScrollBars(dc, client, vscroll, hscroll);
+    DrawScrollBars(hwnd, dc, client);
     if ((style & WS_CAPTION) == WS_CAPTION) {
         // The caption fills the top band above the frame's own thickness,
         // with one face-coloured line under it, as the classic look has.

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -299,10 +300,130 @@ TEST_F(StdCtrlsTest, WordWrapBreaksLongLinesAtBlanksOnScreenOnly)
     // A row starts with a word, not inside one.
     const LRESULT start = SendMessage(memo.GetHandle(), EM_CHARFROMPOS, 0, MAKELPARAM(2, WORD(rowOf(last) + 2)));
     EXPECT_EQ(text.substr(LOWORD(uintptr_t(start)), 4), "word");
-    // The lines themselves stay the text's lines.
-    EXPECT_EQ(memo.GetLines()->GetCount(), 1);
+    // Lines are the displayed rows (Win32 counts them so); the text keeps
+    // no soft breaks.
+    const int rows = memo.GetLines()->GetCount();
+    EXPECT_EQ(rows, int(SendMessage(memo.GetHandle(), EM_LINEFROMCHAR, WPARAM(last))) + 1);
+    EXPECT_GT(rows, 1);
+    EXPECT_EQ(memo.GetLines()->GetStrings(1).substr(0, 4), "word");
+    EXPECT_EQ(memo.GetLines()->GetText(), text);
     memo.SetWordWrap(false);
     EXPECT_EQ(rowOf(last), rowOf(0));
+    EXPECT_EQ(memo.GetLines()->GetCount(), 1);
+}
+
+// A memo of `count` numbered lines with a vertical scroll bar.
+TMemo& MakeLongMemo(TForm& form, int count)
+{
+    auto* memo = new TMemo(&form);
+    memo->SetParent(&form);
+    memo->SetScrollBars(ssVertical);
+    String text;
+    for (int i = 0; i < count; ++i)
+        text += (i ? "\r\n" : "") + String("line ") + std::to_string(i);
+    memo->SetText(text);
+    return *memo;
+}
+
+int FirstVisibleLine(TMemo& memo) { return int(SendMessage(memo.GetHandle(), EM_GETFIRSTVISIBLELINE)); }
+
+TEST_F(StdCtrlsTest, MemoCaretMovesOverLinesAndPages)
+{
+    TMemo& memo = MakeLongMemo(GetForm(), 30);
+    Focus(memo);
+    memo.SetCaretPos(TPoint{3, 0});
+    Press(VK_DOWN);
+    EXPECT_EQ(memo.GetCaretPos(), (TPoint{3, 1}));
+    Press(VK_END);
+    EXPECT_EQ(memo.GetCaretPos(), (TPoint{6, 1}));
+    Press(VK_HOME, {ssShift});
+    EXPECT_EQ(memo.GetSelText(), "line 1");
+    Press(VK_HOME);
+    // A page down moves the caret a window's worth of lines and the view
+    // with it; Ctrl+End and Ctrl+Home go to the ends of the text.
+    auto rowTop = [&](int line) {
+        const LRESULT start = SendMessage(memo.GetHandle(), EM_LINEINDEX, WPARAM(line));
+        return int(HIWORD(uintptr_t(SendMessage(memo.GetHandle(), EM_POSFROMCHAR, WPARAM(start)))));
+    };
+    const int visible = (memo.GetClientHeight() - 1) / (rowTop(1) - rowTop(0));
+    Press(VK_NEXT);
+    EXPECT_EQ(memo.GetCaretPos().Y, 1 + visible);
+    EXPECT_EQ(FirstVisibleLine(memo), visible);
+    Press(VK_PRIOR);
+    EXPECT_EQ(memo.GetCaretPos().Y, 1);
+    Press(VK_END, {ssCtrl});
+    EXPECT_EQ(memo.GetCaretPos(), (TPoint{7, 29}));
+    EXPECT_EQ(FirstVisibleLine(memo), 30 - visible);
+    Press(VK_HOME, {ssCtrl});
+    EXPECT_EQ(memo.GetCaretPos(), (TPoint{0, 0}));
+    EXPECT_EQ(FirstVisibleLine(memo), 0);
+}
+
+// Rows of the memo's scroll bar column (window coordinates of the memo)
+// where the bar shows its thumb: the track is checkered, the thumb's face
+// is solid.
+std::pair<int, int> ThumbRows(TForm& form, TMemo& memo)
+{
+    PaintWindowTree(form.GetHandle());
+    const TSurfaceView view = GdiWindowSurface(form.GetHandle());
+    RECT formRect, memoRect;
+    GetWindowRect(form.GetHandle(), &formRect);
+    GetWindowRect(memo.GetHandle(), &memoRect);
+    TPoint bar = memo.ClientToScreen(TPoint{memo.GetClientWidth() + GetSystemMetrics(SM_CXVSCROLL) / 2, 0});
+    const int x = bar.X - formRect.Left;
+    const uint32_t face = GetSysColor(COLOR_BTNFACE);
+    auto faceAt = [&](int y) {
+        const uint32_t p = view.Pixels[size_t(y - formRect.Top) * size_t(view.Width) + size_t(x)] & 0xFFFFFF;
+        return RGB(uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p)) == face;
+    };
+    const int arrow = GetSystemMetrics(SM_CYVSCROLL);
+    int first = -1, last = -1;
+    for (int y = bar.Y + arrow; y + 1 < bar.Y + memo.GetClientHeight() - arrow; ++y)
+        if (faceAt(y) && faceAt(y + 1)) {
+            if (first < 0)
+                first = y;
+            last = y + 1;
+        }
+    return {first - bar.Y, last - bar.Y};
+}
+
+TEST_F(StdCtrlsTest, MemoScrollBarShowsTheViewAndItsArrowsStepIt)
+{
+    TMemo& memo = MakeLongMemo(GetForm(), 40);
+    Focus(memo);
+    SCROLLINFO info;
+    info.fMask = SIF_ALL;
+    PaintWindowTree(GetForm().GetHandle());
+    GetScrollInfo(memo.GetHandle(), SB_VERT, &info);
+    EXPECT_EQ(info.nMax, 39);
+    const int page = int(info.nPage);
+    ASSERT_GT(page, 1);
+    EXPECT_EQ(info.nPos, 0);
+
+    // The thumb starts under the up arrow and is the page's share of the track.
+    const int arrow = GetSystemMetrics(SM_CYVSCROLL);
+    const int track = memo.GetClientHeight() - 2 * arrow;
+    auto [top, bottom] = ThumbRows(GetForm(), memo);
+    EXPECT_NEAR(top, arrow, 2);
+    EXPECT_NEAR(bottom - top + 1, track * page / 40, 4);
+
+    // The down arrow scrolls one line, the track below the thumb a page;
+    // neither moves the caret.
+    const int barX = memo.GetClientWidth() + arrow / 2;
+    Click(memo, TPoint{barX, memo.GetClientHeight() - 3});
+    EXPECT_EQ(FirstVisibleLine(memo), 1);
+    Click(memo, TPoint{barX, memo.GetClientHeight() - arrow - 3});
+    EXPECT_EQ(FirstVisibleLine(memo), 1 + page);
+    EXPECT_EQ(memo.GetSelStart(), 0);
+    GetScrollInfo(memo.GetHandle(), SB_VERT, &info);
+    EXPECT_EQ(info.nPos, 1 + page);
+    Click(memo, TPoint{barX, 3});
+    EXPECT_EQ(FirstVisibleLine(memo), page);
+
+    // At the end of the text the thumb ends on the down arrow.
+    Press(VK_END, {ssCtrl});
+    std::tie(top, bottom) = ThumbRows(GetForm(), memo);
+    EXPECT_NEAR(bottom, memo.GetClientHeight() - arrow - 1, 2);
 }
 
 TEST_F(StdCtrlsTest, MemoTakesTabOnlyWithWantTabs)

@@ -471,6 +471,76 @@ TEST_F(WinApiTest, ClipboardBeepsAndMessageBoxes)
     headless::SetMessageBoxHandler(previous);
 }
 
+TEST_F(WinApiTest, ScrollInfoClampsLikeWin32AndHidesABarThatCannotScroll)
+{
+    HWND top = Top();
+    HWND w = Child(top, 0, 0, 100, 100, WS_VSCROLL);
+    SCROLLINFO info;
+    info.fMask = SIF_ALL;
+    ASSERT_TRUE(GetScrollInfo(w, SB_VERT, &info));
+    EXPECT_EQ(info.nMax, 100);  // the default range
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    info.nMin = 0;
+    info.nMax = 19;
+    info.nPage = 50;  // more than the range holds
+    info.nPos = 7;
+    EXPECT_EQ(SetScrollInfo(w, SB_VERT, &info, FALSE), 0);
+    info.fMask = SIF_PAGE;
+    GetScrollInfo(w, SB_VERT, &info);
+    EXPECT_EQ(info.nPage, 20u);
+    // Nothing scrolls: without SIF_DISABLENOSCROLL the bar goes, and the
+    // client area grows into its place.
+    EXPECT_EQ(GetWindowLongPtr(w, GWL_STYLE) & WS_VSCROLL, 0);
+    RECT client;
+    GetClientRect(w, &client);
+    EXPECT_EQ(client.Width(), 100);
+
+    info.fMask = SIF_PAGE | SIF_POS;
+    info.nPage = 5;
+    info.nPos = 99;
+    EXPECT_EQ(SetScrollInfo(w, SB_VERT, &info, FALSE), 15);  // nMax - (nPage - 1)
+    EXPECT_NE(GetWindowLongPtr(w, GWL_STYLE) & WS_VSCROLL, 0);
+    GetClientRect(w, &client);
+    EXPECT_EQ(client.Width(), 100 - GetSystemMetrics(SM_CXVSCROLL));
+    EXPECT_EQ(SetScrollPos(w, SB_VERT, -3, FALSE), 15);
+    EXPECT_EQ(GetScrollPos(w, SB_VERT), 0);
+
+    info.fMask = SIF_PAGE | SIF_DISABLENOSCROLL;
+    info.nPage = 20;
+    SetScrollInfo(w, SB_VERT, &info, FALSE);
+    EXPECT_NE(GetWindowLongPtr(w, GWL_STYLE) & WS_VSCROLL, 0);
+}
+
+TEST_F(WinApiTest, PressOnAScrollBarStepsALineOrAPage)
+{
+    HWND top = Top();
+    HWND w = Child(top, 10, 10, 100, 200, WS_VSCROLL);
+    SCROLLINFO info;
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    info.nMax = 99;
+    info.nPage = 10;
+    info.nPos = 0;
+    SetScrollInfo(w, SB_VERT, &info, FALSE);
+    gLoggedMessages = {WM_VSCROLL};
+    RECT window;
+    GetWindowRect(w, &window);
+    const int x = window.Right - GetSystemMetrics(SM_CXVSCROLL) / 2;
+    auto press = [&](int y) {
+        const LPARAM at = MAKELPARAM(WORD(x), WORD(y));
+        ASSERT_EQ(SendMessage(w, WM_NCHITTEST, 0, at), HTVSCROLL);
+        SendMessage(w, WM_NCLBUTTONDOWN, HTVSCROLL, at);
+    };
+    press(window.Bottom - 3);  // the down arrow
+    press(window.Top + 3);     // the up arrow
+    press(window.Bottom - 30); // the track below the thumb
+    const std::vector<Logged> expected = {
+        {w, WM_VSCROLL, SB_LINEDOWN}, {w, WM_VSCROLL, SB_ENDSCROLL},
+        {w, WM_VSCROLL, SB_LINEUP},   {w, WM_VSCROLL, SB_ENDSCROLL},
+        {w, WM_VSCROLL, SB_PAGEDOWN}, {w, WM_VSCROLL, SB_ENDSCROLL},
+    };
+    EXPECT_EQ(gLog, expected);
+}
+
 TEST(Rectangles, HelpersFollowWin32)
 {
     RECT r;

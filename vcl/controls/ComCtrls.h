@@ -1,0 +1,196 @@
+// The VCL's common controls the suite uses: the rich edit over the RICHEDIT
+// class, with its text and paragraph attributes.
+#pragma once
+
+#include "vcl/controls/StdCtrls.h"
+#include "vcl/win32/RichEdit.h"
+
+namespace vcl {
+
+class TCustomRichEdit;
+
+// The attributes a selection has throughout (EM_GETCHARFORMAT's mask).
+enum TConsistentAttribute { caBold, caColor, caFace, caItalic, caSize, caStrikeOut, caUnderline, caProtected };
+using TConsistentAttributes = Set<TConsistentAttribute>;
+
+enum TAttributeType { atSelected, atDefaultText };
+enum TNumberingStyle { nsNone, nsBullet };
+
+// The character format of the selection (SelAttributes) or the default one
+// (DefAttributes). Each write is one EM_SETCHARFORMAT with only its own mask
+// bits, so the other attributes of a mixed selection survive.
+class TTextAttributes : public TPersistent {
+public:
+    using inherited = TPersistent;
+
+    TTextAttributes(TCustomRichEdit* AOwner, TAttributeType AType);
+
+    TFontCharset GetCharset() const;
+    void SetCharset(TFontCharset Value);
+    // clWindowText stands for the automatic colour, both ways.
+    TColor GetColor() const;
+    void SetColor(TColor Value);
+    TConsistentAttributes GetConsistentAttributes() const;
+    // Pixels at the screen's 96 pixels per inch.
+    int32_t GetHeight() const;
+    void SetHeight(int32_t Value);
+    String GetName() const;
+    void SetName(const String& Value);
+    TFontPitch GetPitch() const;
+    void SetPitch(TFontPitch Value);
+    bool GetProtected() const;
+    void SetProtected(bool Value);
+    // Points.
+    int32_t GetSize() const;
+    void SetSize(int32_t Value);
+    TFontStyles GetStyle() const;
+    void SetStyle(TFontStyles Value);
+
+    // From a TFont or another TTextAttributes: colour, name, charset, style,
+    // size and pitch.
+    void Assign(TPersistent* Source) override;
+
+    static void RegisterProperties(TypInfo::ClassBuilder<TTextAttributes>& c);
+
+protected:
+    ~TTextAttributes() override = default;
+    void AssignTo(TPersistent* Dest) override;
+
+private:
+    CHARFORMAT Get() const;
+    void Set(CHARFORMAT& Format);
+
+    TCustomRichEdit* FRichEdit;
+    TAttributeType FType;
+};
+
+// The paragraph format of the paragraphs the selection touches. Indents and
+// tab stops are points (twips div 20); FirstIndent is the first line's
+// indent, LeftIndent the later lines' relative to it.
+class TParaAttributes : public TPersistent {
+public:
+    using inherited = TPersistent;
+
+    explicit TParaAttributes(TCustomRichEdit* AOwner);
+
+    TAlignment GetAlignment() const;
+    void SetAlignment(TAlignment Value);
+    int32_t GetFirstIndent() const;
+    void SetFirstIndent(int32_t Value);
+    int32_t GetLeftIndent() const;
+    void SetLeftIndent(int32_t Value);
+    TNumberingStyle GetNumbering() const;
+    // nsBullet raises LeftIndent to 10 when it is smaller; nsNone sets it 0.
+    void SetNumbering(TNumberingStyle Value);
+    int32_t GetRightIndent() const;
+    void SetRightIndent(int32_t Value);
+    int32_t GetTab(uint8_t Index) const;
+    void SetTab(uint8_t Index, int32_t Value);
+    int32_t GetTabCount() const;
+    void SetTabCount(int32_t Value);
+
+    void Assign(TPersistent* Source) override;
+
+    static void RegisterProperties(TypInfo::ClassBuilder<TParaAttributes>& c);
+
+protected:
+    ~TParaAttributes() override = default;
+
+private:
+    PARAFORMAT Get() const;
+    void Set(PARAFORMAT& Format);
+
+    TCustomRichEdit* FRichEdit;
+};
+
+using TRichEditResizeEvent = Event<void(TObject* Sender, TRect Rect)>;
+using TRichEditProtectChange = Event<void(TObject* Sender, int32_t StartPos, int32_t EndPos, bool& AllowChange)>;
+using TRichEditSaveClipboard = Event<void(TObject* Sender, int32_t NumObjects, int32_t NumChars, bool& SaveClipboard)>;
+
+// A memo of formatted text. Lines streams RTF (plain text with PlainText);
+// the content survives RecreateWnd as RTF.
+class TCustomRichEdit : public TCustomMemo {
+public:
+    using inherited = TCustomMemo;
+
+    static constexpr bool DefaultHideScrollBars = true;
+    static constexpr bool DefaultPlainText = false;
+
+    explicit TCustomRichEdit(TComponent* AOwner);
+
+    TTextAttributes* GetDefAttributes() const { return FDefAttributes; }
+    void SetDefAttributes(TTextAttributes* Value) { FDefAttributes->Assign(Value); }
+    TTextAttributes* GetSelAttributes() const { return FSelAttributes; }
+    void SetSelAttributes(TTextAttributes* Value) { FSelAttributes->Assign(Value); }
+    TParaAttributes* GetParagraph() const { return FParagraph; }
+    bool GetHideScrollBars() const { return FHideScrollBars; }
+    void SetHideScrollBars(bool Value);
+    // Only what Lines streams: plain text instead of RTF.
+    bool GetPlainText() const { return FPlainText; }
+    void SetPlainText(bool Value) { FPlainText = Value; }
+
+    const TRichEditProtectChange& GetOnProtectChange() const { return FOnProtectChange; }
+    void SetOnProtectChange(const TRichEditProtectChange& Value) { FOnProtectChange = Value; }
+    const TRichEditResizeEvent& GetOnResizeRequest() const { return FOnResizeRequest; }
+    void SetOnResizeRequest(const TRichEditResizeEvent& Value) { FOnResizeRequest = Value; }
+    const TRichEditSaveClipboard& GetOnSaveClipboard() const { return FOnSaveClipboard; }
+    void SetOnSaveClipboard(const TRichEditSaveClipboard& Value) { FOnSaveClipboard = Value; }
+    const TNotifyEvent& GetOnSelectionChange() const { return FOnSelectionChange; }
+    void SetOnSelectionChange(const TNotifyEvent& Value) { FOnSelectionChange = Value; }
+
+    // EM_STREAMIN of the stream from its position (SF_RTF unless PlainText;
+    // when that fails the stream is read again from the same place in the
+    // other format; a second failure raises EOutOfResources "Failed to Load
+    // Stream"), and EM_STREAMOUT into it ("Failed to Save Stream").
+    void LoadLines(TStream* Stream) override;
+    void SaveLines(TStream* Stream) override;
+
+    static void RegisterProperties(TypInfo::ClassBuilder<TCustomRichEdit>& c);
+
+protected:
+    ~TCustomRichEdit() override;
+
+    void CreateParams(TCreateParams& Params) override;
+    void CreateWnd() override;
+    void DestroyWnd() override;
+    void CMColorChanged(TMessage& Message) override;
+    void CMFontChanged(TMessage& Message) override;
+    void CNNotify(TMessage& Message) override;
+    void DoSetMaxLength(int32_t Value) override;
+
+    virtual void SelectionChange();
+    virtual void RequestSize(const TRect& Rect);
+    virtual bool ProtectChange(int32_t StartPos, int32_t EndPos);
+    virtual bool SaveClipboard(int32_t NumObj, int32_t NumChars);
+
+private:
+    // Streams the stream's bytes in as `format`; false when the control
+    // reports an error.
+    bool StreamIn(TStream* Stream, UINT Format);
+
+    TTextAttributes* FDefAttributes;
+    TTextAttributes* FSelAttributes;
+    TParaAttributes* FParagraph;
+    bool FHideScrollBars = DefaultHideScrollBars;
+    bool FPlainText = DefaultPlainText;
+    // The content across RecreateWnd, as RTF.
+    String FSavedRtf;
+    bool FSaved = false;
+    TRichEditProtectChange FOnProtectChange;
+    TRichEditResizeEvent FOnResizeRequest;
+    TRichEditSaveClipboard FOnSaveClipboard;
+    TNotifyEvent FOnSelectionChange;
+};
+
+// The published TCustomRichEdit.
+class TRichEdit : public TCustomRichEdit {
+public:
+    using inherited = TCustomRichEdit;
+    explicit TRichEdit(TComponent* AOwner) : TCustomRichEdit(AOwner) {}
+    static void RegisterProperties(TypInfo::ClassBuilder<TRichEdit>& c);
+
+protected:
+    ~TRichEdit() override = default;
+};
+
+}  // namespace vcl

@@ -37,7 +37,6 @@ object DesAboutForm: TDesAboutForm
       Font.Name = 'Arial'
       Font.Style = [fsBold]
       Layout = tlCenter
-      LabelStyle = lsSunken
       ParentColor = False
       ParentFont = False
       WordWrap = True
@@ -73,7 +72,6 @@ object DesAboutForm: TDesAboutForm
         Font.Height = -13
         Font.Name = 'MS Sans Serif'
         Font.Style = [fsBold]
-        LabelStyle = lsRaised
         ParentFont = False
         ShowAccelChar = False
         WordWrap = True
@@ -89,7 +87,6 @@ object DesAboutForm: TDesAboutForm
         Font.Height = -13
         Font.Name = 'MS Sans Serif'
         Font.Style = [fsBold]
-        LabelStyle = lsSunken
         ParentFont = False
       end
     end
@@ -106,7 +103,6 @@ object DesAboutForm: TDesAboutForm
         Font.Height = -11
         Font.Name = 'MS Sans Serif'
         Font.Style = [fsBold]
-        LabelStyle = lsSunken
         ParentFont = False
       end
       object ThousandsCB: TCheckBox

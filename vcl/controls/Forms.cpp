@@ -79,11 +79,14 @@ void TForm::RegisterProperties(TypInfo::ClassBuilder<TForm>& c)
 {
     c.Property("BorderStyle", &TForm::GetBorderStyle, &TForm::SetBorderStyle, bsSizeable);
     c.Property("Caption", &TForm::GetCaption, &TForm::SetCaption).TypeName("TCaption");
+    c.Property("ClientHeight", &TForm::GetClientHeight, &TForm::SetClientHeight).NotStored();
+    c.Property("ClientWidth", &TForm::GetClientWidth, &TForm::SetClientWidth).NotStored();
     c.Property("Color", &TForm::GetColor, &TForm::SetColor, clBtnFace).Stored(&TForm::IsColorStored);
     c.Property("Enabled", &TForm::GetEnabled, &TForm::SetEnabled, true);
     c.Property("Font", &TForm::GetFont).Stored(&TForm::IsFontStored);
     c.Property("KeyPreview", &TForm::GetKeyPreview, &TForm::SetKeyPreview, false);
     c.Property("Position", &TForm::GetPosition, &TForm::SetPosition, poDesigned);
+    c.Property("ShowHint", &TForm::GetShowHint, &TForm::SetShowHint, false).Stored(&TForm::IsShowHintStored);
     c.Property("Visible", &TForm::GetVisible, &TForm::SetVisible, false);
     c.Property("OnActivate", &TForm::GetOnActivate, &TForm::SetOnActivate);
     c.Property("OnClick", &TForm::GetOnClick, &TForm::SetOnClick);

@@ -75,6 +75,11 @@ public:
     const TCloseQueryEvent& GetOnCloseQuery() const { return FOnCloseQuery; }
     void SetOnCloseQuery(const TCloseQueryEvent& Value) { FOnCloseQuery = Value; }
 
+    // The client size, published as the VCL's forms publish it (a form file
+    // of a designed dialog gives it rather than the outer size).
+    int32_t GetClientWidth() const { return const_cast<TCustomForm*>(this)->TControl::GetClientWidth(); }
+    int32_t GetClientHeight() const { return const_cast<TCustomForm*>(this)->TControl::GetClientHeight(); }
+
     // Public.
     TModalResult GetModalResult() const { return FModalResult; }
     void SetModalResult(TModalResult Value) { FModalResult = Value; }

@@ -65,6 +65,29 @@ void TMoxFieldBinding::UpdateRecordOnExit(const std::function<void()>& Refocus, 
     }
 }
 
+void TMoxFieldBinding::HandleChoiceKey(char Key)
+{
+    if (Key == '\b' || Key == ' ')
+        FDataLink->Edit();
+    else if (Key == '\x1B')
+        FDataLink->Reset();
+}
+
+void TMoxFieldBinding::SetNull(bool Value, const std::function<void(bool)>& Show)
+{
+    TField* field = GetField();
+    if (Value && field && field->GetRequired())
+        Value = false;
+    const bool clearField = Value && field && !field->GetIsNull();
+    // Edit shows the record again: it comes before the null is shown.
+    const LifetimeWatch alive(FControl);
+    if (clearField && (!FDataLink->Edit() || !alive))
+        return;
+    Show(Value);
+    if (clearField && alive)
+        field->Clear();
+}
+
 bool TMoxFieldBinding::FieldTypeIs(const String& FieldName, bool (*Test)(TFieldType)) const
 {
     if (FieldName.empty())

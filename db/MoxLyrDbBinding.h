@@ -69,6 +69,16 @@ public:
     // the exception propagates.
     void UpdateRecordOnExit(const std::function<void()>& Refocus, TExitRetry Retry = RetryOnce);
 
+    // The keys of a choice control (check box, radio or check group), from
+    // its key press: Backspace and Space, which are about to change it, put
+    // the dataset into edit mode; Esc shows the field again.
+    void HandleChoiceKey(char Key);
+    // A choice control's SetNull: Show shows the null state (True) or ends
+    // it. A null request on a required field becomes not null. A null over
+    // a field that is not null clears the field, with the dataset put into
+    // edit mode first; when it cannot be, nothing changes.
+    void SetNull(bool Value, const std::function<void(bool)>& Show);
+
     // Whether the field named FieldName has a type Test accepts. False
     // without a name or an active dataset; a name the dataset lacks raises
     // its field-not-found error.

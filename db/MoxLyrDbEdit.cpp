@@ -143,7 +143,9 @@ void TMoxDbCustomEdit::ActiveChange(TObject*) { ResetMaxLength(); }
 
 void TMoxDbCustomEdit::DataChange(TObject*)
 {
-    const ScopedValue inDataChange(FInDataChange, true, LifetimeWatch(this));
+    // The text's OnChange may free the control.
+    const LifetimeWatch alive(this);
+    const ScopedValue inDataChange(FInDataChange, true, alive);
     TField* field = GetField();
     if (!field) {
         SetText(IsDesigning() ? GetName() : String());
@@ -158,6 +160,8 @@ void TMoxDbCustomEdit::DataChange(TObject*)
             SetText(field->GetEditText());
         else
             SetText(field->GetDisplayText());
+        if (!alive)
+            return;
     }
     DisplayText();
 }
@@ -238,6 +242,8 @@ void TMoxDbCustomEdit::SetNull(bool Value)
     if (Value == FIsNull)
         return;
     FIsNull = Value;
+    // The dataset's and the field's events may free the control.
+    const LifetimeWatch alive(this);
     if (Value) {
         try {
             if (!field->GetIsNull()) {
@@ -247,6 +253,8 @@ void TMoxDbCustomEdit::SetNull(bool Value)
         } catch (const std::exception&) {
             // The flag and the display change all the same.
         }
+        if (!alive)
+            return;
     }
     if (!GetReadOnly())
         SetModified(true);
@@ -295,11 +303,8 @@ void TMoxDbCustomEdit::KeyDown(Word& Key, TShiftState Shift)
         if (MoveFocus(Key == VK_UP))
             Key = 0;
     }
-    if (!alive)
-        return;
-    inherited::KeyDown(Key, Shift);
-    if (!alive)
-        Key = 0;
+    if (alive)
+        inherited::KeyDown(Key, Shift);
 }
 
 void TMoxDbCustomEdit::KeyPress(char& Key)
@@ -315,9 +320,9 @@ void TMoxDbCustomEdit::KeyPress(char& Key)
         Key = 0;
         Undo();
     } else if (key == 14 && FAllowKbdNull) {
-        SetNull(true);
         Key = 0;
-        if (Assigned(FOnNull))
+        SetNull(true);
+        if (alive && Assigned(FOnNull))
             FOnNull(this);
     } else if (!FValidChars.Empty()) {
         if (key >= 32 && !FValidChars.Contains(Key)) {
@@ -326,9 +331,12 @@ void TMoxDbCustomEdit::KeyPress(char& Key)
         } else if (FValidChars.Contains(Key) && FIsNull) {
             // The typed character replaces the selected null text.
             FDataLink->Edit();
-            SetNull(false);
-            SelectAll();
-            SetModified(true);
+            if (alive)
+                SetNull(false);
+            if (alive) {
+                SelectAll();
+                SetModified(true);
+            }
         }
     } else if (key >= 32) {
         Key = 0;
@@ -341,44 +349,67 @@ void TMoxDbCustomEdit::KeyPress(char& Key)
     if (!alive)
         return;
     inherited::KeyPress(Key);
-    // A freed control's key goes nowhere: 0 also stops the default handling.
-    if (!alive) {
-        Key = 0;
+    if (!alive)
         return;
-    }
 
     const auto result = static_cast<unsigned char>(Key);
     if (result == 8 || result == 22 || result == 24 || result >= 32) {
         FDataLink->Edit();
-        SetModified(true);
+        if (alive)
+            SetModified(true);
     } else if (result == 27) {
+        Key = 0;
         FDataLink->Reset();
-        SelectAll();
+        if (alive)
+            SelectAll();
+    } else if ((result == 13 || result == 10) && IsMultiLine()) {
+        // The window is multi-line only so that the alignment shows; a line
+        // break is no more typed into it than into a single-line window,
+        // which refuses Enter with a beep (while it takes typing) and
+        // ignores Ctrl+Enter.
+        if (result == 13 && !inherited::GetReadOnly())
+            MessageBeep(0);
         Key = 0;
     }
 }
 
+void TMoxDbCustomEdit::WMGetDlgCode(TMessage& Message)
+{
+    inherited::WMGetDlgCode(Message);
+    // A multi-line window would keep Enter and Esc from the form's default
+    // and cancel buttons; this edit is single-line whatever its alignment.
+    Message.Result &= ~LRESULT(DLGC_WANTALLKEYS);
+}
+
+// The dataset's events, run by Edit, may free the control.
 void TMoxDbCustomEdit::WMCut(TMessage& Message)
 {
     if (GetReadOnly())
         return;
+    const LifetimeWatch alive(this);
     FDataLink->Edit();
-    inherited::WMCut(Message);
+    if (alive)
+        inherited::WMCut(Message);
 }
 
 void TMoxDbCustomEdit::WMUndo(TMessage& Message)
 {
     if (GetReadOnly())
         return;
+    const LifetimeWatch alive(this);
     FDataLink->Edit();
-    inherited::WMUndo(Message);
+    if (alive)
+        inherited::WMUndo(Message);
 }
 
 void TMoxDbCustomEdit::WMPaste(TMessage& Message)
 {
     if (GetReadOnly())
         return;
+    const LifetimeWatch alive(this);
     FDataLink->Edit();
+    if (!alive)
+        return;
     FIsNull = false;
     SetModified(true);
     inherited::WMPaste(Message);
@@ -425,18 +456,29 @@ void TMoxDbCustomEdit::CMExit(TMessage& Message)
     const ScopedValue exiting(FExiting, true, alive);
     FFocusReturned = false;
     FAbortExit = false;
-    DoExitStart();
+    try {
+        DoExitStart();
+    } catch (...) {
+        // A conversion error aborts the exit: the text stays, selected, for
+        // correction, and the focus with it; the exception is reported once,
+        // by the caller of the focus change. A control that cannot take the
+        // focus back (it is being disabled or hidden) has lost it, and shows
+        // so.
+        if (alive && !TakeFocusBack())
+            SetFocused(false);
+        throw;
+    }
     if (!alive)
         return;
     if (FAbortExit) {
-        // The exit start handed the focus back and has dealt with the text.
+        // The exit start has dealt with the text and handed the focus back,
+        // unless the control could not take it.
         FAbortExit = false;
+        if (!CanFocus())
+            SetFocused(false);
         return;
     }
-    FBinding.UpdateRecordOnExit([this] {
-        SelectAll();
-        SetFocus();
-    });
+    FBinding.UpdateRecordOnExit([this] { TakeFocusBack(); });
     if (!alive)
         return;
     // A step of the exit (a bounds report) may have put the focus back
@@ -445,6 +487,24 @@ void TMoxDbCustomEdit::CMExit(TMessage& Message)
         return;
     SetFocused(false);
     inherited::CMExit(Message);
+}
+
+bool TMoxDbCustomEdit::TakeFocusBack()
+{
+    SelectAll();
+    // SetFocus would raise "Cannot focus a disabled or invisible window".
+    if (!CanFocus())
+        return false;
+    SetFocus();
+    return true;
+}
+
+bool TMoxDbCustomEdit::RefocusIfPossible()
+{
+    if (!CanFocus())
+        return false;
+    SetFocus();
+    return true;
 }
 
 void TMoxDbCustomEdit::DoExit()
@@ -643,8 +703,10 @@ void TMoxLyrDbEdit::UpdateData(TObject* Sender)
         text = TrimLeft(text);
     if (FProperAdjust)
         text = MoxProperStr(text);
+    // The field's events may free the control.
+    const LifetimeWatch alive(this);
     field->SetText(text);
-    if (GetText() != text)
+    if (alive && GetText() != text)
         SetText(text);
 }
 
@@ -652,10 +714,8 @@ void TMoxLyrDbEdit::KeyUp(Word& Key, TShiftState Shift)
 {
     const LifetimeWatch alive(this);
     inherited::KeyUp(Key, Shift);
-    if (!alive) {
-        Key = 0;
+    if (!alive)
         return;
-    }
     // Printable, navigation and function keys (VK_SPACE and up) advance;
     // Backspace, Tab, Enter, Shift, Ctrl, Alt and Esc do not.
     const Integer limit = GetMaxLength();
@@ -695,23 +755,31 @@ void TMoxDbBaseEdit::SetStrValue(const String& Value)
 {
     if (Value == FStrValue)
         return;
+    // The dataset's events and the text's OnChange may free the control.
+    const LifetimeWatch alive(this);
     // A value from the program or the user, not from reading the field.
     if (!GetReadOnly() && !FInDataChange) {
         FDataLink->Edit();
+        if (!alive)
+            return;
         FDataLink->Modified();
     }
     FStrValue = Value;
     SetText(FStrValue);
+    if (!alive)
+        return;
     Convert2Value();
-    if (!FNoRedisplay)
+    if (alive && !FNoRedisplay)
         DisplayText();
 }
 
 void TMoxDbBaseEdit::DisplayText()
 {
     if (FIsNull) {
+        const LifetimeWatch alive(this);
         inherited::DisplayText();
-        SetStrValue(GetBlankWhenNull() ? String() : GetNullStr());
+        if (alive)
+            SetStrValue(GetBlankWhenNull() ? String() : GetNullStr());
     } else {
         SetStrValue(GetText());
     }
@@ -761,10 +829,18 @@ void TMoxDbBaseEdit::SetColors2Defaults()
 
 void TMoxDbBaseEdit::Change()
 {
-    // The typed value follows every change of the text.
-    if (!IsLoading())
-        Convert2Value();
-    inherited::Change();
+    // The typed value follows every change of the text; the conversion's
+    // dataset calls may free the control. Text that does not convert (yet),
+    // typed or pasted, keeps the last value: the exit reports it, once.
+    const LifetimeWatch alive(this);
+    if (!IsLoading()) {
+        try {
+            Convert2Value();
+        } catch (const EConvertError&) {
+        }
+    }
+    if (alive)
+        inherited::Change();
 }
 
 void TMoxDbBaseEdit::DoEnter()
@@ -791,26 +867,39 @@ void TMoxDbBaseEdit::DoExitStart()
         if (!alive)
             return;
         FDataLink->Edit();
-        SetText(FStrValue);
+        if (alive)
+            SetText(FStrValue);
+        if (!alive)
+            return;
     }
     if (!FIgnoreConvertError) {
         FExitValidating = validate;
         try {
             Convert2Value();
         } catch (const Exception&) {
+            // A control that its own conversion's user code freed has
+            // nothing left to report.
+            if (!alive)
+                return;
             FExitValidating = false;
             if (!Assigned(FOnConvertError))
                 throw;
             FOnConvertError(this, GetStrValue());
             if (!alive)
                 return;
-            SetFocus();
-            FAbortExit = true;
+            // The record stays as it was; a control being disabled or
+            // hidden cannot take the focus back (CM_EXIT then shows it
+            // unfocused).
+            RefocusIfPossible();
+            if (alive)
+                FAbortExit = true;
             return;
         }
+        if (!alive)
+            return;
         FExitValidating = false;
         DisplayText();
-        if ((FBoundsEnabled || FYearValidation) && validate)
+        if (alive && (FBoundsEnabled || FYearValidation) && validate)
             DoBoundsValidation();
         if (!alive)
             return;

@@ -146,6 +146,7 @@ protected:
     void WMCut(vcl::TMessage& Message) override;
     void WMPaste(vcl::TMessage& Message) override;
     void WMUndo(vcl::TMessage& Message) override;
+    void WMGetDlgCode(vcl::TMessage& Message) override;
 
     void DoEnter() override;
     void DoExit() override;
@@ -160,6 +161,11 @@ protected:
     bool IsColorStored() const { return FColors.IsStored(); }
     // Sends WM_NEXTDLGCTL to the parent form; false when there is none.
     bool MoveFocus(bool Previous);
+    // The focus back to a control whose exit failed, when it can take it:
+    // false for a control being disabled or hidden. TakeFocusBack also
+    // selects the text for correction.
+    bool TakeFocusBack();
+    bool RefocusIfPossible();
     TMoxFieldBinding FBinding;
     // The binding's link, as the descendants reach it.
     vcl::TFieldDataLink* const FDataLink;

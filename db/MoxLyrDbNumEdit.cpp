@@ -128,30 +128,31 @@ void TMoxDbBaseNumericEdit::SetDecimalPlaces(Byte Value)
 void TMoxDbBaseNumericEdit::MarkModified()
 {
     if (!GetReadOnly() && !FInDataChange) {
+        const LifetimeWatch alive(this);
         FDataLink->Edit();
-        FDataLink->Modified();
+        if (alive)
+            FDataLink->Modified();
     }
 }
 
-void TMoxDbBaseNumericEdit::StoreInt(Int64 Value, Redisplay Show)
-{
-    if (Value == FIntValue && !FIsNull)
-        return;
-    MarkModified();
-    FIntValue = Value;
-    SetNull(false);
-    if (Show == Redisplay::Yes)
-        DisplayText();
-}
+void TMoxDbBaseNumericEdit::StoreInt(Int64 Value, Redisplay Show) { Store(FIntValue, Value, Show); }
 
-void TMoxDbBaseNumericEdit::StoreFloat(Extended Value, Redisplay Show)
+void TMoxDbBaseNumericEdit::StoreFloat(Extended Value, Redisplay Show) { Store(FFloatValue, Value, Show); }
+
+template <class T>
+void TMoxDbBaseNumericEdit::Store(T& Slot, T Value, Redisplay Show)
 {
-    if (Value == FFloatValue && !FIsNull)
+    if (Value == Slot && !FIsNull)
         return;
+    // The dataset's events (Edit) and the text's OnChange (the redisplay)
+    // may free the control.
+    const LifetimeWatch alive(this);
     MarkModified();
-    FFloatValue = Value;
+    if (!alive)
+        return;
+    Slot = Value;
     SetNull(false);
-    if (Show == Redisplay::Yes)
+    if (alive && Show == Redisplay::Yes)
         DisplayText();
 }
 
@@ -180,7 +181,10 @@ String TMoxDbBaseNumericEdit::FloatText(Extended Value, bool TrimZeroes) const
 
 void TMoxDbBaseNumericEdit::ShowFormatted(const String& Text)
 {
+    const LifetimeWatch alive(this);
     SetStrValue(Text);
+    if (!alive)
+        return;
     // The colour follows the sign the user sees.
     const bool negative = !Text.empty() && Text[0] == '-';
     const TColor colour = negative ? GetColorFontNeg() : GetColorFontPos();
@@ -207,18 +211,22 @@ void TMoxDbBaseNumericEdit::CheckBoundField(FieldTest Accepts, const String& Mes
 void TMoxDbBaseNumericEdit::ReadField(FieldTest Accepts, const String& Message,
                                       const std::function<void(const TField*)>& Load)
 {
-    SettingGuard reading(FInDataChange, true);
+    // The text's OnChange may free the control.
+    const LifetimeWatch alive(this);
+    const ScopedValue reading(FInDataChange, true, alive);
     if (const TField* field = GetField()) {
         // The link shows the field before it reports the dataset open: a
         // field of the wrong type is refused here, before it is read.
         CheckBoundField(Accepts, Message);
         // A null in a required field is refused by SetNull: it shows as zero.
         SetNull(field->GetIsNull());
+        if (!alive)
+            return;
         Load(field->GetIsNull() ? nullptr : field);
         DisplayText();
     } else {
         // The name (or nothing) is shown as it is, not formatted as a value.
-        SettingGuard asItIs(FNoRedisplay, true);
+        const ScopedValue asItIs(FNoRedisplay, true, alive);
         SetStrValue(IsDesigning() ? GetName() : String());
     }
 }
@@ -235,19 +243,28 @@ void TMoxDbBaseNumericEdit::ValidateBounds(bool Below, bool Above, const String&
         GetOnBoundsError()(this, GetStrValue(), FBoundError);
         return;
     }
+    // The message box's answer runs user code, which may free the control.
+    // A control being disabled or hidden keeps no focus: its exit goes on
+    // and writes the record.
+    const LifetimeWatch alive(this);
     ErrorMsg(FBoundError == BoundBelow ? rsLowerBound + LowerText : rsUpperBound + UpperText);
-    SetFocus();
+    if (alive)
+        RefocusIfPossible();
 }
 
 bool TMoxDbBaseNumericEdit::HoldsNumber() const { return !FIsNull && !IsDesigning(); }
 
-bool TMoxDbBaseNumericEdit::CanEditValue() { return !GetReadOnly() && FDataLink->Edit(); }
+// The link refuses a read-only control as it refuses a field that cannot be
+// modified.
+bool TMoxDbBaseNumericEdit::CanEditValue() { return FDataLink->Edit(); }
 
 void TMoxDbBaseNumericEdit::ClearForKey()
 {
     if (FIsNull) {
+        const LifetimeWatch alive(this);
         SetNull(false);
-        Clear();
+        if (alive)
+            Clear();
     } else {
         ClearSelection();
     }
@@ -270,18 +287,25 @@ String TMoxDbBaseNumericEdit::TextAfterKey()
 
 void TMoxDbBaseNumericEdit::SignKey(char& Key, bool Plus)
 {
+    // The dataset's events and the text's OnChange may free the control at
+    // every step.
+    const LifetimeWatch alive(this);
     // A sign key acts on the value, which a read-only control or a field
     // that cannot be edited must keep; the key then goes on to the usual
     // handling, which refuses it.
-    if (!CanEditValue())
+    if (!CanEditValue() || !alive)
         return;
     if (Plus && FUseSignToggling)
         FShowPosSign = !FShowPosSign;
     ClearForKey();
+    if (!alive)
+        return;
     const String text = GetStrValue();
     if (!text.empty()) {
         const Integer caret = GetSelStart();
         Convert2Value();
+        if (!alive)
+            return;
         if (Plus) {
             if (FIntValue < 0)
                 FIntValue = Negated(FIntValue);
@@ -297,6 +321,8 @@ void TMoxDbBaseNumericEdit::SignKey(char& Key, bool Plus)
         }
         Key = 0;
         DisplayText();
+        if (!alive)
+            return;
         // Writing the text put the caret at the start; it goes back to where
         // it was, counted from the end, as the regrouping keeps it.
         KeepCaretFromEnd(caret, static_cast<Integer>(text.size()));
@@ -331,6 +357,7 @@ void TMoxDbBaseNumericEdit::KeyPress(char& Key)
         Key = DecimalSeparator;
         FDecimalKeyPending = false;
     }
+    const LifetimeWatch alive(this);
     if (Key != 0 && FValidChars.Contains(Key)) {
         if (Key == '+' || Key == '-') {
             SignKey(Key, Key == '+');
@@ -340,19 +367,24 @@ void TMoxDbBaseNumericEdit::KeyPress(char& Key)
             if (TextAfterKey().find(DecimalSeparator) != String::npos) {
                 Key = 0;
                 MessageBeep(0);
-            } else if (CanEditValue()) {
+            } else if (CanEditValue() && alive) {
                 ClearForKey();
             }
         } else if (FForceDecimals && IsDigit(Key) && RefusesDigit()) {
             Key = 0;
         }
     }
-    inherited::KeyPress(Key);
+    if (alive)
+        inherited::KeyPress(Key);
 }
 
 void TMoxDbBaseNumericEdit::KeyUp(Word& Key, TShiftState Shift)
 {
+    // OnKeyUp, and the regrouped text's OnChange, may free the control.
+    const LifetimeWatch alive(this);
     inherited::KeyUp(Key, Shift);
+    if (!alive)
+        return;
     switch (Key) {
     case VK_TAB:
     case VK_RETURN:
@@ -366,7 +398,7 @@ void TMoxDbBaseNumericEdit::KeyUp(Word& Key, TShiftState Shift)
     }
     if (FThousandSeparators != sepLive)
         return;
-    SettingGuard noRedisplay(FNoRedisplay, true);
+    const ScopedValue noRedisplay(FNoRedisplay, true, alive);
     DoThousands();
 }
 
@@ -395,8 +427,10 @@ void TMoxDbBaseNumericEdit::DoThousands()
     // moving or selecting with the keys is not undone on every key release.
     if (grouped == text)
         return;
+    const LifetimeWatch alive(this);
     SetStrValue(grouped);
-    KeepCaretFromEnd(caret, static_cast<Integer>(text.size()));
+    if (alive)
+        KeepCaretFromEnd(caret, static_cast<Integer>(text.size()));
 }
 
 // ---------------------------------------------------------------- integer edits
@@ -420,22 +454,36 @@ void TMoxDbPosEdit::ActiveChange(TObject*) { CheckBoundField(&TMoxDbBaseEdit::Is
 
 void TMoxDbPosEdit::DataChange(TObject*)
 {
-    ReadField(&TMoxDbBaseEdit::IsIntegerField, IntOnly(), [this](const TField* field) { FIntValue = field ? field->GetAsInteger() : 0; });
+    // Through the variant, which holds an ftLargeint field's whole value.
+    ReadField(&TMoxDbBaseEdit::IsIntegerField, IntOnly(),
+              [this](const TField* field) { FIntValue = field ? field->GetAsVariant().AsInt64() : 0; });
 }
 
 void TMoxDbPosEdit::UpdateData(TObject*)
 {
     // A null flag means the field was cleared when the null was asked for;
-    // writing the zero the value holds would replace that null.
+    // writing the zero the value holds would replace that null. The whole
+    // value goes to the field, which refuses what its type cannot hold.
     TField* field = GetField();
     if (field && !FIsNull)
-        field->SetAsInteger(static_cast<Integer>(FIntValue));
+        field->SetAsVariant(Variant(FIntValue));
 }
 
 void TMoxDbPosEdit::Convert2Value()
 {
-    if (HoldsNumber())
-        StoreInt(Str2Int64(GetStrValue()), Redisplay::No);
+    if (!HoldsNumber())
+        return;
+    const Int64 value = Str2Int64(GetStrValue());
+    // A typed number the bound field cannot hold is a conversion error, not
+    // a value to cut to the field's size.
+    if (auto* field = dynamic_cast<const TIntegerField*>(GetField())) {
+        try {
+            field->CheckRange(value);
+        } catch (const EDatabaseError& e) {
+            throw EConvertError(e.Message());
+        }
+    }
+    StoreInt(value, Redisplay::No);
 }
 
 void TMoxDbPosEdit::DisplayText()

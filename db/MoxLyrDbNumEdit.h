@@ -84,6 +84,8 @@ protected:
     // and the null flag cleared.
     void StoreInt(vcl::Int64 Value, Redisplay Show);
     void StoreFloat(vcl::Extended Value, Redisplay Show);
+    template <class T>
+    void Store(T& Slot, T Value, Redisplay Show);
     // The record goes into edit mode and is marked modified, unless the
     // control is read-only or is showing what it read from the field.
     void MarkModified();

@@ -51,7 +51,7 @@ void TMoxCustomCheckBox::SetState(TCheckBoxState Value)
 void TMoxCustomCheckBox::Toggle()
 {
     switch (FState) {
-    case cbUnchecked: SetState(FAllowGrayed ? cbGrayed : cbChecked); break;
+    case cbUnchecked: SetState(GrayedAllowed() ? cbGrayed : cbChecked); break;
     case cbChecked: SetState(cbUnchecked); break;
     case cbGrayed: SetState(cbChecked); break;
     }
@@ -287,16 +287,63 @@ void TMoxGroupBox::RegisterProperties(TypInfo::ClassBuilder<TMoxGroupBox>& c) { 
 // ---------------------------------------------------------------- TMoxCustomRadioGroup
 
 TMoxCustomRadioGroup::TMoxCustomRadioGroup(TComponent* AOwner)
-    : TRadioGroup(AOwner)
+    : TRadioGroup(AOwner), FValues(new TStringList)
 {
 }
+
+TMoxCustomRadioGroup::~TMoxCustomRadioGroup() { FValues->Free(); }
 
 void TMoxCustomRadioGroup::SetReadOnly(bool Value)
 {
     FReadOnly = Value;
-    // A read-only group is no stop on the way; otherwise its checked button is.
+    UpdateTabStops();
+}
+
+void TMoxCustomRadioGroup::UpdateTabStops()
+{
+    const bool readOnly = GetReadOnly();
     for (Integer i = 0; i < GetButtonCount(); ++i)
-        GetButtons(i)->SetTabStop(!Value && GetButtons(i)->GetChecked());
+        GetButtons(i)->SetTabStop(!readOnly && GetButtons(i)->GetChecked());
+}
+
+String TMoxCustomRadioGroup::GetButtonValue(Integer Index) const
+{
+    if (Index < 0)
+        return String();
+    if (Index < FValues->GetCount() && !(*FValues)[Index].empty())
+        return (*FValues)[Index];
+    if (Index < GetItems()->GetCount())
+        return (*GetItems())[Index];
+    return String();
+}
+
+void TMoxCustomRadioGroup::SetValue(const String& Value)
+{
+    if (Value != FValue)
+        ChooseValue(Value);
+}
+
+void TMoxCustomRadioGroup::ChooseValue(const String& Value)
+{
+    const LifetimeWatch alive(this);
+    {
+        const ScopedValue setting(FSettingValue, true, alive);
+        Integer chosen = -1;
+        for (Integer i = 0; i < GetItems()->GetCount() && chosen < 0; ++i)
+            if (GetButtonValue(i) == Value)
+                chosen = i;
+        SetItemIndex(chosen);
+    }
+    if (!alive || Value == FValue)
+        return;
+    FValue = Value;
+    Change();
+}
+
+void TMoxCustomRadioGroup::Change()
+{
+    if (FOnChange)
+        FOnChange(this);
 }
 
 void TMoxCustomRadioGroup::SetItemIndex(Integer Value)
@@ -309,23 +356,49 @@ void TMoxCustomRadioGroup::SetItemIndex(Integer Value)
 void TMoxCustomRadioGroup::SetNull(bool Value)
 {
     FIsNull = Value;
-    if (Value)
-        inherited::SetItemIndex(-1);
+    if (!Value)
+        return;
+    inherited::SetItemIndex(-1);
+    // No choice, and no value.
+    if (!FValue.empty()) {
+        FValue.clear();
+        Change();
+    }
 }
 
 void TMoxCustomRadioGroup::Click()
 {
     if (GetItemIndex() >= 0)
         FIsNull = false;
-    if (FReadOnly)
-        SetReadOnly(true);
+    UpdateTabStops();
+    if (FSettingValue)
+        return;
+    // OnClick may free the group.
+    const LifetimeWatch alive(this);
     inherited::Click();
+    if (alive && GetItemIndex() >= 0)
+        SetValue(GetButtonValue(GetItemIndex()));
+}
+
+void TMoxCustomRadioGroup::Loaded()
+{
+    inherited::Loaded();
+    // The form file chose the button by ItemIndex, without a click.
+    if (GetItemIndex() >= 0)
+        FValue = GetButtonValue(GetItemIndex());
 }
 
 void TMoxCustomRadioGroup::RegisterProperties(TypInfo::ClassBuilder<TMoxCustomRadioGroup>& c)
 {
     c.Property("ReadOnly", &TMoxCustomRadioGroup::GetReadOnly, &TMoxCustomRadioGroup::SetReadOnly, DefaultReadOnly);
+    c.Property("OnChange", &TMoxCustomRadioGroup::GetOnChange, &TMoxCustomRadioGroup::SetOnChange);
     c.Version(MoxVersion);
+}
+
+void TMoxRadioGroup::RegisterProperties(TypInfo::ClassBuilder<TMoxRadioGroup>& c)
+{
+    c.Property("Values", &TMoxRadioGroup::GetValues, &TMoxRadioGroup::SetValues);
+    c.Property("Value", &TMoxRadioGroup::GetValue, &TMoxRadioGroup::SetValue).Stored(&TMoxRadioGroup::IsValueStored);
 }
 
 // ---------------------------------------------------------------- TMoxCustomCheckGroup
@@ -392,6 +465,7 @@ void TMoxCustomCheckGroup::SetValue(Cardinal Value)
     FValue = Value;
     FIsNull = false;
     ShowValue();
+    Change();
 }
 
 bool TMoxCustomCheckGroup::GetChecked(Integer Index) const
@@ -416,6 +490,13 @@ void TMoxCustomCheckGroup::SetNull(bool Value)
     if (Value)
         FValue = 0;
     ShowValue();
+    Change();
+}
+
+void TMoxCustomCheckGroup::Change()
+{
+    if (FOnChange)
+        FOnChange(this);
 }
 
 void TMoxCustomCheckGroup::ItemsChanged(TObject*)
@@ -466,7 +547,11 @@ void TMoxCustomCheckGroup::BoxClick(TObject* Sender)
     }
     FValue = (*it)->GetChecked() ? FValue | bit : FValue & ~bit;
     ShowValue();
+    // OnClick may free the group.
+    const LifetimeWatch alive(this);
     Click();
+    if (alive)
+        Change();
 }
 
 void TMoxCustomCheckGroup::ArrangeBoxes()
@@ -506,6 +591,7 @@ void TMoxCustomCheckGroup::RegisterProperties(TypInfo::ClassBuilder<TMoxCustomCh
     c.Property("Items", &T::GetItems, &T::SetItems);
     c.Property("ReadOnly", &T::GetReadOnly, &T::SetReadOnly, DefaultReadOnly);
     c.Property("Value", &T::GetValue, &T::SetValue, DefaultValue);
+    c.Property("OnChange", &T::GetOnChange, &T::SetOnChange);
 }
 
 namespace {
@@ -516,6 +602,9 @@ namespace {
     RegisterClass<TMoxGroupBox>();
     RegisterClass<TMoxCustomRadioGroup>();
     RegisterClass<TMoxCustomCheckGroup>();
+    RegisterClass<TMoxCheckBox>();
+    RegisterClass<TMoxRadioGroup>();
+    RegisterClass<TMoxCheckGroup>();
     return true;
 }();
 

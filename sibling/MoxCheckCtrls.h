@@ -63,6 +63,8 @@ protected:
     virtual void KeyProcess(char& Key);
     // Whether the user may toggle the box now: not while it is read-only.
     virtual bool CanToggle() { return !GetReadOnly(); }
+    // Whether Toggle passes through the grayed state: AllowGrayed.
+    virtual bool GrayedAllowed() const { return FAllowGrayed; }
     // Fires OnChange.
     virtual void Change();
 
@@ -142,21 +144,55 @@ public:
     virtual bool GetReadOnly() const { return FReadOnly; }
     virtual void SetReadOnly(bool Value);
     void SetItemIndex(vcl::Integer Value) override;
+    // What each button stands for where it is not its caption (see
+    // GetButtonValue).
+    vcl::TStrings* GetValues() const { return FValues; }
+    virtual void SetValues(vcl::TStrings* Value) { FValues->Assign(Value); }
+    // The value of the choice: the chosen button's value, or a value that no
+    // button has (then no button is chosen).
+    const vcl::String& GetValue() const { return FValue; }
+    // Chooses the first button whose value is exactly Value (none when no
+    // button has it), without OnClick, and keeps Value whether or not a
+    // button matched; a different value fires OnChange.
+    void SetValue(const vcl::String& Value);
+    const vcl::TNotifyEvent& GetOnChange() const { return FOnChange; }
+    void SetOnChange(const vcl::TNotifyEvent& Value) { FOnChange = Value; }
 
+    // Values[Index] when it exists and is not empty, else Items[Index];
+    // empty beyond both lists.
+    vcl::String GetButtonValue(vcl::Integer Index) const;
     bool GetIsNull() const { return FIsNull && GetItemIndex() < 0; }
-    // True clears the choice; False only ends the null state.
+    // True clears the choice and the value; False only ends the null state.
     virtual void SetNull(bool Value);
 
     static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxCustomRadioGroup>& c);
 
 protected:
-    ~TMoxCustomRadioGroup() override = default;
+    ~TMoxCustomRadioGroup() override;
     bool CanModify() override { return !GetReadOnly(); }
+    // A choice (by the user, or a program's ItemIndex) fires OnClick and
+    // takes the chosen button's value; a choice made by SetValue does
+    // neither.
     void Click() override;
+    // Fires OnChange.
+    virtual void Change();
+    void Loaded() override;
+    // SetValue is choosing its button.
+    bool IsSettingValue() const { return FSettingValue; }
+    // SetValue also when Value is the value already: chooses its button
+    // again, after the buttons or their values changed.
+    void ChooseValue(const vcl::String& Value);
 
 private:
+    // A read-only group is no stop on the way; otherwise its checked button is.
+    void UpdateTabStops();
+
+    vcl::TStringList* FValues;
+    vcl::String FValue;
     bool FReadOnly = DefaultReadOnly;
     bool FIsNull = false;
+    bool FSettingValue = false;
+    vcl::TNotifyEvent FOnChange;
 };
 
 class TMoxCustomCheckGroup;
@@ -209,6 +245,8 @@ public:
     void SetChecked(vcl::Integer Index, bool Value);
     bool GetIsNull() const { return FIsNull; }
     virtual void SetNull(bool Value);
+    const vcl::TNotifyEvent& GetOnChange() const { return FOnChange; }
+    void SetOnChange(const vcl::TNotifyEvent& Value) { FOnChange = Value; }
 
     vcl::Integer GetBoxCount() const { return vcl::Integer(FBoxes.size()); }
     TMoxCustomCheckBox* GetBoxes(vcl::Integer Index) const;
@@ -223,6 +261,9 @@ protected:
     // Whether a user may change the boxes now; a refusal swallows the click
     // or key.
     virtual bool CanModify() { return !GetReadOnly(); }
+    // Fires OnChange: Value or the null state changed, by the user or by
+    // program.
+    virtual void Change();
     void Loaded() override;
     void Resize() override;
     void CMEnabledChanged(vcl::TMessage& Message) override;
@@ -245,6 +286,49 @@ private:
     bool FReadOnly = DefaultReadOnly;
     bool FIsNull = false;
     bool FUpdating = false;
+    vcl::TNotifyEvent FOnChange;
+};
+
+// ---------------------------------------------------------------- the published choice controls
+
+// The suite's check box: State (or Checked) is its value; OnClick and
+// OnChange follow every change.
+class TMoxCheckBox : public TMoxCustomCheckBox {
+public:
+    using inherited = TMoxCustomCheckBox;
+    explicit TMoxCheckBox(vcl::TComponent* AOwner) : TMoxCustomCheckBox(AOwner) {}
+    static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxCheckBox>&) {}
+
+protected:
+    ~TMoxCheckBox() override = default;
+};
+
+// The suite's radio group: ItemIndex is the choice, Value what it stands for
+// (Values, else the caption).
+class TMoxRadioGroup : public TMoxCustomRadioGroup {
+public:
+    using inherited = TMoxCustomRadioGroup;
+    explicit TMoxRadioGroup(vcl::TComponent* AOwner) : TMoxCustomRadioGroup(AOwner) {}
+    static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxRadioGroup>& c);
+
+protected:
+    ~TMoxRadioGroup() override = default;
+
+private:
+    // A chosen button's value comes back with ItemIndex; only a value that no
+    // button has needs the form file.
+    bool IsValueStored() const { return GetItemIndex() < 0; }
+};
+
+// The suite's check group: Value is its checked boxes as bits.
+class TMoxCheckGroup : public TMoxCustomCheckGroup {
+public:
+    using inherited = TMoxCustomCheckGroup;
+    explicit TMoxCheckGroup(vcl::TComponent* AOwner) : TMoxCustomCheckGroup(AOwner) {}
+    static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxCheckGroup>&) {}
+
+protected:
+    ~TMoxCheckGroup() override = default;
 };
 
 }  // namespace moxlyr

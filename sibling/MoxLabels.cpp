@@ -1,17 +1,44 @@
 #include "sibling/MoxLabels.h"
 
+#include "vcl/controls/PublishedSets.h"
+
 namespace moxlyr {
 
-TMoxCustomLabel::TMoxCustomLabel(vcl::TComponent* AOwner)
-    : vcl::TCustomLabel(AOwner)
+using namespace vcl;
+
+TMoxCustomLabel::TMoxCustomLabel(TComponent* AOwner)
+    : TCustomLabel(AOwner)
 {
 }
 
-void TMoxCustomLabel::RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxCustomLabel>& c) { c.Version(MoxVersion); }
+void TMoxCustomLabel::Change()
+{
+    if (FOnChange)
+        FOnChange(this);
+}
+
+void TMoxCustomLabel::RegisterProperties(TypInfo::ClassBuilder<TMoxCustomLabel>& c) { c.Version(MoxVersion); }
+
+void TMoxLyrLabel::CMTextChanged(TMessage& Message)
+{
+    // OnChange may free the label: it comes last.
+    inherited::CMTextChanged(Message);
+    Change();
+}
+
+void TMoxLyrLabel::RegisterProperties(TypInfo::ClassBuilder<TMoxLyrLabel>& c)
+{
+    published::CustomLabel(c);
+    c.Property("OnChange", &TMoxLyrLabel::GetOnChange, &TMoxLyrLabel::SetOnChange);
+}
 
 namespace {
 
-[[maybe_unused]] const bool kClassesRegistered = (vcl::RegisterClass<TMoxCustomLabel>(), true);
+[[maybe_unused]] const bool kClassesRegistered = [] {
+    RegisterClass<TMoxCustomLabel>();
+    RegisterClass<TMoxLyrLabel>();
+    return true;
+}();
 
 }  // namespace
 

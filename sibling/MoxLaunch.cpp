@@ -145,4 +145,13 @@ bool ExeWAIS(const vcl::String& Address) { return Launch(kWAIS, Address); }
 bool ExeFileURL(const vcl::String& Address) { return Launch(kFile, Address); }
 bool ExeProspero(const vcl::String& Address) { return Launch(kProspero, Address); }
 
+bool ExeUrl(TMoxUrlType Type, const vcl::String& Address)
+{
+    // In the enumeration's order.
+    static constexpr std::array kByType{kHTTP,   kMailTo, kFTP,  kHTTPS,    kNews,    kNNTP,
+                                        kTelnet, kGopher, kWAIS, kFile, kProspero};
+    static_assert(kByType.size() == size_t(utProspero) + 1);
+    return size_t(Type) < kByType.size() && Launch(kByType[size_t(Type)], Address);
+}
+
 }  // namespace moxlyr

@@ -17,6 +17,7 @@
 // address was refused or the handler could not be started or failed.
 #pragma once
 
+#include "sibling/MoxTypes.h"
 #include "vcl/rtl/System.h"
 
 namespace moxlyr {
@@ -32,5 +33,9 @@ bool ExeGopher(const vcl::String& Address);
 bool ExeWAIS(const vcl::String& Address);
 bool ExeFileURL(const vcl::String& Address);
 bool ExeProspero(const vcl::String& Address);
+
+// The launcher of the scheme Type names (ExeHTTP for utHTTP ...), as the URL
+// labels choose it; an ordinal beyond the enumeration is refused.
+bool ExeUrl(TMoxUrlType Type, const vcl::String& Address);
 
 }  // namespace moxlyr

@@ -416,12 +416,24 @@ TEST_F(EditAcceptanceTest, ReadOnlyEditShowsItsColourAndNeverEditsTheRecord)
     edit.SetReadOnly(true);
     EXPECT_EQ(edit.GetColor(), edit.GetColorRO());
     EXPECT_FALSE(edit.GetTabStop());
+    // Delete and Shift+Insert are cleared before OnKeyDown sees them; a text
+    // the program shows is not written when the focus leaves.
+    std::vector<Word> keys;
+    edit.SetOnKeyDown([&](TObject*, Word& Key, TShiftState) {
+        if (Key != VK_SHIFT)
+            keys.push_back(Key);
+    });
     Focus(edit);
     Press(VK_DELETE);
     Press(VK_INSERT, {ssShift});
     Type("x");
+    EXPECT_EQ(keys, (std::vector<Word>{0, 0, 'X'}));
+    edit.SetText("Zed");
+    AddEdit("Next");
+    Tab();
+    EXPECT_EQ(LastHandledException(), nullptr) << LastHandledMessage();
     EXPECT_EQ(GetDataSet().GetState(), dsBrowse);
-    EXPECT_EQ(edit.GetText(), "Alice");
+    EXPECT_EQ(GetField("Name").GetAsString(), "Alice");
 }
 
 // ---------------------------------------------------------------- the validated base
@@ -1216,10 +1228,16 @@ TEST_F(EditAcceptanceTest, EscapeOnANumericEditShowsTheFieldAgain)
 TEST_F(EditAcceptanceTest, ReadOnlyEditShowsAValueSetByTheProgramWithoutEditing)
 {
     auto& edit = AddControl<TMoxDbIntEdit>("Edit1", "Qty");
+    AddEdit("Next");
     edit.SetReadOnly(true);
     edit.SetIntValue(9);
     EXPECT_EQ(edit.GetText(), "9");
     EXPECT_EQ(GetDataSet().GetState(), dsBrowse);
+    // Nor is it written when the focus passes through.
+    Focus(edit);
+    Tab();
+    EXPECT_EQ(LastHandledException(), nullptr) << LastHandledMessage();
+    EXPECT_EQ(GetField("Qty").GetAsInteger(), 3);
 }
 
 TEST_F(EditAcceptanceTest, ZeroPaddingFollowsTheLengthLimit)

@@ -223,11 +223,25 @@ TEST_F(MoxLyrDbEditTest, CtrlNClearsTheFieldAndFiresOnNull)
     EXPECT_EQ(edit.GetText(), moxlyr::MoxNullStr);
     EXPECT_TRUE(edit.GetModified());
     EXPECT_EQ(log, (std::vector<String>{"OnNull"}));
-    // Leaving writes no null text into the field.
-    MakeNext();
+}
+
+TEST_F(MoxLyrDbEditTest, LeavingANullFieldWritesNoNullText)
+{
+    // A null text shown anew (a program changing NullStr) marks the text
+    // changed, so leaving writes the record being edited (another field
+    // was typed into): the null must stay a null.
+    TMoxLyrDbEdit& edit = MakeEdit("City");
+    TMoxLyrDbEdit& name = AddControl<TMoxLyrDbEdit>("NameEdit", "Name");
+    GetDataSet().Next();
+    Type(name, "!");
+    ASSERT_EQ(GetDataSet().GetState(), dsEdit);
+    Focus(edit);
+    edit.SetNullStr("(none)");
+    EXPECT_EQ(edit.GetText(), "(none)");
     Tab();
+    EXPECT_EQ(LastHandledException(), nullptr) << LastHandledMessage();
     GetDataSet().Post();
-    EXPECT_TRUE(GetField("Name").GetIsNull());
+    EXPECT_TRUE(GetField("City").GetIsNull());
 }
 
 TEST_F(MoxLyrDbEditTest, CtrlNOnARequiredFieldKeepsTheValue)
@@ -383,27 +397,68 @@ TEST_F(MoxLyrDbEditTest, AutoAdvanceMovesOnWhenTheTextIsFull)
 
 // ---------------------------------------------------------------- read-only
 
-TEST_F(MoxLyrDbEditTest, ReadOnlyEditNeverEntersEditMode)
+TEST_F(MoxLyrDbEditTest, ReadOnlyEditColoursItselfAndTabSkipsIt)
 {
     SettingGuard noTab(moxlyr::MoxNoTabStopOnReadOnly, true);
     TEdit& first = AddEdit("First");
     TMoxLyrDbEdit& edit = MakeEdit();
     TEdit& last = MakeNext();
+    edit.SetColorRO(clSilver);
     edit.SetReadOnly(true);
-    EXPECT_EQ(edit.GetColor(), edit.GetColorRO());
-    Focus(edit);
-    Press(VK_DELETE);
-    Press(VK_INSERT, {ssShift});
-    Press('X', {ssCtrl});
-    Press('V', {ssCtrl});
-    Press('Z', {ssCtrl});
-    Type("abc");
-    EXPECT_EQ(GetDataSet().GetState(), dsBrowse);
-    EXPECT_EQ(edit.GetText(), "Alice");
-    // Tab skips it.
+    EXPECT_EQ(edit.GetColor(), clSilver);
     Focus(first);
     Tab();
     EXPECT_EQ(GetForm().GetActiveControl(), &last);
+    edit.SetReadOnly(false);
+    EXPECT_NE(edit.GetColor(), clSilver);
+    EXPECT_TRUE(edit.GetTabStop());
+}
+
+TEST_F(MoxLyrDbEditTest, ReadOnlyEditRefusesWhatTheWindowAloneWouldLetThrough)
+{
+    // The read-only window refuses typing by itself; these are the paths
+    // where only the edit's own read-only rules stand between the user (or
+    // the program) and the record.
+    TMoxLyrDbEdit& edit = MakeEdit("City");
+    MakeNext();
+
+    // Delete and Shift+Insert are cleared before OnKeyDown sees them.
+    std::vector<int> keys;
+    edit.SetOnKeyDown([&](TObject*, Word& Key, TShiftState) {
+        if (Key != VK_SHIFT)
+            keys.push_back(Key);
+    });
+    edit.SetReadOnly(true);
+    Focus(edit);
+    Press(VK_DELETE);
+    Press(VK_INSERT, {ssShift});
+    EXPECT_EQ(keys, (std::vector<int>{0, 0}));
+
+    // Undo from a menu does not take back what was typed before.
+    edit.SetReadOnly(false);
+    Press(VK_END);
+    Type("x");
+    edit.SetReadOnly(true);
+    edit.Undo();
+    EXPECT_EQ(edit.GetText(), "Parisx");
+    GetDataSet().Cancel();
+
+    // A paste from a menu keeps a null field's null.
+    GetDataSet().Next();
+    ASSERT_TRUE(edit.GetIsNull());
+    SetClipboardText("Oslo");
+    edit.PasteFromClipboard();
+    EXPECT_TRUE(edit.GetIsNull());
+    EXPECT_FALSE(edit.GetModified());
+
+    // A text the program shows is not written when the focus leaves.
+    GetDataSet().Prior();
+    edit.SetText("Rome");
+    Focus(edit);
+    Tab();
+    EXPECT_EQ(LastHandledException(), nullptr) << LastHandledMessage();
+    EXPECT_EQ(GetField("City").GetAsString(), "Paris");
+    EXPECT_EQ(GetDataSet().GetState(), dsBrowse);
 }
 
 TEST_F(MoxLyrDbEditTest, PastingEditsTheRecordAndEndsTheNull)
@@ -572,9 +627,13 @@ TEST_F(MoxLyrDbEditTest, FlatBorderPaintsTheStateColours)
             Focus(edit);
         edit.SetFlatBorder(c.Border);
         edit.SetFlat(true);
-        // Painting gives back its DC, brushes and pen.
+        // A real repaint of the window's frame (WM_NCPAINT, whose default
+        // draws the 3-D edge first) ends with the flat border, and gives
+        // back its DC, brushes and pen (the first paint makes the fonts and
+        // brushes the windows keep).
+        PaintWindowTree(GetForm().GetHandle());
         const int before = LiveGdiObjects();
-        edit.FlattenControl();
+        PaintWindowTree(GetForm().GetHandle());
         EXPECT_EQ(LiveGdiObjects(), before);
         EXPECT_EQ(WindowPixel(edit, 0, 0), c.Outer);
         EXPECT_EQ(WindowPixel(edit, 1, 1), c.Second);
@@ -628,8 +687,10 @@ TEST_F(MoxLyrDbEditTest, LineEditPaintsOnlyTheBottomLine)
     edit.SetColorBorderUnfocus(clBlue);
     edit.SetColorRW(clWhite);
     edit.SetFlatBorder(1);
-    const int before = LiveGdiObjects();
     edit.SetLineEdit(true);
+    PaintWindowTree(GetForm().GetHandle());
+    const int before = LiveGdiObjects();
+    PaintWindowTree(GetForm().GetHandle());
     const int w = edit.GetWidth();
     const int h = edit.GetHeight();
     EXPECT_EQ(WindowPixel(edit, 0, 0), RGB(255, 255, 255));
@@ -690,6 +751,37 @@ TEST_F(MoxLyrDbEditTest, AlignmentAndPasswordChooseTheWindowStyle)
     }
 }
 
+TEST_F(MoxLyrDbEditTest, EnterNeverBreaksTheLineWhateverTheAlignment)
+{
+    // A right- or centre-aligned edit has a multi-line window; it still
+    // takes no line break, and Enter still reaches the default button.
+    for (TAlignment alignment : {taLeftJustify, taRightJustify, taCenter}) {
+        SCOPED_TRACE(int(alignment));
+        TMoxLyrDbEdit& edit = MakeEdit();
+        edit.SetAlignment(alignment);
+        Focus(edit);
+        Press(VK_END);
+        Type("x");
+        const int beeps = BeepCount();
+        Press(VK_RETURN);
+        Press(VK_RETURN, {ssCtrl});
+        EXPECT_EQ(edit.GetText(), "Alicex");
+        EXPECT_EQ(BeepCount(), beeps + 1);
+        auto* button = new TButton(&GetForm());
+        button->SetParent(&GetForm());
+        button->SetDefault(true);
+        int clicks = 0;
+        button->SetOnClick([&](TObject*) { ++clicks; });
+        Press(VK_RETURN);
+        EXPECT_EQ(clicks, 1);
+        Tab();
+        EXPECT_EQ(GetField("Name").GetAsString(), "Alicex");
+        GetDataSet().Cancel();
+        button->Free();
+        edit.Free();
+    }
+}
+
 // ---------------------------------------------------------------- lifetime
 
 TEST_F(MoxLyrDbEditTest, FreeingTheDataSourceUnbindsTheEdit)
@@ -727,6 +819,20 @@ TEST_F(MoxLyrDbEditTest, HandlerThatFreesTheEditEndsTheKeyAndFocusPaths)
              focusFirst(e);
              Press(VK_RETURN);
          }},
+        // The field's events run inside the edit's own paths too.
+        {"FieldOnChangeWhileLeaving",
+         [this](TMoxLyrDbEdit&, TNotifyEvent f) { GetField("Name").SetOnChange([f](TField* s) { f(s); }); },
+         [&](TMoxLyrDbEdit& e) {
+             focusFirst(e);
+             Type("x ");
+             Tab();
+         }},
+        {"FieldOnChangeOnCtrlN",
+         [this](TMoxLyrDbEdit&, TNotifyEvent f) { GetField("Name").SetOnChange([f](TField* s) { f(s); }); },
+         [&](TMoxLyrDbEdit& e) {
+             focusFirst(e);
+             Press('N', {ssCtrl});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -736,6 +842,7 @@ TEST_F(MoxLyrDbEditTest, HandlerThatFreesTheEditEndsTheKeyAndFocusPaths)
         c.Bind(target, [&edit](TObject*) { FreeAndNil(edit); });
         c.Act(target);
         EXPECT_EQ(edit, nullptr);
+        GetField("Name").SetOnChange({});
         GetDataSet().Cancel();
         next.Free();
     }

@@ -101,6 +101,13 @@ protected:
         FreeAndNil(FOther);
     }
 
+    // Ends a row whose edit is gone already.
+    void DiscardOther()
+    {
+        GetDataSet().Cancel();
+        FreeAndNil(FOther);
+    }
+
     // Focuses the edit, puts the caret after the last character and types.
     static void TypeAtEnd(TMoxDbBaseNumericEdit& Edit, const String& Keys)
     {
@@ -369,6 +376,47 @@ TEST_P(NumEditTest, NullRequiredFieldShowsZero)
 
 // ---------------------------------------------------------------- conversion
 
+TEST_P(NumEditTest, NullFieldsTakeTypingKeyboardNullsAndLeavingWithoutANullText)
+{
+    for (Kind k : {Kind::Int, Kind::Float}) {
+        SCOPED_TRACE(k == Kind::Int ? "integer" : "float");
+        const String name = k == Kind::Int ? "Qty" : "Price";
+        auto& edit = MakeEdit(k, name);
+
+        // Typing into a null field replaces the null text.
+        GetDataSet().Last();
+        ASSERT_TRUE(edit.GetIsNull());
+        Focus(edit);
+        Type("5");
+        EXPECT_EQ(edit.GetText(), "5");
+        EXPECT_FALSE(edit.GetIsNull());
+        Tab();
+        EXPECT_EQ(GetField(name).GetAsInteger(), 5);
+        GetDataSet().Cancel();
+
+        // Ctrl+N clears the field at once, and leaving keeps the null.
+        GetDataSet().First();
+        Focus(edit);
+        Press('N', {ssCtrl});
+        EXPECT_TRUE(GetField(name).GetIsNull());
+        EXPECT_EQ(edit.GetText(), MoxNullStr);
+        Tab();
+        EXPECT_TRUE(GetField(name).GetIsNull());
+        GetDataSet().Cancel();
+
+        // A null text shown anew marks the record changed; leaving writes
+        // the record, and the null stays a null (not the value 0).
+        GetDataSet().Last();
+        Focus(edit);
+        edit.SetNullStr("(none)");
+        EXPECT_EQ(edit.GetText(), "(none)");
+        Tab();
+        EXPECT_EQ(LastHandledException(), nullptr) << LastHandledMessage();
+        EXPECT_TRUE(GetField(name).GetIsNull());
+        Discard(edit);
+    }
+}
+
 TEST_P(NumEditTest, ScaleDividesWhatIsShownAndMultipliesWhatIsTyped)
 {
     StoreFloat("Price", 1500);
@@ -389,7 +437,19 @@ struct AccuracyCase {
     double Field;
     const char* Keys;  // with the caret at the end; "" leaves the text alone
     double Stored;     // in the field after Tab and Post
+    // Display options that make the shown text differ from the plain
+    // formatted value.
+    void (*Options)(TMoxDbBaseNumericEdit&) = nullptr;
 };
+
+void TrimZeroes(TMoxDbBaseNumericEdit& E) { static_cast<TMoxDbFloatEdit&>(E).SetTrimTrailingZeroes(true); }
+void PlusSign(TMoxDbBaseNumericEdit& E) { E.SetShowPosSign(true); }
+void PadToTen(TMoxDbBaseNumericEdit& E)
+{
+    E.SetMaxLength(10);
+    E.SetZeroPad(true);
+}
+void PercentSign(TMoxDbBaseNumericEdit& E) { static_cast<TMoxDbPercentEdit&>(E).SetShowPercent(true); }
 
 // Two minus keys give the number its sign back: the text is as it was, but
 // the record is modified and the value is written.
@@ -397,9 +457,14 @@ const AccuracyCase kAccuracyCases[] = {
     {"float untouched keeps every digit", Kind::Float, true, 1.23456789, "--", 1.23456789},
     {"float without full accuracy rounds", Kind::Float, false, 1.23456789, "--", 1.2346},
     {"float edited writes what was typed", Kind::Float, true, 1.23456789, "\b\b7", 1.237},
+    {"float with trailing zeros trimmed keeps every digit", Kind::Float, true, 1.50001234, "--", 1.50001234,
+     TrimZeroes},
+    {"float with a plus sign keeps every digit", Kind::Float, true, 1.23456789, "--", 1.23456789, PlusSign},
+    {"float padded with zeros keeps every digit", Kind::Float, true, 1.23456789, "--", 1.23456789, PadToTen},
     {"percent untouched keeps every digit", Kind::Percent, true, 0.123456, "--", 0.123456},
     {"percent without full accuracy rounds", Kind::Percent, false, 0.123456, "--", 0.1235},
     {"percent edited writes what was typed", Kind::Percent, true, 0.123456, "\b9", 0.1239},
+    {"percent with its sign keeps every digit", Kind::Percent, true, 0.123456, "--", 0.123456, PercentSign},
 };
 
 TEST_P(NumEditTest, FullAccuracyKeepsDigitsBeyondTheShownOnesUntilEdited)
@@ -412,6 +477,8 @@ TEST_P(NumEditTest, FullAccuracyKeepsDigitsBeyondTheShownOnesUntilEdited)
                 static_cast<TMoxDbFloatEdit&>(e).SetFullAccuracy(c.FullAccuracy);
             else
                 static_cast<TMoxDbPercentEdit&>(e).SetFullAccuracy(c.FullAccuracy);
+            if (c.Options)
+                c.Options(e);
         });
         EXPECT_EQ(edit.GetFloatValue() == static_cast<Extended>(c.Field), c.FullAccuracy);
         TypeAtEnd(edit, c.Keys);
@@ -449,21 +516,156 @@ TEST_P(NumEditTest, PercentEditScaledAndUnscaled)
     }
 }
 
-TEST_P(NumEditTest, ValuesBeyond32BitsReachTheFieldAsTheirLow32Bits)
+TEST_P(NumEditTest, TypedIntegersTheFieldCannotHoldAreConversionErrors)
+{
+    // A table of every integer field type, each holding 7.
+    auto* table = new TMemDataSet(&GetForm());
+    for (auto [name, type] : {std::pair{"S", ftSmallint}, {"W", ftWord}, {"I", ftInteger}, {"L", ftLargeint}})
+        table->GetFieldDefs()->Add(name, type);
+    table->CreateDataSet();
+    table->Append();
+    for (const char* name : {"S", "W", "I", "L"})
+        table->FieldByName(name)->SetAsInteger(7);
+    table->Post();
+    auto* source = new TDataSource(&GetForm());
+    source->SetDataSet(table);
+
+    struct Case {
+        const char* Name;
+        const char* Field;
+        const char* Typed;
+        bool Fits;
+    };
+    const Case cases[] = {
+        {"integer beyond 32 bits", "I", "4294967301", false},
+        {"integer at its lowest", "I", "-2147483648", true},
+        {"smallint beyond 16 bits", "S", "40000", false},
+        {"smallint at its lowest", "S", "-32768", true},
+        {"word below zero", "W", "-1", false},
+        {"word at its highest", "W", "65535", true},
+        {"largeint beyond 32 bits", "L", "4294967301", true},
+        {"largeint at its lowest", "L", "-9223372036854775808", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto* edit = new TMoxDbIntEdit(&GetForm());
+        edit->SetParent(&GetForm());
+        edit->SetDataSource(source);
+        edit->SetDataField(c.Field);
+        TEdit& next = AddEdit("Next");
+        std::vector<String> refused;
+        edit->SetOnConvertError(TMoxConvertErrorEvent([&](TObject*, const String& Value) { refused.push_back(Value); }));
+        Focus(*edit);
+        Press(VK_HOME);
+        Press(VK_END, {ssShift});
+        Type(c.Typed);
+        Tab();
+        TField* field = table->FieldByName(c.Field);
+        if (c.Fits) {
+            EXPECT_TRUE(refused.empty());
+            EXPECT_EQ(GetForm().GetActiveControl(), &next);
+            EXPECT_EQ(field->GetAsVariant().AsInt64(), StrToInt64(c.Typed));
+            // The whole value comes back from the field too.
+            table->Refresh();
+            EXPECT_EQ(edit->GetInt64Value(), StrToInt64(c.Typed));
+        } else {
+            EXPECT_EQ(refused, std::vector<String>{c.Typed});
+            EXPECT_EQ(GetForm().GetActiveControl(), edit);
+            EXPECT_EQ(field->GetAsInteger(), 7);
+        }
+        table->Cancel();
+        table->Edit();
+        field->SetAsInteger(7);
+        table->Post();
+        edit->Free();
+        next.Free();
+    }
+
+    // A value the program sets is refused at once; left there without the
+    // exit's conversion, the field refuses it when the record is written:
+    // it is never cut to its low 32 bits.
+    auto* edit = new TMoxDbIntEdit(&GetForm());
+    edit->SetParent(&GetForm());
+    edit->SetDataSource(source);
+    edit->SetDataField("I");
+    AddEdit("After");
+    edit->SetIgnoreConvertError(true);
+    Focus(*edit);
+    EXPECT_THROW(edit->SetInt64Value(4294967301), EConvertError);
+    Tab();
+    EXPECT_EQ(table->FieldByName("I")->GetAsInteger(), 7);
+    EXPECT_NE(LastHandledMessage().find("4294967301 is not a valid value for field 'I'"), String::npos)
+        << LastHandledMessage();
+    EXPECT_EQ(GetForm().GetActiveControl(), edit);
+    table->Cancel();
+}
+
+TEST_P(NumEditTest, ConversionErrorOnExitKeepsTheFocusAndShowsOnce)
 {
     auto& edit = MakeEdit(Kind::Int, "Qty");
-    Type(edit, "4294967301");
-    EXPECT_EQ(edit.GetInt64Value(), 4294967301);
-    EXPECT_EQ(edit.GetIntValue(), 5);
+    edit.SetColorFocus(clYellow);
+    edit.SetColorRW(clWindow);
+    // Pasted text that stops parsing shows nothing yet.
+    SetClipboardText("12abc");
+    Focus(edit);
+    Press(VK_HOME);
+    Press(VK_END, {ssShift});
+    Press('V', {ssCtrl});
+    EXPECT_EQ(edit.GetText(), "12abc");
+    EXPECT_EQ(Application->GetHandledExceptionCount(), 0);
+    EXPECT_TRUE(ShownDialogs().empty());
+    // Leaving reports it once and the focus stays, with the focused look.
     Tab();
-    EXPECT_EQ(GetField("Qty").GetAsInteger(), 5);
+    EXPECT_EQ(Application->GetHandledExceptionCount(), 1);
+    EXPECT_EQ(ShownDialogs().size(), 1u);
+    EXPECT_EQ(LastHandledMessage(), "'12abc' is not a valid integer value");
+    EXPECT_EQ(GetForm().GetActiveControl(), &edit);
+    EXPECT_TRUE(edit.Focused());
+    EXPECT_EQ(edit.GetColor(), clYellow);
+    EXPECT_FALSE(edit.GetConvertOK());
+    EXPECT_EQ(edit.GetText(), "12abc");
+    EXPECT_EQ(edit.GetSelLength(), 5);
+    EXPECT_EQ(GetField("Qty").GetAsInteger(), 3);
+    // Corrected, it leaves as usual.
+    Type("42");
+    Tab();
+    EXPECT_EQ(Application->GetHandledExceptionCount(), 1);
+    EXPECT_NE(GetForm().GetActiveControl(), &edit);
+    EXPECT_EQ(edit.GetColor(), clWindow);
+    EXPECT_TRUE(edit.GetConvertOK());
+    EXPECT_EQ(GetField("Qty").GetAsInteger(), 42);
+}
 
-    edit.SetIntValue(-1);
-    EXPECT_EQ(edit.GetLWordValue(), 0xFFFFFFFFu);
-    EXPECT_EQ(edit.GetInt64Value(), -1);
-    edit.SetLWordValue(0xFFFFFFFFu);
-    EXPECT_EQ(edit.GetInt64Value(), 0xFFFFFFFF);
-    EXPECT_EQ(edit.GetIntValue(), -1);
+TEST_P(NumEditTest, BoundsReportOnAnEditThatLosesTheFocusFinishesTheExit)
+{
+    // Disabled or hidden while focused: the focus cannot come back, so the
+    // report shows once and the exit writes the record.
+    for (bool hide : {false, true}) {
+        SCOPED_TRACE(hide ? "hidden" : "disabled");
+        auto& edit = MakeEdit(Kind::Int, "Qty", [](TMoxDbBaseNumericEdit& e) {
+            e.SetBoundsEnabled(true);
+            static_cast<TMoxDbPosEdit&>(e).SetBoundUpper(10);
+        });
+        edit.SetColorFocus(clYellow);
+        edit.SetColorRW(clWindow);
+        edit.SetColorDisabled(clSilver);
+        ClearShownDialogs();
+        ClearLastHandledException();
+        TypeAtEnd(edit, "0");  // 30
+        if (hide)
+            edit.SetVisible(false);
+        else
+            edit.SetEnabled(false);
+        EXPECT_EQ(ShownDialogs().size(), 1u);
+        EXPECT_EQ(LastHandledException(), nullptr) << LastHandledMessage();
+        // The record holds the value, as after any exit.
+        EXPECT_EQ(GetField("Qty").GetAsInteger(), 30);
+        EXPECT_FALSE(edit.Focused());
+        EXPECT_TRUE(edit.GetConvertOK());
+        if (!hide)
+            EXPECT_EQ(edit.GetColor(), clSilver);
+        Discard(edit);
+    }
 }
 
 TEST_P(NumEditTest, ValueSetterPutsTheRecordIntoEditMode)
@@ -705,6 +907,106 @@ TEST_P(NumEditTest, PastedTextThatIsNoNumberIsReportedOnExit)
     EXPECT_EQ(refused, std::vector<String>{"12abc"});
     EXPECT_TRUE(edit.Focused());
     EXPECT_EQ(GetField("Qty").GetAsInteger(), 3);
+}
+
+TEST_P(NumEditTest, UserCodeThatFreesTheEditEndsEveryPath)
+{
+    // Each row frees the edit from user code somewhere inside a user's
+    // action: an event of the edit, an event of the dataset or the field,
+    // or the answer to a message box. The path must stop there.
+    using Freer = std::function<void()>;
+    struct Case {
+        const char* Name;
+        Kind K;
+        std::function<void(TMoxDbBaseNumericEdit&, Freer)> Hook;
+        std::function<void(TMoxDbBaseNumericEdit&)> Act;
+    };
+    auto typeAtEnd = [](const char* keys) { return [keys](TMoxDbBaseNumericEdit& e) { TypeAtEnd(e, keys); }; };
+    auto onKeyUp = [](TMoxDbBaseNumericEdit& e, Freer f) { e.SetOnKeyUp([f](TObject*, Word&, TShiftState) { f(); }); };
+    auto onChange = [](TMoxDbBaseNumericEdit& e, Freer f) { e.SetOnChange([f](TObject*) { f(); }); };
+    auto beforeEdit = [this](TMoxDbBaseNumericEdit&, Freer f) {
+        GetDataSet().SetBeforeEdit([f](TDataSet*) { f(); });
+    };
+    const Case cases[] = {
+        {"OnKeyUp after a digit", Kind::Int, onKeyUp, typeAtEnd("5")},
+        {"OnKeyUp with live grouping", Kind::Float,
+         [&](TMoxDbBaseNumericEdit& e, Freer f) {
+             e.SetThousandSeparators(sepLive);
+             onKeyUp(e, f);
+         },
+         typeAtEnd("5")},
+        {"OnKeyDown", Kind::Int,
+         [](TMoxDbBaseNumericEdit& e, Freer f) { e.SetOnKeyDown([f](TObject*, Word&, TShiftState) { f(); }); },
+         typeAtEnd("5")},
+        {"OnKeyPress on a sign key", Kind::Int,
+         [](TMoxDbBaseNumericEdit& e, Freer f) { e.SetOnKeyPress([f](TObject*, char&) { f(); }); }, typeAtEnd("-")},
+        {"OnChange while a digit is typed", Kind::Int, onChange, typeAtEnd("7")},
+        {"OnChange while a sign key redisplays", Kind::Float, onChange, typeAtEnd("-")},
+        {"OnChange while leaving reformats", Kind::Float, onChange,
+         [](TMoxDbBaseNumericEdit& e) {
+             const TNotifyEvent handler = e.GetOnChange();
+             e.SetOnChange({});
+             Focus(e);
+             Type(e, L("2.5"));
+             e.SetOnChange(handler);
+             Tab();
+         }},
+        {"OnChange while Esc shows the field again", Kind::Int, onChange,
+         [](TMoxDbBaseNumericEdit& e) {
+             const TNotifyEvent handler = e.GetOnChange();
+             e.SetOnChange({});
+             TypeAtEnd(e, "5");
+             e.SetOnChange(handler);
+             Press(VK_ESCAPE);
+         }},
+        {"BeforeEdit on a digit", Kind::Int, beforeEdit, typeAtEnd("5")},
+        {"BeforeEdit on a sign key", Kind::Int, beforeEdit, typeAtEnd("-")},
+        {"BeforeEdit on the decimal separator", Kind::Float, beforeEdit,
+         [](TMoxDbBaseNumericEdit& e) {
+             Focus(e);
+             Press(VK_HOME);
+             Press(VK_END, {ssShift});
+             Type(L("."));
+         }},
+        {"BeforeEdit on Ctrl+N", Kind::Int, beforeEdit,
+         [](TMoxDbBaseNumericEdit& e) {
+             Focus(e);
+             Press('N', {ssCtrl});
+         }},
+        {"BeforeEdit on a paste", Kind::Int, beforeEdit,
+         [](TMoxDbBaseNumericEdit& e) {
+             SetClipboardText("42");
+             Focus(e);
+             Press('V', {ssCtrl});
+         }},
+        {"BeforeEdit from a value setter", Kind::Int, beforeEdit,
+         [](TMoxDbBaseNumericEdit& e) { e.SetInt64Value(9); }},
+        {"the answer to the bounds message", Kind::Int,
+         [](TMoxDbBaseNumericEdit& e, Freer f) {
+             e.SetBoundsEnabled(true);
+             SetDialogHandler([f](const TShownDialog&) {
+                 f();
+                 return mrOk;
+             });
+         },
+         [](TMoxDbBaseNumericEdit& e) {
+             TypeAtEnd(e, "5");
+             Tab();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TMoxDbBaseNumericEdit* edit = &MakeEdit(c.K, c.K == Kind::Int ? "Qty" : "Price");
+        TMoxDbBaseNumericEdit& target = *edit;
+        c.Hook(target, [&edit] { FreeAndNil(edit); });
+        c.Act(target);
+        EXPECT_EQ(edit, nullptr);
+        SetDialogHandler({});
+        GetDataSet().SetBeforeEdit({});
+        if (edit)
+            edit->Free();
+        DiscardOther();
+    }
 }
 
 TEST_P(NumEditTest, FreshEditsShowZero)

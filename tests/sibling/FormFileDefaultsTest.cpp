@@ -5,9 +5,13 @@
 #include "sibling/MoxCalc.h"
 #include "sibling/MoxCalendar.h"
 #include "sibling/MoxCheckCtrls.h"
+#include "sibling/MoxDateTimeLabel.h"
 #include "sibling/MoxLabels.h"
 #include "sibling/MoxPanels.h"
+#include "sibling/MoxUrlLabel.h"
 #include "vcl/rtl/Streaming.h"
+
+#include "../PublishedDefaults.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +23,7 @@ TEST(SiblingFormFiles, FreshComponentsHoldEveryPublishedDefault)
     struct Case {
         const char* Name;
         TComponent* (*Make)(TComponent*);
+        std::initializer_list<std::string_view> Off = {};
     };
     const Case cases[] = {
         {"TMoxCustomPanel", [](TComponent* o) -> TComponent* { return new TMoxCustomPanel(o); }},
@@ -33,6 +38,14 @@ TEST(SiblingFormFiles, FreshComponentsHoldEveryPublishedDefault)
         {"TMoxCalculator", [](TComponent* o) -> TComponent* { return new TMoxCalculator(o); }},
         {"TMoxSciCalculator", [](TComponent* o) -> TComponent* { return new TMoxSciCalculator(o); }},
         {"TMoxCalendar", [](TComponent* o) -> TComponent* { return new TMoxCalendar(o); }},
+        {"TMoxCheckBox", [](TComponent* o) -> TComponent* { return new TMoxCheckBox(o); }},
+        {"TMoxRadioGroup", [](TComponent* o) -> TComponent* { return new TMoxRadioGroup(o); }},
+        {"TMoxCheckGroup", [](TComponent* o) -> TComponent* { return new TMoxCheckGroup(o); }},
+        {"TMoxLyrLabel", [](TComponent* o) -> TComponent* { return new TMoxLyrLabel(o); }},
+        // A new date-time label follows the local zone; the stored default is off.
+        {"TMoxDateTimeLabel", [](TComponent* o) -> TComponent* { return new TMoxDateTimeLabel(o); }, {"UseLocal"}},
+        // A link has a font of its own (colour and underline).
+        {"TMoxUrlLabel", [](TComponent* o) -> TComponent* { return new TMoxUrlLabel(o); }, {"ParentFont"}},
     };
     Owned<TForm> form(new TForm(nullptr));
     for (const Case& c : cases) {
@@ -40,12 +53,7 @@ TEST(SiblingFormFiles, FreshComponentsHoldEveryPublishedDefault)
         TComponent* obj = c.Make(form.get());
         EXPECT_NE(GetClass(c.Name), nullptr);  // known to the form reader
         EXPECT_EQ(TypInfo::GetStrProp(obj, "Version"), "2.2");
-        for (const TypInfo::TPropInfo* p : TypInfo::GetPropList(obj)) {
-            if (p->GetKind() == TypInfo::tkClass || p->GetStoredRule() == TypInfo::TStoredRule::Never ||
-                !p->GetHasDefault())
-                continue;
-            EXPECT_TRUE(TypInfo::IsDefaultPropValue(obj, p)) << p->GetName();
-        }
+        ExpectPublishedDefaults(obj, c.Off);
         obj->Free();
     }
 }

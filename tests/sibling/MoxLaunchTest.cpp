@@ -1,59 +1,22 @@
 #include "sibling/MoxLaunch.h"
 
+#include "UrlHandlerRecorder.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <functional>
-#include <sstream>
 
 using namespace moxlyr;
 namespace fs = std::filesystem;
 
 namespace {
 
-// Points the launchers at a script that records how it was called.
 class MoxLaunchTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        FDir = fs::temp_directory_path() / ("moxlaunch-" + std::to_string(::getpid()));
-        fs::create_directories(FDir);
-        FRecord = FDir / "calls.txt";
-        WriteScript("record.sh", "printf '%s|%s\\n' \"$#\" \"$1\" >> '" + FRecord.string() + "'\n");
-        WriteScript("fail.sh", "exit 3\n");
-        UseHandler("record.sh");
-    }
+    std::string Calls() const { return FHandler.Calls(); }
+    void UseHandler(const std::string& Name) { FHandler.UseHandler(Name); }
 
-    void TearDown() override
-    {
-        ::unsetenv("MOXLYR_URL_HANDLER");
-        fs::remove_all(FDir);
-    }
-
-    void WriteScript(const std::string& name, const std::string& body)
-    {
-        const fs::path p = FDir / name;
-        std::ofstream(p) << "#!/bin/sh\n" << body;
-        fs::permissions(p, fs::perms::owner_all);
-    }
-
-    void UseHandler(const std::string& name)
-    {
-        ::setenv("MOXLYR_URL_HANDLER", (FDir / name).c_str(), 1);
-    }
-
-    // The calls recorded so far, one "argument count|first argument" each.
-    std::string Calls()
-    {
-        std::ifstream in(FRecord);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
-    fs::path FDir, FRecord;
+    UrlHandlerRecorder FHandler;
 };
 
 using Launcher = bool (*)(const vcl::String&);
@@ -86,7 +49,7 @@ TEST_F(MoxLaunchTest, EachLauncherAddsOrKeepsItsOwnScheme)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        fs::remove(FRecord);
+        FHandler.Clear();
         EXPECT_TRUE(c.Launch(c.Address));
         EXPECT_EQ(Calls(), std::string("1|") + c.Url + "\n");
     }
@@ -122,4 +85,19 @@ TEST_F(MoxLaunchTest, HandlerFailureIsReported)
     EXPECT_FALSE(ExeHTTP("example.com"));
     UseHandler("does-not-exist");
     EXPECT_FALSE(ExeHTTP("example.com"));
+}
+
+TEST_F(MoxLaunchTest, UrlTypeChoosesTheLauncherOfItsScheme)
+{
+    const char* expected[] = {"http://h", "mailto:h", "ftp://h", "https://h", "news:h", "nntp://h",
+                              "telnet://h", "gopher://h", "wais://h", "", "prospero://h"};
+    for (int type = utHTTP; type <= utProspero; ++type) {
+        SCOPED_TRACE(type);
+        if (type == utFileURL)
+            continue;  // a path, made absolute: above
+        FHandler.Clear();
+        EXPECT_TRUE(ExeUrl(TMoxUrlType(type), "h"));
+        EXPECT_EQ(Calls(), std::string("1|") + expected[type] + "\n");
+    }
+    EXPECT_FALSE(ExeUrl(TMoxUrlType(utProspero + 1), "h"));
 }

@@ -1,6 +1,7 @@
 #include "vcl/controls/Controls.h"
 
 #include "vcl/controls/Forms.h"
+#include "vcl/rtl/Streaming.h"
 #include "vcl/win32/NativeControls.h"
 #include "vcl/win32/WinGdi.h"
 
@@ -225,6 +226,40 @@ const auto& kDragState =
 const auto& kImeMode = TypInfo::RegisterEnum<TImeMode>(
     "TImeMode", {"imDisable", "imClose", "imOpen", "imDontCare", "imSAlpha", "imAlpha", "imHira",
                  "imSKata", "imKata", "imChinese", "imSHanguel", "imHanguel"});
+
+// Form files spell the standard cursors by name ("crHandPoint"), as the
+// VCL's Controls unit registers them.
+struct CursorName {
+    TCursor Cursor;
+    const char* Name;
+};
+constexpr CursorName kCursorNames[] = {
+    {crDefault, "crDefault"},   {crNone, "crNone"},         {crArrow, "crArrow"},         {crCross, "crCross"},
+    {crIBeam, "crIBeam"},       {crSizeNESW, "crSizeNESW"}, {crSizeNS, "crSizeNS"},       {crSizeNWSE, "crSizeNWSE"},
+    {crSizeWE, "crSizeWE"},     {crUpArrow, "crUpArrow"},   {crHourGlass, "crHourGlass"}, {crDrag, "crDrag"},
+    {crNoDrop, "crNoDrop"},     {crHSplit, "crHSplit"},     {crVSplit, "crVSplit"},       {crMultiDrag, "crMultiDrag"},
+    {crSQLWait, "crSQLWait"},   {crNo, "crNo"},             {crAppStart, "crAppStart"},   {crHelp, "crHelp"},
+    {crHandPoint, "crHandPoint"}, {crSizeAll, "crSizeAll"}};
+
+const bool kCursorNamesRegistered = (RegisterIntegerConsts(
+                                         "TCursor",
+                                         [](const String& ident, int32_t& value) {
+                                             for (const CursorName& c : kCursorNames)
+                                                 if (SameText(ident, c.Name)) {
+                                                     value = c.Cursor;
+                                                     return true;
+                                                 }
+                                             return false;
+                                         },
+                                         [](int32_t value, String& ident) {
+                                             for (const CursorName& c : kCursorNames)
+                                                 if (value == c.Cursor) {
+                                                     ident = c.Name;
+                                                     return true;
+                                                 }
+                                             return false;
+                                         }),
+                                     true);
 
 }  // namespace
 
@@ -526,13 +561,17 @@ bool TControl::CheckNewSize(int32_t& NewWidth, int32_t& NewHeight)
 {
     int32_t w = NewWidth;
     int32_t h = NewHeight;
-    if (!CanResize(w, h))
+    // The resize events may free the control: no size is taken then.
+    const LifetimeWatch alive(this);
+    if (!CanResize(w, h) || !alive)
         return false;
     int32_t minW = FConstraints->GetMinWidth();
     int32_t minH = FConstraints->GetMinHeight();
     int32_t maxW = FConstraints->GetMaxWidth();
     int32_t maxH = FConstraints->GetMaxHeight();
     ConstrainedResize(minW, minH, maxW, maxH);
+    if (!alive)
+        return false;
     if (maxW > 0 && w > maxW)
         w = maxW;
     if (minW > 0 && w < minW)
@@ -760,8 +799,11 @@ void TControl::SetText(const String& Value)
 {
     if (GetText() == Value)
         return;
+    // The window's change notice runs OnChange, which may free the control.
+    const LifetimeWatch alive(this);
     Perform(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Value.c_str()));
-    Perform(CM_TEXTCHANGED);
+    if (alive)
+        Perform(CM_TEXTCHANGED);
 }
 
 void TControl::SetColor(TColor Value)
@@ -1006,9 +1048,10 @@ void TControl::WMContextMenu(TMessage& Message)
     const TPoint screen{int16_t(Message.LParamLo()), int16_t(Message.LParamHi())};
     const TPoint at = screen.X == -1 && screen.Y == -1 ? screen : ScreenToClient(screen);
     bool handled = false;
+    const LifetimeWatch alive(this);
     DoContextPopup(at, handled);
     Message.Result = handled ? 1 : 0;
-    if (handled)
+    if (handled || !alive)
         return;
     // The VCL's order: OnContextPopup first, then the control's own popup
     // menu; a menu (or, without one, the parent) takes the click from the
@@ -1110,9 +1153,15 @@ void TControl::CMParentColorChanged(TMessage&)
 
 void TControl::CMHitTest(TMessage& Message) { Message.Result = HTCLIENT; }
 
+// The mouse handlers run user code at every step (the default procedure
+// takes the focus, which runs OnEnter and OnExit; the events); a handler
+// that freed the control ends the message.
 void TControl::WMLButtonDown(TMessage& Message)
 {
+    const LifetimeWatch alive(this);
     DefaultHandler(Message);
+    if (!alive)
+        return;
     if (FControlStyle.Contains(csCaptureMouse))
         SetMouseCapture(true);
     if (FControlStyle.Contains(csClickEvents))
@@ -1122,17 +1171,24 @@ void TControl::WMLButtonDown(TMessage& Message)
 
 void TControl::WMLButtonDblClk(TMessage& Message)
 {
+    const LifetimeWatch alive(this);
     DefaultHandler(Message);
+    if (!alive)
+        return;
     if (FControlStyle.Contains(csCaptureMouse))
         SetMouseCapture(true);
     if (FControlStyle.Contains(csClickEvents))
         DblClick();
-    DoMouseDown(Message, mbLeft, {ssDouble});
+    if (alive)
+        DoMouseDown(Message, mbLeft, {ssDouble});
 }
 
 void TControl::WMLButtonUp(TMessage& Message)
 {
+    const LifetimeWatch alive(this);
     DefaultHandler(Message);
+    if (!alive)
+        return;
     if (FControlStyle.Contains(csCaptureMouse))
         SetMouseCapture(false);
     if (FControlState.Contains(csClicked)) {
@@ -1141,31 +1197,40 @@ void TControl::WMLButtonUp(TMessage& Message)
         if (PtInRect(&client, MousePoint(Message)))
             Click();
     }
-    DoMouseUp(Message, mbLeft);
+    if (alive)
+        DoMouseUp(Message, mbLeft);
 }
 
 void TControl::WMRButtonDown(TMessage& Message)
 {
+    const LifetimeWatch alive(this);
     DefaultHandler(Message);
-    DoMouseDown(Message, mbRight, {});
+    if (alive)
+        DoMouseDown(Message, mbRight, {});
 }
 
 void TControl::WMRButtonUp(TMessage& Message)
 {
+    const LifetimeWatch alive(this);
     DefaultHandler(Message);
-    DoMouseUp(Message, mbRight);
+    if (alive)
+        DoMouseUp(Message, mbRight);
 }
 
 void TControl::WMMButtonDown(TMessage& Message)
 {
+    const LifetimeWatch alive(this);
     DefaultHandler(Message);
-    DoMouseDown(Message, mbMiddle, {});
+    if (alive)
+        DoMouseDown(Message, mbMiddle, {});
 }
 
 void TControl::WMMButtonUp(TMessage& Message)
 {
+    const LifetimeWatch alive(this);
     DefaultHandler(Message);
-    DoMouseUp(Message, mbMiddle);
+    if (alive)
+        DoMouseUp(Message, mbMiddle);
 }
 
 void TControl::WMMouseMove(TMessage& Message)
@@ -1929,46 +1994,56 @@ void TWinControl::KeyUp(Word& Key, TShiftState Shift)
         FOnKeyUp(this, Key, Shift);
 }
 
-bool TWinControl::DoKeyDown(TMessage& Message)
+namespace {
+
+// The VCL's key dispatch: the form's key preview first, then the control's
+// own handler (which takes the key and returns what is left of it). True
+// when the key was consumed, also when a handler freed the control: nothing
+// of the control may run after that.
+template <class Handler>
+bool DispatchKey(TWinControl* Control, TMessage& Message, bool (TWinControl::*Preview)(TMessage&), Handler&& Handle)
 {
-    TCustomForm* form = GetParentForm(this);
-    if (form && form != this && form->GetKeyPreview()
-        && static_cast<TWinControl*>(form)->DoKeyDown(Message))
+    const LifetimeWatch alive(Control);
+    TCustomForm* form = GetParentForm(Control);
+    if (form && form != Control && form->GetKeyPreview()
+        && ((static_cast<TWinControl*>(form)->*Preview)(Message) || !alive))
         return true;
-    if (FControlStyle.Contains(csNoStdEvents))
+    if (Control->GetControlStyle().Contains(csNoStdEvents))
         return false;
-    Word key = Word(Message.WParam);
-    KeyDown(key, KeyDataToShiftState(Message.LParam));
+    const WPARAM key = Handle(Message.WParam);
+    if (!alive)
+        return true;
     Message.WParam = key;
     return key == 0;
+}
+
+}  // namespace
+
+bool TWinControl::DoKeyDown(TMessage& Message)
+{
+    return DispatchKey(this, Message, &TWinControl::DoKeyDown, [&](WPARAM Key) {
+        Word key = Word(Key);
+        KeyDown(key, KeyDataToShiftState(Message.LParam));
+        return WPARAM(key);
+    });
 }
 
 bool TWinControl::DoKeyPress(TMessage& Message)
 {
-    TCustomForm* form = GetParentForm(this);
-    if (form && form != this && form->GetKeyPreview()
-        && static_cast<TWinControl*>(form)->DoKeyPress(Message))
-        return true;
-    if (FControlStyle.Contains(csNoStdEvents))
-        return false;
-    char key = char(Message.WParam);
-    KeyPress(key);
-    Message.WParam = static_cast<unsigned char>(key);
-    return key == 0;
+    return DispatchKey(this, Message, &TWinControl::DoKeyPress, [&](WPARAM Key) {
+        char key = char(Key);
+        KeyPress(key);
+        return WPARAM(static_cast<unsigned char>(key));
+    });
 }
 
 bool TWinControl::DoKeyUp(TMessage& Message)
 {
-    TCustomForm* form = GetParentForm(this);
-    if (form && form != this && form->GetKeyPreview()
-        && static_cast<TWinControl*>(form)->DoKeyUp(Message))
-        return true;
-    if (FControlStyle.Contains(csNoStdEvents))
-        return false;
-    Word key = Word(Message.WParam);
-    KeyUp(key, KeyDataToShiftState(Message.LParam));
-    Message.WParam = key;
-    return key == 0;
+    return DispatchKey(this, Message, &TWinControl::DoKeyUp, [&](WPARAM Key) {
+        Word key = Word(Key);
+        KeyUp(key, KeyDataToShiftState(Message.LParam));
+        return WPARAM(key);
+    });
 }
 
 void TWinControl::WMKeyDown(TMessage& Message)

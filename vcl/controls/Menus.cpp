@@ -154,8 +154,12 @@ void TPopupMenu::Notification(TComponent* AComponent, TOperation Operation)
 
 void TPopupMenu::Popup(int32_t X, int32_t Y)
 {
+    // An OnPopup that freed the menu leaves nothing to show.
+    const LifetimeWatch alive(this);
     if (FOnPopup)
         FOnPopup(this);
+    if (!alive)
+        return;
     FPopupPoint = Point(X, Y);
     gShowing = this;
 }

@@ -357,6 +357,88 @@ void CustomRadioGroup(TypInfo::ClassBuilder<T>& c)
     c.Property("OnExit", &T::GetOnExit, &T::SetOnExit);
 }
 
+// What TLabel publishes of TCustomLabel and its ancestors, in the VCL's
+// order (the docking events aside). Color's declared default is TControl's
+// clWindow; it is stored only while ParentColor is off. A class that shows
+// a caption it does not own (a data-aware label) leaves Caption out, and
+// one that declares another ShowAccelChar default passes it.
+template <class T>
+void CustomLabel(TypInfo::ClassBuilder<T>& c, const Except& Omit = {},
+                 bool ShowAccelChar = TCustomLabel::DefaultShowAccelChar)
+{
+    const auto want = [&](std::string_view Name) { return !Omit.Has(Name); };
+    if (want("Align"))
+        c.Property("Align", &T::GetAlign, &T::SetAlign, alNone);
+    if (want("Alignment"))
+        c.Property("Alignment", &T::GetAlignment, &T::SetAlignment, TCustomLabel::DefaultAlignment);
+    if (want("Anchors"))
+        c.Property("Anchors", &T::GetAnchors, &T::SetAnchors, TAnchors{akLeft, akTop});
+    if (want("AutoSize"))
+        c.Property("AutoSize", &T::GetAutoSize, &T::SetAutoSize, TCustomLabel::DefaultAutoSize);
+    if (want("BiDiMode"))
+        c.Property("BiDiMode", &T::GetBiDiMode, &T::SetBiDiMode, bdLeftToRight).Stored(&T::IsBiDiModeStored);
+    if (want("Caption"))
+        Caption(c, "Caption");
+    if (want("Color"))
+        c.Property("Color", &T::GetColor, &T::SetColor, clWindow).Stored(&TControl::IsColorStored);
+    if (want("Constraints"))
+        c.Property("Constraints", &T::GetConstraints, &T::SetConstraints);
+    if (want("DragCursor"))
+        c.Property("DragCursor", &T::GetDragCursor, &T::SetDragCursor, crDrag).TypeName("TCursor");
+    if (want("DragKind"))
+        c.Property("DragKind", &T::GetDragKind, &T::SetDragKind, dkDrag);
+    if (want("DragMode"))
+        c.Property("DragMode", &T::GetDragMode, &T::SetDragMode, dmManual);
+    if (want("Enabled"))
+        c.Property("Enabled", &T::GetEnabled, &T::SetEnabled, true);
+    if (want("FocusControl"))
+        c.Property("FocusControl", &T::GetFocusControl, &T::SetFocusControl);
+    if (want("Font"))
+        c.Property("Font", &T::GetFont, &T::SetFont).Stored(&TControl::IsFontStored);
+    if (want("ParentBiDiMode"))
+        c.Property("ParentBiDiMode", &T::GetParentBiDiMode, &T::SetParentBiDiMode, true);
+    if (want("ParentColor"))
+        c.Property("ParentColor", &T::GetParentColor, &T::SetParentColor, true);
+    if (want("ParentFont"))
+        c.Property("ParentFont", &T::GetParentFont, &T::SetParentFont, true);
+    if (want("ParentShowHint"))
+        c.Property("ParentShowHint", &T::GetParentShowHint, &T::SetParentShowHint, true);
+    if (want("PopupMenu"))
+        c.Property("PopupMenu", &T::GetPopupMenu, &T::SetPopupMenu);
+    if (want("ShowAccelChar"))
+        c.Property("ShowAccelChar", &T::GetShowAccelChar, &T::SetShowAccelChar, ShowAccelChar);
+    if (want("ShowHint"))
+        c.Property("ShowHint", &T::GetShowHint, &T::SetShowHint, false).Stored(&T::IsShowHintStored);
+    if (want("Transparent"))
+        c.Property("Transparent", &T::GetTransparent, &T::SetTransparent, TCustomLabel::DefaultTransparent);
+    if (want("Layout"))
+        c.Property("Layout", &T::GetLayout, &T::SetLayout, TCustomLabel::DefaultLayout);
+    if (want("Visible"))
+        c.Property("Visible", &T::GetVisible, &T::SetVisible, true);
+    if (want("WordWrap"))
+        c.Property("WordWrap", &T::GetWordWrap, &T::SetWordWrap, TCustomLabel::DefaultWordWrap);
+    if (want("OnClick"))
+        c.Property("OnClick", &T::GetOnClick, &T::SetOnClick);
+    if (want("OnContextPopup"))
+        c.Property("OnContextPopup", &T::GetOnContextPopup, &T::SetOnContextPopup).TypeName("TContextPopupEvent");
+    if (want("OnDblClick"))
+        c.Property("OnDblClick", &T::GetOnDblClick, &T::SetOnDblClick);
+    if (want("OnDragDrop"))
+        c.Property("OnDragDrop", &T::GetOnDragDrop, &T::SetOnDragDrop).TypeName("TDragDropEvent");
+    if (want("OnDragOver"))
+        c.Property("OnDragOver", &T::GetOnDragOver, &T::SetOnDragOver).TypeName("TDragOverEvent");
+    if (want("OnEndDrag"))
+        c.Property("OnEndDrag", &T::GetOnEndDrag, &T::SetOnEndDrag).TypeName("TEndDragEvent");
+    if (want("OnMouseDown"))
+        c.Property("OnMouseDown", &T::GetOnMouseDown, &T::SetOnMouseDown).TypeName("TMouseEvent");
+    if (want("OnMouseMove"))
+        c.Property("OnMouseMove", &T::GetOnMouseMove, &T::SetOnMouseMove).TypeName("TMouseMoveEvent");
+    if (want("OnMouseUp"))
+        c.Property("OnMouseUp", &T::GetOnMouseUp, &T::SetOnMouseUp).TypeName("TMouseEvent");
+    if (want("OnStartDrag"))
+        c.Property("OnStartDrag", &T::GetOnStartDrag, &T::SetOnStartDrag).TypeName("TStartDragEvent");
+}
+
 // What TPanel publishes of TCustomPanel and its ancestors; the suite's
 // panel-shaped controls name it with what they publish otherwise. A colour
 // or font taken from the parent is not written, as in the VCL.

@@ -1063,10 +1063,12 @@ void TButtonControl::WndProc(TMessage& Message)
         // A click on an unfocused button focuses it first; the BN_CLICKED a
         // radio button sends on gaining the focus is not a click.
         if (!GetComponentState().Contains(csDesigning) && !Focused()) {
-            FClicksDisabled = true;
+            // The focus change runs OnExit and OnEnter, which may free the
+            // button.
+            const LifetimeWatch alive(this);
+            const ScopedValue noClicks(FClicksDisabled, true, alive);
             ::vcl::SetFocus(GetHandle());
-            FClicksDisabled = false;
-            if (!Focused())
+            if (!alive || !Focused())
                 return;
         }
         break;
@@ -1200,8 +1202,9 @@ void TCustomCheckBox::CNCommand(TMessage& Message)
 void TCustomCheckBox::CMDialogChar(TMessage& Message)
 {
     if (IsAccel(Message.WParam, GetText()) && CanFocus()) {
+        const LifetimeWatch alive(this);
         SetFocus();
-        if (Focused())
+        if (alive && Focused())
             Toggle();
         Message.Result = 1;
         return;

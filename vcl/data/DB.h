@@ -481,6 +481,10 @@ public:
     void SetMinValue(int32_t Value) { FMinValue = Value; }
     int32_t GetMaxValue() const { return FMaxValue; }
     void SetMaxValue(int32_t Value) { FMaxValue = Value; }
+    // Raises the field's range error unless Value lies in MinValue..MaxValue,
+    // or in the type's own range while both are 0: what a write of Value
+    // would refuse.
+    void CheckRange(int64_t Value) const;
 
 protected:
     String ReadAsString() const override;
@@ -497,7 +501,6 @@ protected:
 
     // The type's own range, used while MinValue and MaxValue are both 0.
     void SetRange(int64_t MinRange, int64_t MaxRange);
-    void CheckRange(int64_t Value) const;
     void WriteInt64(int64_t Value);
 
 private:
@@ -1162,6 +1165,11 @@ public:
 protected:
     ~TDataLink() override;
 
+    // The link dies with its control, which the handlers it runs (the
+    // dataset's events, the control's) may free: a path that runs them and
+    // then touches the link watches it.
+    LifetimeWatch Watch() const { return LifetimeWatch(FLifetime); }
+
     virtual void ActiveChanged() {}
     virtual void CheckBrowseMode() {}
     virtual void DataSetChanged() { RecordChanged(nullptr); }
@@ -1194,6 +1202,7 @@ private:
     bool FReadOnly = false;
     bool FDataSourceFixed = false;
     bool FUpdating = false;
+    Lifetime FLifetime;
 };
 
 }  // namespace vcl

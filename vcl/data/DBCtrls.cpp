@@ -71,9 +71,10 @@ bool TFieldDataLink::GetCanModify() const { return !GetReadOnly() && FField && F
 
 bool TFieldDataLink::Edit()
 {
+    const LifetimeWatch alive = Watch();
     if (GetCanModify())
         TDataLink::Edit();
-    return FEditing;
+    return alive && FEditing;
 }
 
 void TFieldDataLink::SetEditing(bool Value)
@@ -91,8 +92,10 @@ void TFieldDataLink::SetField(TField* Value)
     if (FField == Value)
         return;
     FField = Value;
+    const LifetimeWatch alive = Watch();
     EditingChanged();
-    RecordChanged(nullptr);
+    if (alive)
+        RecordChanged(nullptr);
 }
 
 void TFieldDataLink::UpdateField()
@@ -138,9 +141,11 @@ void TFieldDataLink::RecordChanged(TField* Field)
 {
     if (Field && Field != FField)
         return;
+    const LifetimeWatch alive = Watch();
     if (FOnDataChange)
         FOnDataChange(this);
-    FModified = false;
+    if (alive)
+        FModified = false;
 }
 
 void TFieldDataLink::UpdateData()
@@ -149,9 +154,11 @@ void TFieldDataLink::UpdateData()
         return;
     // When the control's handler raises, the flag stays set, so a retry
     // writes again.
+    const LifetimeWatch alive = Watch();
     if (FField && FOnUpdateData)
         FOnUpdateData(this);
-    FModified = false;
+    if (alive)
+        FModified = false;
 }
 
 // ---------------------------------------------------------------- TPaintControl

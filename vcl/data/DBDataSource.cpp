@@ -163,9 +163,10 @@ void TDataLink::SetReadOnly(bool Value)
 
 bool TDataLink::Edit()
 {
+    const LifetimeWatch alive = Watch();
     if (!FReadOnly && FDataSource)
         FDataSource->Edit();
-    return FEditing;
+    return alive && FEditing;
 }
 
 bool TDataLink::ExecuteAction(TBasicAction* Action)
@@ -186,20 +187,18 @@ bool TDataLink::UpdateAction(TBasicAction* Action)
 
 void TDataLink::UpdateRecord()
 {
-    struct Guard {
-        bool& Flag;
-        ~Guard() { Flag = false; }
-    } guard{FUpdating};
-    FUpdating = true;
+    const ScopedValue updating(FUpdating, true, Watch());
     UpdateData();
 }
 
 void TDataLink::UpdateState()
 {
     const TDataSetState state = FDataSource ? FDataSource->GetState() : dsInactive;
+    const LifetimeWatch alive = Watch();
     UpdateWindow();
     SetActive(state != dsInactive);
-    SetEditing(dsEditModes.Contains(state));
+    if (alive)
+        SetEditing(dsEditModes.Contains(state));
 }
 
 void TDataLink::SetBufferCount(int32_t Value)

@@ -11,6 +11,8 @@
 #include "vcl/rtl/SysUtils.h"
 #include "vcl/testing/Fixtures.h"
 
+#include <initializer_list>
+
 namespace vcl::testing {
 
 // The table "Table1" of DbFormFixture, current record first:
@@ -50,6 +52,28 @@ protected:
         FDataSource->SetDataSet(FDataSet);
     }
 
+    // One field of a table made with AddTable.
+    struct FieldSpec {
+        const char* Name;
+        TFieldType Type;
+        int32_t Size = 0;
+        bool Required = false;
+    };
+    // Another open, empty in-memory table on the form, for a test that
+    // needs fields of its own, with its data source (Name + "Source").
+    TDataSource& AddTable(const String& Name, std::initializer_list<FieldSpec> Fields)
+    {
+        auto* dataSet = new TMemDataSet(&GetForm());
+        dataSet->SetName(Name);
+        for (const FieldSpec& f : Fields)
+            dataSet->GetFieldDefs()->Add(f.Name, f.Type, f.Size, f.Required);
+        dataSet->CreateDataSet();
+        auto* source = new TDataSource(&GetForm());
+        source->SetName(Name + "Source");
+        source->SetDataSet(dataSet);
+        return *source;
+    }
+
     TMemDataSet& GetDataSet() { return *FDataSet; }
     TDataSource& GetDataSource() { return *FDataSource; }
     TField& GetField(const String& FieldName) { return *FDataSet->FieldByName(FieldName); }
@@ -68,6 +92,15 @@ protected:
                 control->SetDataField(DataField);
         }
         return *control;
+    }
+    // The same, bound to DataField of another data source.
+    template <class T>
+    T& AddControl(const String& Name, TDataSource& Source, const String& DataField)
+    {
+        T& control = AddControl<T>(Name);
+        control.SetDataSource(&Source);
+        control.SetDataField(DataField);
+        return control;
     }
     // A plain edit to move the focus to.
     TEdit& AddEdit(const String& Name) { return AddControl<TEdit>(Name); }

@@ -283,9 +283,11 @@ std::optional<LRESULT> TextWindow::HandleCommon(UINT msg, WPARAM wParam, LPARAM 
     case WM_CLEAR: FModel.Clear(); return 0;
     case WM_UNDO:
     case EM_UNDO: {
-        // Single-line edits always report success (Win32).
+        // Single-line edits always report success (Win32). Read before the
+        // undo: its change notice may destroy the window.
+        const bool multiLine = FModel.GetMultiLine();
         const bool undone = FModel.Undo();
-        return FModel.GetMultiLine() ? undone : true;
+        return multiLine ? undone : true;
     }
     case EM_CANUNDO: return FModel.CanUndo();
     case EM_EMPTYUNDOBUFFER: FModel.EmptyUndo(); return 0;

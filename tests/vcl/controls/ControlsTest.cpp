@@ -161,6 +161,21 @@ TEST_F(ControlsTest, GraphicControlsArePaintedAndClickedThroughTheirParent)
     ReleaseDC(panel->GetHandle(), dc);
 }
 
+TEST_F(ControlsTest, AClickOrDoubleClickHandlerMayFreeTheControl)
+{
+    const TNotifyEvent freeSender([](TObject* Sender) { static_cast<TComponent*>(Sender)->Free(); });
+    TSpot* clicked = Make<TSpot>(&GetForm(), Rect(10, 10, 40, 30));
+    clicked->SetName("Clicked");
+    clicked->SetOnClick(freeSender);
+    Click(*clicked);
+    TSpot* doubled = Make<TSpot>(&GetForm(), Rect(10, 40, 40, 60));
+    doubled->SetName("Doubled");
+    doubled->SetOnDblClick(freeSender);
+    DblClick(*doubled);
+    EXPECT_EQ(GetForm().FindComponent("Clicked"), nullptr);
+    EXPECT_EQ(GetForm().FindComponent("Doubled"), nullptr);
+}
+
 TEST_F(ControlsTest, ExceptionInAHandlerIsReportedThroughTheWindowButNotThroughPerform)
 {
     struct TFaulty : TBox {

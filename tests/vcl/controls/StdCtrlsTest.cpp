@@ -1,5 +1,6 @@
 #include "vcl/controls/ExtCtrls.h"
 #include "vcl/controls/StdCtrls.h"
+#include "vcl/controls/Menus.h"
 #include "vcl/controls/PublishedSets.h"
 
 #include "vcl/rtl/Streaming.h"
@@ -997,6 +998,88 @@ TEST(PublishedSetTest, DescendantStreamsItsOwnAndTheInheritedSetsProperties)
     EXPECT_TRUE(read->GetShowHint());
     EXPECT_FALSE(read->GetCtl3D());
     EXPECT_EQ(read->GetCharCase(), ecUpperCase);
+}
+
+// ---------------------------------------------------------------- lifetime
+
+TEST_F(StdCtrlsTest, HandlerThatFreesItsControlEndsTheMessage)
+{
+    // Each row frees the control (or its menu) from a handler that runs in
+    // the middle of a message; nothing of the freed object may run after.
+    using Freer = std::function<void()>;
+    struct Case {
+        const char* Name;
+        std::function<TControl*()> Make;
+        std::function<void(TControl&, Freer)> Hook;
+        std::function<void(TControl&)> Act;
+    };
+    auto edit = [this]() -> TControl* { return &Make<TEdit>(); };
+    auto button = [this]() -> TControl* {
+        auto& b = Make<TButton>();
+        b.SetCaption("Press");
+        return &b;
+    };
+    auto typeA = [](TControl& c) { Type(static_cast<TWinControl&>(c), "a"); };
+    const Case cases[] = {
+        {"OnKeyDown", edit,
+         [](TControl& c, Freer f) { static_cast<TEdit&>(c).SetOnKeyDown([f](TObject*, Word&, TShiftState) { f(); }); },
+         typeA},
+        {"OnKeyPress", edit,
+         [](TControl& c, Freer f) { static_cast<TEdit&>(c).SetOnKeyPress([f](TObject*, char&) { f(); }); }, typeA},
+        {"OnKeyUp", edit,
+         [](TControl& c, Freer f) { static_cast<TEdit&>(c).SetOnKeyUp([f](TObject*, Word&, TShiftState) { f(); }); },
+         typeA},
+        {"OnChange", edit, [](TControl& c, Freer f) { static_cast<TEdit&>(c).SetOnChange([f](TObject*) { f(); }); },
+         typeA},
+        {"OnEnter of a clicked edit", edit,
+         [](TControl& c, Freer f) { static_cast<TEdit&>(c).SetOnEnter([f](TObject*) { f(); }); },
+         [](TControl& c) { Click(c); }},
+        {"OnClick", edit, [](TControl& c, Freer f) { c.SetOnClick([f](TObject*) { f(); }); },
+         [](TControl& c) { Click(c); }},
+        {"OnDblClick", edit, [](TControl& c, Freer f) { c.SetOnDblClick([f](TObject*) { f(); }); },
+         [](TControl& c) { DblClick(c); }},
+        {"OnContextPopup that leaves the click unhandled", edit,
+         [](TControl& c, Freer f) { c.SetOnContextPopup([f](TObject*, TPoint, bool&) { f(); }); },
+         [](TControl& c) { RightClick(c); }},
+        {"OnCanResize", edit,
+         [](TControl& c, Freer f) { c.SetOnCanResize([f](TObject*, int32_t&, int32_t&, bool&) { f(); }); },
+         [](TControl& c) { c.SetWidth(200); }},
+        {"OnEnter of a clicked button", button,
+         [](TControl& c, Freer f) { static_cast<TButton&>(c).SetOnEnter([f](TObject*) { f(); }); },
+         [](TControl& c) { Click(c); }},
+        {"OnClick of a button", button, [](TControl& c, Freer f) { c.SetOnClick([f](TObject*) { f(); }); },
+         [](TControl& c) { Click(c); }},
+        {"OnEnter of a check box reached by its accelerator",
+         [this]() -> TControl* {
+             auto& box = Make<TCheckBox>();
+             box.SetCaption("&Check");
+             return &box;
+         },
+         [](TControl& c, Freer f) { static_cast<TCheckBox&>(c).SetOnEnter([f](TObject*) { f(); }); },
+         [](TControl& c) { c.GetParent()->Perform(CM_DIALOGCHAR, 'c'); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TEdit& other = Make<TEdit>(60);
+        Focus(other);
+        TControl* control = c.Make();
+        TControl& target = *control;
+        c.Hook(target, [&control] { FreeAndNil(control); });
+        c.Act(target);
+        EXPECT_EQ(control, nullptr);
+        if (control)
+            control->Free();
+        other.Free();
+    }
+
+    // A menu that its own OnPopup frees is not shown.
+    TEdit& owner = Make<TEdit>();
+    TPopupMenu* menu = new TPopupMenu(&GetForm());
+    owner.SetPopupMenu(menu);
+    menu->SetOnPopup([&menu](TObject*) { FreeAndNil(menu); });
+    RightClick(owner);
+    EXPECT_EQ(menu, nullptr);
+    EXPECT_EQ(ShowingPopupMenu(), nullptr);
 }
 
 }  // namespace

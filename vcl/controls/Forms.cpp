@@ -92,6 +92,7 @@ void TForm::RegisterProperties(TypInfo::ClassBuilder<TForm>& c)
     c.Property("OnClick", &TForm::GetOnClick, &TForm::SetOnClick);
     c.Property("OnClose", &TForm::GetOnClose, &TForm::SetOnClose);
     c.Property("OnCloseQuery", &TForm::GetOnCloseQuery, &TForm::SetOnCloseQuery);
+    c.Property("OnCreate", &TForm::GetOnCreate, &TForm::SetOnCreate);
     c.Property("OnDeactivate", &TForm::GetOnDeactivate, &TForm::SetOnDeactivate);
     c.Property("OnHide", &TForm::GetOnHide, &TForm::SetOnHide);
     c.Property("OnKeyDown", &TForm::GetOnKeyDown, &TForm::SetOnKeyDown);
@@ -303,6 +304,12 @@ void TCustomForm::Deactivate()
 {
     if (FOnDeactivate)
         FOnDeactivate(this);
+}
+
+void TCustomForm::DoCreate()
+{
+    if (FOnCreate)
+        FOnCreate(this);
 }
 
 void TCustomForm::DoShow()

@@ -12,20 +12,6 @@ using vcl::Extended;
 using vcl::String;
 using vcl::TComponent;
 
-namespace {
-
-// Σ(x − MeanX)(y − MeanY): the cross deviations, formed about the means so
-// that data with a large offset keep their digits.
-Extended SumCrossDiff(const TMoxFloatVector& X, const TMoxFloatVector& Y, Extended MeanX, Extended MeanY)
-{
-    Extended sum = 0;
-    for (size_t i = 0; i < X.size(); ++i)
-        sum += (X[i] - MeanX) * (Y[i] - MeanY);
-    return sum;
-}
-
-}  // namespace
-
 TMoxDbLinReg::TMoxDbLinReg(TComponent* AOwner) : TComponent(AOwner) { UpdateStats(); }
 
 void TMoxDbLinReg::SetXDataField(const String& Value) { FDataFieldX = Value; }
@@ -71,14 +57,18 @@ void TMoxDbLinReg::UpdateStats()
     const Extended sy = SumVector(FYValues);
     FMeanX = sx / n;
     FMeanY = sy / n;
-    // Sxx, Syy and Sxy about the means rather than as Σx² − (Σx)²/n, which
-    // cancels away the digits of data with a large offset. Equal values
-    // have no spread at all, whatever the rounding of their mean.
+    // Sxx, Syy and Sxy from the shifted one-pass sums rather than as
+    // Σx² − (Σx)²/n, which cancels away the digits of data with a large
+    // offset, or about means rounded at that offset, which keep about 14.
+    // Equal values deviate by exactly 0 from the first, so their sums are 0.
+    TMoxCoMoments moments;
+    for (size_t i = 0; i < n; ++i)
+        moments.Add(FXValues[i], FYValues[i]);
+    const Extended sxx = moments.GetX().GetSumSqDev();
+    const Extended syy = moments.GetY().GetSumSqDev();
+    const Extended sxy = moments.GetSumCrossDev();
     FXConstant = AllValuesEqual(FXValues);
     FYConstant = AllValuesEqual(FYValues);
-    const Extended sxx = FXConstant ? 0 : SumSqDiffVector(FXValues, FMeanX);
-    const Extended syy = FYConstant ? 0 : SumSqDiffVector(FYValues, FMeanY);
-    const Extended sxy = FXConstant || FYConstant ? 0 : SumCrossDiff(FXValues, FYValues, FMeanX, FMeanY);
     FStdDevX = std::sqrt(sxx / (n - 1));
     FStdDevY = std::sqrt(syy / (n - 1));
     FCovariance = sxy / (n - 1);

@@ -140,8 +140,11 @@ void TMoxCalendarGrid::MouseDown(TMouseButton Button, TShiftState Shift, Integer
     Integer day = 0;
     if (Button == mbLeft && DayAt(TPoint{X, Y}, day) && day != FDay) {
         SetDay(day);
+        const LifetimeWatch alive(this);
         if (FOnChange)
             FOnChange(this);
+        if (!alive)  // the handler freed the calendar
+            return;
     }
     inherited::MouseDown(Button, Shift, X, Y);
 }
@@ -154,7 +157,7 @@ void TMoxCalendarGrid::DblClick()
         FOnAccept(this);
 }
 
-// ---------------------------------------------------------------- TMoxCalendarForm
+// ---------------------------------------------------------------- TMoxMonthCalendar
 
 namespace {
 
@@ -164,57 +167,71 @@ constexpr Integer kTodayWidth = 72;
 
 }  // namespace
 
-TMoxCalendarForm::TMoxCalendarForm(TComponent* AOwner, const String& Title)
-    : TMoxPopupForm(AOwner, Title, FormWidth, FormHeight)
+TMoxMonthCalendar::TMoxMonthCalendar(TComponent* Owner, TWinControl* Parent)
 {
-    SetName("MoxCalendarForm");
-    HandleNeeded();
-    const Integer width = GetClientWidth(), height = GetClientHeight();
+    // Every part exists before any is placed on the parent, whose layout
+    // (Arrange) may run as soon as the first one arrives.
     struct Nav {
         const char* Name;
         const char* Caption;
         Integer Months;
-        Integer Left;
     };
     const Nav navs[] = {
-        {"KeyPrevYear", "\xAB", -12, kMargin},
-        {"KeyPrevMonth", "\x8B", -1, kMargin + kNavSize + 2},
-        {"KeyNextMonth", "\x9B", 1, width - kMargin - 2 * kNavSize - 2},
-        {"KeyNextYear", "\xBB", 12, width - kMargin - kNavSize},
+        {"KeyPrevYear", "\xAB", -12},
+        {"KeyPrevMonth", "\x8B", -1},
+        {"KeyNextMonth", "\x9B", 1},
+        {"KeyNextYear", "\xBB", 12},
     };
     for (const Nav& nav : navs) {
-        TSpeedButton* key = AddKey(nav.Name, nav.Caption, true, TNotifyEvent(this, &TMoxCalendarForm::NavClick));
-        key->SetTag(nav.Months);
-        key->SetBounds(nav.Left, kMargin, kNavSize, kNavSize);
+        const Integer months = nav.Months;
+        FMonthKeys.push_back(NewPopupKey(Owner, nullptr, nav.Name, nav.Caption, true,
+                                         TNotifyEvent([this, months](TObject*) { NavClick(months); })));
     }
 
-    FMonthLabel = new TLabel(this);
+    FMonthLabel = new TLabel(Owner);
     FMonthLabel->SetName("MonthLabel");
-    FMonthLabel->SetParent(this);
     FMonthLabel->SetAutoSize(false);
     FMonthLabel->SetAlignment(taCenter);
     FMonthLabel->SetLayout(tlCenter);
     FMonthLabel->GetFont()->SetStyle(TFontStyles{fsBold});
-    const Integer labelLeft = kMargin + 2 * kNavSize + 4;
-    FMonthLabel->SetBounds(labelLeft, kMargin, width - 2 * labelLeft, kNavSize);
 
-    const Integer gridTop = kMargin + kNavSize + kMargin;
-    const Integer bottomTop = height - kMargin - kNavSize;
-    FGrid = new TMoxCalendarGrid(this);
+    FGrid = new TMoxCalendarGrid(Owner);
     FGrid->SetName("Days");
-    FGrid->SetParent(this);
-    FGrid->SetBounds(kMargin, gridTop, width - 2 * kMargin, bottomTop - kMargin - gridTop);
-    FGrid->SetOnChange(TNotifyEvent(this, &TMoxCalendarForm::GridChange));
-    FGrid->SetOnAccept(TNotifyEvent(this, &TMoxCalendarForm::GridAccept));
+    FGrid->SetOnChange(TNotifyEvent([this](TObject*) {
+        ShowDay(FGrid->GetDay());
+        Changed();
+    }));
+    FGrid->SetOnAccept(TNotifyEvent([this](TObject*) {
+        if (OnAccept)
+            OnAccept();
+    }));
 
-    TSpeedButton* today = AddKey("KeyToday", rsCalToday, false, TNotifyEvent(this, &TMoxCalendarForm::NavClick));
-    today->SetTag(0);
-    today->SetBounds((width - kTodayWidth) / 2, bottomTop, kTodayWidth, kNavSize);
-
+    FTodayKey = NewPopupKey(Owner, nullptr, "KeyToday", rsCalToday, false,
+                            TNotifyEvent([this](TObject*) { NavClick(0); }));
     ShowDay(FGrid->GetDay());
+    for (TControl* part : std::initializer_list<TControl*>{FMonthKeys[0], FMonthKeys[1], FMonthKeys[2], FMonthKeys[3],
+                                                           FMonthLabel, FGrid, FTodayKey})
+        part->SetParent(Parent);
 }
 
-void TMoxCalendarForm::SetDate(TDateTime Value)
+void TMoxMonthCalendar::Arrange(const TRect& Area)
+{
+    const Integer left = Area.Left + kMargin, top = Area.Top + kMargin;
+    const Integer width = Area.Width() - 2 * kMargin;
+    const Integer lefts[] = {left, left + kNavSize + 2, left + width - 2 * kNavSize - 2, left + width - kNavSize};
+    for (size_t i = 0; i < FMonthKeys.size(); ++i)
+        FMonthKeys[i]->SetBounds(lefts[i], top, kNavSize, kNavSize);
+    const Integer labelInset = 2 * kNavSize + 4;
+    FMonthLabel->SetBounds(left + labelInset, top, width - 2 * labelInset, kNavSize);
+    const Integer gridTop = top + kNavSize + kMargin;
+    const Integer bottomTop = Area.Bottom - kMargin - kNavSize;
+    FGrid->SetBounds(left, gridTop, width, bottomTop - kMargin - gridTop);
+    FTodayKey->SetBounds(Area.Left + (Area.Width() - kTodayWidth) / 2, bottomTop, kTodayWidth, kNavSize);
+}
+
+String TMoxMonthCalendar::GetMonthText() const { return FMonthLabel->GetCaption(); }
+
+void TMoxMonthCalendar::SetDate(TDateTime Value)
 {
     const TDateTime day = std::trunc(Value);
     if (Value == 0 || !std::isfinite(Value) || day < kFirstDay || day > kLastDay) {
@@ -226,15 +243,13 @@ void TMoxCalendarForm::SetDate(TDateTime Value)
     ShowDay(Integer(day));
 }
 
-TDateTime TMoxCalendarForm::GetDate() const
+TDateTime TMoxMonthCalendar::GetDate() const
 {
     const Integer day = FGrid->GetDay();
     return day >= 0 ? day + FTime : day - FTime;
 }
 
-String TMoxCalendarForm::GetMonthText() const { return FMonthLabel->GetCaption(); }
-
-void TMoxCalendarForm::ShowDay(Integer Day)
+void TMoxMonthCalendar::ShowDay(Integer Day)
 {
     FGrid->SetDay(Day);
     Word year, month, day;
@@ -242,7 +257,7 @@ void TMoxCalendarForm::ShowDay(Integer Day)
     FMonthLabel->SetCaption(LongMonthNames[month - 1] + " " + IntToStr(year));
 }
 
-bool TMoxCalendarForm::MoveDays(Integer Days)
+bool TMoxMonthCalendar::MoveDays(Integer Days)
 {
     const Integer target = FGrid->GetDay() + Days;
     if (!InRange(target)) {
@@ -253,7 +268,7 @@ bool TMoxCalendarForm::MoveDays(Integer Days)
     return true;
 }
 
-bool TMoxCalendarForm::MoveMonths(Integer Months)
+bool TMoxMonthCalendar::MoveMonths(Integer Months)
 {
     Word year, month, day;
     DecodeDate(FGrid->GetDay(), year, month, day);
@@ -271,39 +286,63 @@ bool TMoxCalendarForm::MoveMonths(Integer Months)
     return true;
 }
 
-void TMoxCalendarForm::NavClick(TObject* Sender)
-{
-    const Integer months = static_cast<TComponent*>(Sender)->GetTag();
-    if (months == 0)
-        ShowDay(Today());
-    else
-        MoveMonths(months);
-}
-
-void TMoxCalendarForm::GridChange(TObject*) { ShowDay(FGrid->GetDay()); }
-
-void TMoxCalendarForm::GridAccept(TObject*) { Accept(); }
-
-void TMoxCalendarForm::KeyDown(Word& Key, TShiftState Shift)
+bool TMoxMonthCalendar::NavigateKey(Word Key, TShiftState Shift)
 {
     const bool ctrl = Shift.Contains(ssCtrl);
     Word year, month, day;
     DecodeDate(FGrid->GetDay(), year, month, day);
+    bool moved = false;
     switch (Key) {
-    case VK_LEFT: MoveDays(-1); break;
-    case VK_RIGHT: MoveDays(1); break;
-    case VK_UP: MoveDays(-7); break;
-    case VK_DOWN: MoveDays(7); break;
-    case VK_PRIOR: MoveMonths(ctrl ? -12 : -1); break;
-    case VK_NEXT: MoveMonths(ctrl ? 12 : 1); break;
-    case VK_HOME: MoveDays(1 - day); break;
-    case VK_END: MoveDays(MonthDays[IsLeapYear(year)][month - 1] - day); break;
-    case VK_RETURN: Accept(); break;
-    default:
-        inherited::KeyDown(Key, Shift);
+    case VK_LEFT: moved = MoveDays(-1); break;
+    case VK_RIGHT: moved = MoveDays(1); break;
+    case VK_UP: moved = MoveDays(-7); break;
+    case VK_DOWN: moved = MoveDays(7); break;
+    case VK_PRIOR: moved = MoveMonths(ctrl ? -12 : -1); break;
+    case VK_NEXT: moved = MoveMonths(ctrl ? 12 : 1); break;
+    case VK_HOME: moved = MoveDays(1 - day); break;
+    case VK_END: moved = MoveDays(MonthDays[IsLeapYear(year)][month - 1] - day); break;
+    default: return false;
+    }
+    if (moved)
+        Changed();
+    return true;
+}
+
+void TMoxMonthCalendar::NavClick(Integer Months)
+{
+    if (Months == 0)
+        ShowDay(Today());
+    else if (!MoveMonths(Months))
+        return;
+    Changed();
+}
+
+void TMoxMonthCalendar::Changed()
+{
+    if (OnChange)
+        OnChange();
+}
+
+// ---------------------------------------------------------------- TMoxCalendarForm
+
+TMoxCalendarForm::TMoxCalendarForm(TComponent* AOwner, const String& Title)
+    : TMoxPopupForm(AOwner, Title, FormWidth, FormHeight)
+{
+    SetName("MoxCalendarForm");
+    HandleNeeded();
+    FCalendar.Arrange(GetClientRect());
+    FCalendar.OnAccept = [this] { Accept(); };
+}
+
+void TMoxCalendarForm::KeyDown(Word& Key, TShiftState Shift)
+{
+    if (FCalendar.NavigateKey(Key, Shift) || Key == VK_RETURN) {
+        if (Key == VK_RETURN)
+            Accept();
+        Key = 0;
         return;
     }
-    Key = 0;
+    inherited::KeyDown(Key, Shift);
 }
 
 // ---------------------------------------------------------------- showing a calendar

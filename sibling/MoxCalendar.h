@@ -6,7 +6,11 @@
 #include "sibling/MoxPopup.h"
 #include "sibling/MoxTypes.h"
 #include "sibling/Moxlyr_rs_cal.h"
+#include "vcl/controls/Buttons.h"
 #include "vcl/controls/StdCtrls.h"
+
+#include <functional>
+#include <vector>
 
 namespace moxlyr {
 
@@ -49,6 +53,54 @@ private:
     vcl::TNotifyEvent FOnAccept;
 };
 
+// The parts of a month calendar and how they work together, for the pop-up
+// and for the calendar embedded in a form: above the days the keys
+// "KeyPrevYear" and "KeyPrevMonth", the month's title and the keys
+// "KeyNextMonth" and "KeyNextYear", below them "KeyToday". The parts are
+// components of Owner on Parent. The navigation keys (NavigateKey) move a
+// day or a week with the arrows, a month with PageUp/PageDown and a year
+// with Ctrl, to the month's first or last day with Home and End; moving a
+// month keeps the day, or takes the month's last day when it has fewer.
+class TMoxMonthCalendar {
+public:
+    TMoxMonthCalendar(vcl::TComponent* Owner, vcl::TWinControl* Parent);
+    TMoxMonthCalendar(const TMoxMonthCalendar&) = delete;
+    TMoxMonthCalendar& operator=(const TMoxMonthCalendar&) = delete;
+
+    // Lays the parts out inside Area of the parent's client area.
+    void Arrange(const vcl::TRect& Area);
+
+    TMoxCalendarGrid* GetGrid() const { return FGrid; }
+    vcl::String GetMonthText() const;
+    // The chosen day with the time of day of the date last given. A date of
+    // 0 (no date), or one outside the years 1 to 9999, shows today.
+    void SetDate(vcl::TDateTime Value);
+    vcl::TDateTime GetDate() const;
+    // Chooses and shows a day, without OnChange.
+    void ShowDay(vcl::Integer Day);
+    // Moves the chosen day by days or by months; false (and a beep) when
+    // that leaves the years 1 to 9999.
+    bool MoveDays(vcl::Integer Days);
+    bool MoveMonths(vcl::Integer Months);
+    // True when Key is one of the navigation keys (and has been acted on).
+    bool NavigateKey(vcl::Word Key, vcl::TShiftState Shift);
+
+    // After the user chose another day (a key, a click on a day or a key
+    // of the calendar), and after a double click on a day.
+    std::function<void()> OnChange;
+    std::function<void()> OnAccept;
+
+private:
+    void NavClick(vcl::Integer Months);
+    void Changed();
+
+    TMoxCalendarGrid* FGrid;
+    vcl::TLabel* FMonthLabel;
+    std::vector<vcl::TSpeedButton*> FMonthKeys;  // previous year, previous month, next month, next year
+    vcl::TSpeedButton* FTodayKey;
+    vcl::TDateTime FTime = 0;
+};
+
 // A calendar the user works by mouse or keyboard: the arrows move a day or
 // a week, PageUp/PageDown a month and Ctrl+PageUp/Ctrl+PageDown a year
 // (keeping the day, or the month's last day when it has fewer), Home and
@@ -66,29 +118,22 @@ public:
     TMoxCalendarForm(vcl::TComponent* AOwner, const vcl::String& Title);
 
     // A date of 0 (no date) opens on today.
-    void SetDate(vcl::TDateTime Value);
-    vcl::TDateTime GetDate() const;
-    TMoxCalendarGrid* GetGrid() const { return FGrid; }
-    vcl::String GetMonthText() const;
+    void SetDate(vcl::TDateTime Value) { FCalendar.SetDate(Value); }
+    vcl::TDateTime GetDate() const { return FCalendar.GetDate(); }
+    TMoxCalendarGrid* GetGrid() const { return FCalendar.GetGrid(); }
+    vcl::String GetMonthText() const { return FCalendar.GetMonthText(); }
 
     // Moves the chosen day by days or by months; false (and a beep) when
     // that leaves the years 1 to 9999.
-    bool MoveDays(vcl::Integer Days);
-    bool MoveMonths(vcl::Integer Months);
+    bool MoveDays(vcl::Integer Days) { return FCalendar.MoveDays(Days); }
+    bool MoveMonths(vcl::Integer Months) { return FCalendar.MoveMonths(Months); }
 
 protected:
     ~TMoxCalendarForm() override = default;
     void KeyDown(vcl::Word& Key, vcl::TShiftState Shift) override;
 
 private:
-    void NavClick(vcl::TObject* Sender);
-    void GridChange(vcl::TObject* Sender);
-    void GridAccept(vcl::TObject* Sender);
-    void ShowDay(vcl::Integer Day);
-
-    TMoxCalendarGrid* FGrid;
-    vcl::TLabel* FMonthLabel;
-    vcl::TDateTime FTime = 0;
+    TMoxMonthCalendar FCalendar{this, this};
 };
 
 // A calendar an application drops on a form and links to its calendar

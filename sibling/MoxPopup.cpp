@@ -38,12 +38,18 @@ void TMoxPopupForm::KeyDown(Word& Key, TShiftState Shift)
 
 TSpeedButton* TMoxPopupForm::AddKey(const String& Name, const String& Caption, bool Flat, const TNotifyEvent& Action)
 {
-    auto* key = new TSpeedButton(this);
+    return NewPopupKey(this, this, Name, Caption, Flat, Action);
+}
+
+TSpeedButton* NewPopupKey(TComponent* Owner, TWinControl* Parent, const String& Name, const String& Caption,
+                          bool Flat, const TNotifyEvent& Action)
+{
+    auto* key = new TSpeedButton(Owner);
     key->SetName(Name);
     key->SetCaption(Caption);
     key->SetFlat(Flat);
     key->SetOnClick(Action);
-    key->SetParent(this);
+    key->SetParent(Parent);
     return key;
 }
 

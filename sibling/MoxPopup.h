@@ -38,6 +38,12 @@ protected:
                               const vcl::TNotifyEvent& Action);
 };
 
+// A key of a pop-up or calendar: a flat or raised speed button of Owner on
+// Parent with a caption, named Name (so that a test or a script can find
+// it), whose click runs Action.
+vcl::TSpeedButton* NewPopupKey(vcl::TComponent* Owner, vcl::TWinControl* Parent, const vcl::String& Name,
+                               const vcl::String& Caption, bool Flat, const vcl::TNotifyEvent& Action);
+
 // A component that pops up a form and can give the button of a linked
 // panel its glyph. While a panel is registered, every change of the glyph
 // runs the panel's RedrawGlyph; a panel that dies is forgotten.

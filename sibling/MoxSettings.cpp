@@ -2,37 +2,39 @@
 
 namespace moxlyr {
 
-vcl::String MoxNullStr = "(null)";
+using Start = TMoxSettingsStart;
 
-vcl::TColor MoxROColor = vcl::clBtnFace;
-vcl::TColor MoxRWColor = vcl::clWindow;
-vcl::TColor MoxFocusColor = vcl::clInfoBk;
-vcl::TColor MoxDisabledColor = vcl::clBtnFace;
-vcl::TColor MoxBorderFocusColor = vcl::clHighlight;
-vcl::TColor MoxBorderNonFocusColor = vcl::clBtnShadow;
-vcl::TColor MoxPosFontColor = vcl::clWindowText;
-vcl::TColor MoxNegFontColor = vcl::clRed;
-vcl::TColor MoxCBListColor = vcl::clWindow;
-vcl::TColor MoxCBListFontColor = vcl::clWindowText;
-vcl::TColor MoxCBHighColor = vcl::clHighlight;
-vcl::TColor MoxCBHighFontColor = vcl::clHighlightText;
+vcl::String MoxNullStr = Start::NullStr;
 
-vcl::Integer MoxBorderSize = 2;
+vcl::TColor MoxROColor = Start::ROColor;
+vcl::TColor MoxRWColor = Start::RWColor;
+vcl::TColor MoxFocusColor = Start::FocusColor;
+vcl::TColor MoxDisabledColor = Start::DisabledColor;
+vcl::TColor MoxBorderFocusColor = Start::BorderFocusColor;
+vcl::TColor MoxBorderNonFocusColor = Start::BorderNonFocusColor;
+vcl::TColor MoxPosFontColor = Start::PosFontColor;
+vcl::TColor MoxNegFontColor = Start::NegFontColor;
+vcl::TColor MoxCBListColor = Start::CBListColor;
+vcl::TColor MoxCBListFontColor = Start::CBListFontColor;
+vcl::TColor MoxCBHighColor = Start::CBHighColor;
+vcl::TColor MoxCBHighFontColor = Start::CBHighFontColor;
 
-bool MoxEnterAsTab = false;
-bool MoxESCAsUndo = true;
-bool MoxArrowsAsTab = false;
-bool MoxNoTabStopOnReadOnly = false;
+vcl::Integer MoxBorderSize = Start::BorderSize;
 
-TMox2DigitYr Mox2DigitYr = dyCutOff;
-vcl::Word Mox2DigitCutOff = 1950;
+bool MoxEnterAsTab = Start::EnterAsTab;
+bool MoxESCAsUndo = Start::ESCAsUndo;
+bool MoxArrowsAsTab = Start::ArrowsAsTab;
+bool MoxNoTabStopOnReadOnly = Start::NoTabStopOnReadOnly;
 
-bool MoxBlankWhenZero = false;
-bool MoxNumPosSign = false;
-bool MoxUseCurrencySymbol = true;
-TCurrencyFormatType MoxCurrencyFormatType = cfLocale;
-TNegativeFormatType MoxNegativeFormatType = nfLocale;
-bool MoxRaiseDateError = false;
-bool MoxRaiseIPError = false;
+TMox2DigitYr Mox2DigitYr = Start::TwoDigitYr;
+vcl::Word Mox2DigitCutOff = Start::TwoDigitCutOff;
+
+bool MoxBlankWhenZero = Start::BlankWhenZero;
+bool MoxNumPosSign = Start::NumPosSign;
+bool MoxUseCurrencySymbol = Start::UseCurrencySymbol;
+TCurrencyFormatType MoxCurrencyFormatType = Start::CurrencyFormatType;
+TNegativeFormatType MoxNegativeFormatType = Start::NegativeFormatType;
+bool MoxRaiseDateError = Start::RaiseDateError;
+bool MoxRaiseIPError = Start::RaiseIPError;
 
 }  // namespace moxlyr

@@ -11,6 +11,38 @@
 
 namespace moxlyr {
 
+// The start values of the settings below: what they hold when the package
+// loads, and the defaults TMoxGlobalSettings publishes them with.
+struct TMoxSettingsStart {
+    static constexpr const char* NullStr = "(null)";
+    static constexpr vcl::TColor ROColor = vcl::clBtnFace;
+    static constexpr vcl::TColor RWColor = vcl::clWindow;
+    static constexpr vcl::TColor FocusColor = vcl::clInfoBk;
+    static constexpr vcl::TColor DisabledColor = vcl::clBtnFace;
+    static constexpr vcl::TColor BorderFocusColor = vcl::clHighlight;
+    static constexpr vcl::TColor BorderNonFocusColor = vcl::clBtnShadow;
+    static constexpr vcl::TColor PosFontColor = vcl::clWindowText;
+    static constexpr vcl::TColor NegFontColor = vcl::clRed;
+    static constexpr vcl::TColor CBListColor = vcl::clWindow;
+    static constexpr vcl::TColor CBListFontColor = vcl::clWindowText;
+    static constexpr vcl::TColor CBHighColor = vcl::clHighlight;
+    static constexpr vcl::TColor CBHighFontColor = vcl::clHighlightText;
+    static constexpr vcl::Integer BorderSize = 2;
+    static constexpr bool EnterAsTab = false;
+    static constexpr bool ESCAsUndo = true;
+    static constexpr bool ArrowsAsTab = false;
+    static constexpr bool NoTabStopOnReadOnly = false;
+    static constexpr TMox2DigitYr TwoDigitYr = dyCutOff;
+    static constexpr vcl::Word TwoDigitCutOff = 1950;
+    static constexpr bool BlankWhenZero = false;
+    static constexpr bool NumPosSign = false;
+    static constexpr bool UseCurrencySymbol = true;
+    static constexpr TCurrencyFormatType CurrencyFormatType = cfLocale;
+    static constexpr TNegativeFormatType NegativeFormatType = nfLocale;
+    static constexpr bool RaiseDateError = false;
+    static constexpr bool RaiseIPError = false;
+};
+
 // Text a control shows for a null field: "(null)".
 extern vcl::String MoxNullStr;
 

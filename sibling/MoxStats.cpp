@@ -135,6 +135,11 @@ Extended SumSqDiffVector(Values V, Extended Mean)
     });
 }
 
+bool AllValuesEqual(Values V)
+{
+    return !V.empty() && std::all_of(V.begin(), V.end(), [&](Extended v) { return v == V.front(); });
+}
+
 Extended DotProdVectors(Values X, Values Y)
 {
     RequireSameLength(X, Y);

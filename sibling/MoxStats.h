@@ -65,6 +65,12 @@ public:
         FSumSqDev.Add(d * (y - FShiftedMean));
     }
     size_t GetCount() const { return FCount; }
+    // X − mean, formed on the shifted values so that the offset cancels
+    // exactly; 0 before the first value.
+    vcl::Extended DeviationFromMean(vcl::Extended x) const
+    {
+        return FCount == 0 ? 0 : (x - FShift) - FShiftedMean;
+    }
     // The mean of the values added, 0 before the first.
     vcl::Extended GetMean() const { return FShift + FShiftedMean; }
     // Σ(x − mean)², never negative.
@@ -76,6 +82,32 @@ private:
     vcl::Extended FShiftedMean = 0;
     TMoxCompensatedSum FSumSqDev;
 };
+
+// TMoxMoments of x and of y, and Σ(x − mean x)(y − mean y) in the same
+// pass: each pair adds (x − the mean of x before it) · (y − the mean of y
+// after it), Welford's co-moment update, summed compensated.
+class TMoxCoMoments {
+public:
+    void Add(vcl::Extended x, vcl::Extended y)
+    {
+        const vcl::Extended dx = FX.DeviationFromMean(x);
+        FX.Add(x);
+        FY.Add(y);
+        FSumCrossDev.Add(dx * FY.DeviationFromMean(y));
+    }
+    const TMoxMoments& GetX() const { return FX; }
+    const TMoxMoments& GetY() const { return FY; }
+    vcl::Extended GetSumCrossDev() const { return FSumCrossDev.GetValue(); }
+
+private:
+    TMoxMoments FX;
+    TMoxMoments FY;
+    TMoxCompensatedSum FSumCrossDev;
+};
+
+// True when the vector holds at least one value and every value equals the
+// first: the data have no spread at all, whatever rounding a mean took.
+bool AllValuesEqual(std::span<const vcl::Extended> V);
 
 // Sums are compensated (TMoxCompensatedSum).
 vcl::Extended SumVector(std::span<const vcl::Extended> V);

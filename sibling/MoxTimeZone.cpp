@@ -4,6 +4,8 @@
 #include "vcl/rtl/SysUtils.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -29,6 +31,9 @@ struct PosixRule {
     String DaylightName;
     Integer StandardOffset = 0;  // minutes
     Integer DaylightOffset = 0;
+    bool HasDates = false;
+    TMoxZoneTransition Start;
+    TMoxZoneTransition End;
 };
 
 class PosixRuleReader {
@@ -47,6 +52,13 @@ public:
             rule.DaylightOffset = rule.StandardOffset - 60;  // the POSIX default
             if (FPos < FText.size() && FText[FPos] != ',' && !ReadOffset(rule.DaylightOffset))
                 return std::nullopt;
+            // ",start[/time],end[/time]": when daylight time begins and ends.
+            if (FPos < FText.size()) {
+                if (!Expect(',') || !ReadTransition(rule.Start) || !Expect(',') || !ReadTransition(rule.End)
+                    || FPos != FText.size())
+                    return std::nullopt;
+                rule.HasDates = true;
+            }
         }
         return rule;
     }
@@ -71,23 +83,68 @@ private:
 
     bool ReadOffset(Integer& minutes)
     {
+        Integer seconds = 0;
+        if (!ReadClock(seconds))
+            return false;
+        minutes = seconds / 60;
+        return true;
+    }
+
+    // [+|-]hh[:mm[:ss]], in seconds.
+    bool ReadClock(Integer& seconds)
+    {
         int sign = 1;
         if (FPos < FText.size() && (FText[FPos] == '+' || FText[FPos] == '-'))
             sign = FText[FPos++] == '-' ? -1 : 1;
         int parts[3] = {0, 0, 0};
         for (int i = 0; i < 3; ++i) {
-            if (i > 0) {
-                if (FPos >= FText.size() || FText[FPos] != ':')
-                    break;
-                ++FPos;
-            }
-            const size_t start = FPos;
-            while (FPos < FText.size() && std::isdigit(static_cast<unsigned char>(FText[FPos])))
-                parts[i] = parts[i] * 10 + (FText[FPos++] - '0');
-            if (FPos == start || FPos - start > 3)
+            if (i > 0 && !Expect(':'))
+                break;
+            if (!ReadNumber(parts[i]))
                 return false;
         }
-        minutes = sign * (parts[0] * 60 + parts[1]);
+        seconds = sign * (parts[0] * 3600 + parts[1] * 60 + parts[2]);
+        return true;
+    }
+
+    // Jn (1 to 365, 29 February never counted), n (0 to 365) or Mm.w.d
+    // (month, week 1 to 5 where 5 is the last, weekday from Sunday 0),
+    // then an optional /time of day (02:00 when absent).
+    bool ReadTransition(TMoxZoneTransition& t)
+    {
+        int a = 0, b = 0, c = 0;
+        if (Expect('J')) {
+            if (!ReadNumber(a) || a < 1 || a > 365)
+                return false;
+            t = {TMoxZoneTransition::JulianDay, a};
+        } else if (Expect('M')) {
+            if (!ReadNumber(a) || !Expect('.') || !ReadNumber(b) || !Expect('.') || !ReadNumber(c) || a < 1
+                || a > 12 || b < 1 || b > 5 || c > 6)
+                return false;
+            t = {TMoxZoneTransition::MonthWeekDay, 0, a, b, c};
+        } else {
+            if (!ReadNumber(a) || a > 365)
+                return false;
+            t = {TMoxZoneTransition::DayOfYear, a};
+        }
+        return !Expect('/') || ReadClock(t.Time);
+    }
+
+    // One to three digits.
+    bool ReadNumber(int& value)
+    {
+        const size_t start = FPos;
+        value = 0;
+        while (FPos < FText.size() && std::isdigit(static_cast<unsigned char>(FText[FPos])))
+            value = value * 10 + (FText[FPos++] - '0');
+        return FPos != start && FPos - start <= 3;
+    }
+
+    bool Expect(char c)
+    {
+        if (FPos >= FText.size() || FText[FPos] != c)
+            return false;
+        ++FPos;
         return true;
     }
 
@@ -162,56 +219,84 @@ TMoxTimeZone MakeZone(const String& key, const PosixRule& rule)
     z.StandardName = rule.StandardName;
     z.DaylightName = rule.DaylightName;
     z.DaylightBias = rule.DaylightName.empty() ? 0 : rule.DaylightOffset - rule.StandardOffset;
+    z.HasDaylightDates = rule.HasDates;
+    z.DaylightStart = rule.Start;
+    z.DaylightEnd = rule.End;
     return z;
 }
 
-// Used where the system has no zone database: key, standard and daylight
-// names, and the standard POSIX rule offset in minutes west of Greenwich.
+// Used where the system has no zone database: each key with the rule its
+// zone file ends with (tz database 2024), so the names, the offsets and the
+// daylight dates are read as from a file.
 struct BuiltInZone {
     const char* Key;
-    const char* Standard;
-    const char* Daylight;
-    Integer Bias;
+    const char* Rule;
 };
 
 constexpr BuiltInZone kBuiltInZones[] = {
-    {"Pacific/Pago_Pago", "SST", "", 660},       {"Pacific/Honolulu", "HST", "", 600},
-    {"America/Anchorage", "AKST", "AKDT", 540},  {"America/Los_Angeles", "PST", "PDT", 480},
-    {"America/Denver", "MST", "MDT", 420},       {"America/Phoenix", "MST", "", 420},
-    {"America/Chicago", "CST", "CDT", 360},      {"America/Mexico_City", "CST", "", 360},
-    {"America/New_York", "EST", "EDT", 300},     {"America/Bogota", "-05", "", 300},
-    {"America/Halifax", "AST", "ADT", 240},      {"America/Caracas", "-04", "", 240},
-    {"America/St_Johns", "NST", "NDT", 210},     {"America/Sao_Paulo", "-03", "", 180},
-    {"America/Argentina/Buenos_Aires", "-03", "", 180},
-    {"Atlantic/South_Georgia", "-02", "", 120},  {"Atlantic/Azores", "-01", "+00", 60},
-    {"UTC", "UTC", "", 0},                       {"Europe/London", "GMT", "BST", 0},
-    {"Europe/Lisbon", "WET", "WEST", 0},         {"Africa/Lagos", "WAT", "", -60},
-    {"Europe/Berlin", "CET", "CEST", -60},       {"Europe/Paris", "CET", "CEST", -60},
-    {"Africa/Cairo", "EET", "EEST", -120},       {"Africa/Johannesburg", "SAST", "", -120},
-    {"Europe/Athens", "EET", "EEST", -120},      {"Europe/Helsinki", "EET", "EEST", -120},
-    {"Asia/Jerusalem", "IST", "IDT", -120},      {"Europe/Istanbul", "+03", "", -180},
-    {"Europe/Moscow", "MSK", "", -180},          {"Asia/Riyadh", "+03", "", -180},
-    {"Asia/Tehran", "+0330", "", -210},          {"Asia/Dubai", "+04", "", -240},
-    {"Asia/Kabul", "+0430", "", -270},           {"Asia/Karachi", "PKT", "", -300},
-    {"Asia/Kolkata", "IST", "", -330},           {"Asia/Kathmandu", "+0545", "", -345},
-    {"Asia/Dhaka", "+06", "", -360},             {"Asia/Yangon", "+0630", "", -390},
-    {"Asia/Bangkok", "+07", "", -420},           {"Asia/Shanghai", "CST", "", -480},
-    {"Asia/Singapore", "+08", "", -480},         {"Australia/Perth", "AWST", "", -480},
-    {"Asia/Tokyo", "JST", "", -540},             {"Asia/Seoul", "KST", "", -540},
-    {"Australia/Adelaide", "ACST", "ACDT", -570}, {"Australia/Darwin", "ACST", "", -570},
-    {"Australia/Brisbane", "AEST", "", -600},    {"Australia/Sydney", "AEST", "AEDT", -600},
-    {"Pacific/Noumea", "+11", "", -660},         {"Pacific/Auckland", "NZST", "NZDT", -720},
-    {"Pacific/Fiji", "+12", "", -720},           {"Pacific/Tongatapu", "+13", "", -780},
-    {"Pacific/Kiritimati", "+14", "", -840},     {"America/Regina", "CST", "", 360},
+    {"Pacific/Pago_Pago", "SST11"},
+    {"Pacific/Honolulu", "HST10"},
+    {"America/Anchorage", "AKST9AKDT,M3.2.0,M11.1.0"},
+    {"America/Los_Angeles", "PST8PDT,M3.2.0,M11.1.0"},
+    {"America/Denver", "MST7MDT,M3.2.0,M11.1.0"},
+    {"America/Phoenix", "MST7"},
+    {"America/Chicago", "CST6CDT,M3.2.0,M11.1.0"},
+    {"America/Mexico_City", "CST6"},
+    {"America/New_York", "EST5EDT,M3.2.0,M11.1.0"},
+    {"America/Bogota", "<-05>5"},
+    {"America/Halifax", "AST4ADT,M3.2.0,M11.1.0"},
+    {"America/Caracas", "<-04>4"},
+    {"America/St_Johns", "NST3:30NDT,M3.2.0,M11.1.0"},
+    {"America/Sao_Paulo", "<-03>3"},
+    {"America/Argentina/Buenos_Aires", "<-03>3"},
+    {"Atlantic/South_Georgia", "<-02>2"},
+    {"Atlantic/Azores", "<-01>1<+00>,M3.5.0/0,M10.5.0/1"},
+    {"UTC", "UTC0"},
+    {"Europe/London", "GMT0BST,M3.5.0/1,M10.5.0"},
+    {"Europe/Lisbon", "WET0WEST,M3.5.0/1,M10.5.0"},
+    {"Africa/Lagos", "WAT-1"},
+    {"Europe/Berlin", "CET-1CEST,M3.5.0,M10.5.0/3"},
+    {"Europe/Paris", "CET-1CEST,M3.5.0,M10.5.0/3"},
+    {"Africa/Cairo", "EET-2EEST,M4.5.5/0,M10.5.4/24"},
+    {"Africa/Johannesburg", "SAST-2"},
+    {"Europe/Athens", "EET-2EEST,M3.5.0/3,M10.5.0/4"},
+    {"Europe/Helsinki", "EET-2EEST,M3.5.0/3,M10.5.0/4"},
+    {"Asia/Jerusalem", "IST-2IDT,M3.4.4/26,M10.5.0"},
+    {"Europe/Istanbul", "<+03>-3"},
+    {"Europe/Moscow", "MSK-3"},
+    {"Asia/Riyadh", "<+03>-3"},
+    {"Asia/Tehran", "<+0330>-3:30"},
+    {"Asia/Dubai", "<+04>-4"},
+    {"Asia/Kabul", "<+0430>-4:30"},
+    {"Asia/Karachi", "PKT-5"},
+    {"Asia/Kolkata", "IST-5:30"},
+    {"Asia/Kathmandu", "<+0545>-5:45"},
+    {"Asia/Dhaka", "<+06>-6"},
+    {"Asia/Yangon", "<+0630>-6:30"},
+    {"Asia/Bangkok", "<+07>-7"},
+    {"Asia/Shanghai", "CST-8"},
+    {"Asia/Singapore", "<+08>-8"},
+    {"Australia/Perth", "AWST-8"},
+    {"Asia/Tokyo", "JST-9"},
+    {"Asia/Seoul", "KST-9"},
+    {"Australia/Adelaide", "ACST-9:30ACDT,M10.1.0,M4.1.0/3"},
+    {"Australia/Darwin", "ACST-9:30"},
+    {"Australia/Brisbane", "AEST-10"},
+    {"Australia/Sydney", "AEST-10AEDT,M10.1.0,M4.1.0/3"},
+    {"Pacific/Noumea", "<+11>-11"},
+    {"Pacific/Auckland", "NZST-12NZDT,M9.5.0,M4.1.0/3"},
+    {"Pacific/Fiji", "<+12>-12"},
+    {"Pacific/Tongatapu", "<+13>-13"},
+    {"Pacific/Kiritimati", "<+14>-14"},
+    {"America/Regina", "CST6"},
 };
 
 TMoxTimeZoneArray BuiltInZones()
 {
     TMoxTimeZoneArray zones;
-    for (const BuiltInZone& b : kBuiltInZones) {
-        PosixRule rule{b.Standard, b.Daylight, b.Bias, b.Bias - 60};
-        zones.push_back(MakeZone(b.Key, rule));
-    }
+    for (const BuiltInZone& b : kBuiltInZones)
+        if (const auto rule = PosixRuleReader(b.Rule).Read())
+            zones.push_back(MakeZone(b.Key, *rule));
     return zones;
 }
 
@@ -311,7 +396,63 @@ String RFC822With(vcl::TDateTime dt, Integer bias, Names names)
     return RFC822Text(dt, bias, vcl::LongDayNames[dow], vcl::LongMonthNames[month]);
 }
 
+// Milliseconds since 1899-12-30 00:00, so that a moment on a transition
+// compares exactly.
+using Millis = int64_t;
+constexpr Millis kMinute = 60'000;
+constexpr Millis kDay = 86'400'000;
+
+Millis ToMillis(vcl::TDateTime DT) { return std::llround(DT * kDay); }
+
+// The local moment a transition falls on in Year.
+Millis TransitionIn(const TMoxZoneTransition& t, vcl::Word Year)
+{
+    const auto newYear = Millis(vcl::EncodeDate(Year, 1, 1));
+    Millis day = 0;
+    switch (t.Kind) {
+    case TMoxZoneTransition::JulianDay:
+        day = newYear + (t.Day - 1) + (vcl::IsLeapYear(Year) && t.Day >= 60 ? 1 : 0);
+        break;
+    case TMoxZoneTransition::DayOfYear:
+        day = newYear + t.Day;
+        break;
+    case TMoxZoneTransition::MonthWeekDay: {
+        const auto first = Millis(vcl::EncodeDate(Year, vcl::Word(t.Month), 1));
+        const Integer firstWeekday = vcl::DayOfWeek(vcl::TDateTime(first)) - 1;
+        day = first + (t.Weekday - firstWeekday + 7) % 7 + 7 * (t.Week - 1);
+        const Integer length = vcl::MonthDays[vcl::IsLeapYear(Year)][t.Month - 1];
+        while (day >= first + length)  // week 5: the last such weekday
+            day -= 7;
+        break;
+    }
+    }
+    return day * kDay + Millis(t.Time) * 1000;
+}
+
 }  // namespace
+
+bool IsDaylightTime(const TMoxTimeZone& Zone, vcl::TDateTime UTC)
+{
+    if (!Zone.HasDaylightDates)
+        return false;
+    vcl::Word year, month, day;
+    vcl::DecodeDate(UTC - Zone.Bias / 1440.0, year, month, day);
+    const Millis now = ToMillis(UTC);
+    // The start is written in standard time, the end in daylight time.
+    const Millis start = TransitionIn(Zone.DaylightStart, year) + (Zone.Bias + Zone.StandardBias) * kMinute;
+    const Millis end = TransitionIn(Zone.DaylightEnd, year) + (Zone.Bias + Zone.DaylightBias) * kMinute;
+    if (start < end)
+        return now >= start && now < end;
+    // Southern zones keep daylight time over the new year.
+    return !(now >= end && now < start);
+}
+
+Integer GetTimeZoneBias(const TMoxTimeZone& Zone, vcl::TDateTime UTC)
+{
+    return Zone.Bias + (IsDaylightTime(Zone, UTC) ? Zone.DaylightBias : Zone.StandardBias);
+}
+
+vcl::TDateTime NowUTC() { return vcl::Now() + GetLocalTZBias() / 1440.0; }
 
 Integer GetLocalTZBias()
 {

@@ -12,6 +12,20 @@ class TStrings;
 
 namespace moxlyr {
 
+// When daylight time begins or ends each year, in the local time then in
+// force (the start in standard time, the end in daylight time), as a POSIX
+// rule writes it: Jn counts 1 to 365 and never 29 February, n counts 0 to
+// 365, Mm.w.d is weekday d (Sunday 0) of week w (5: the last) of month m.
+struct TMoxZoneTransition {
+    enum TKind { JulianDay, DayOfYear, MonthWeekDay };
+    TKind Kind = MonthWeekDay;
+    vcl::Integer Day = 0;      // JulianDay, DayOfYear
+    vcl::Integer Month = 1;    // MonthWeekDay
+    vcl::Integer Week = 1;
+    vcl::Integer Weekday = 0;
+    vcl::Integer Time = 7200;  // seconds after local midnight, may pass 24 hours
+};
+
 // One zone. Biases follow the Win32 convention: minutes to add to local
 // time to get UTC, so Berlin's Bias is -60 and New York's 300.
 struct TMoxTimeZone {
@@ -22,9 +36,22 @@ struct TMoxTimeZone {
     vcl::Integer Bias = 0;
     vcl::Integer StandardBias = 0;  // added to Bias in standard time
     vcl::Integer DaylightBias = 0;  // added to Bias in daylight time, usually -60
+    // The dates of the zone's current rule; false where it keeps no
+    // daylight time.
+    bool HasDaylightDates = false;
+    TMoxZoneTransition DaylightStart;
+    TMoxZoneTransition DaylightEnd;
 };
 
 using TMoxTimeZoneArray = std::vector<TMoxTimeZone>;
+
+// Whether daylight time is in force in the zone at the instant UTC, by the
+// dates of its current rule; and the zone's bias then (Bias + DaylightBias
+// in daylight time, Bias + StandardBias otherwise).
+bool IsDaylightTime(const TMoxTimeZone& Zone, vcl::TDateTime UTC);
+vcl::Integer GetTimeZoneBias(const TMoxTimeZone& Zone, vcl::TDateTime UTC);
+// The platform clock's moment in UTC: its local time plus the local bias.
+vcl::TDateTime NowUTC();
 
 // The bias of the local zone (TZ, else the system's) at the platform's
 // current time, daylight saving included: UTC = local time + bias.

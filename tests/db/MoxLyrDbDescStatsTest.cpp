@@ -4,11 +4,13 @@
 #include "db/MoxLyrDbDescStats.h"
 
 #include "db/MoxLyrDbStats.h"
+#include "sibling/MoxDescStats.h"
 #include "sibling/Moxlyr_rs_descstats.h"
 #include "sibling/Moxlyr_rs_math.h"
 #include "vcl/rtl/Streaming.h"
 
 #include "../vcl/data/DataSetFixtures.h"
+#include "../sibling/OffsetData.h"
 #include "StatsReportLines.h"
 
 #include <boost/multiprecision/cpp_bin_float.hpp>
@@ -333,6 +335,47 @@ TEST_F(MoxLyrDbDescStatsTest, PublishedPropertiesStreamWithTheirDefaults)
     EXPECT_EQ(read->GetDecimalPlaces(), 2);
     EXPECT_TRUE(read->GetPopulation());
     EXPECT_EQ(read->GetNoOfValues(), 0);  // loading reads no dataset
+}
+
+TEST_F(MoxLyrDbDescStatsTest, ValuesNearATrillionKeepEveryDigitOfTheVariance)
+{
+    // Squared deviations about a mean rounded at 1e12 keep about 14 digits;
+    // the shifted one-pass sum keeps them all, also with an outlying first
+    // value. The exact figures come from the integers behind the values.
+    for (const bool outlyingFirst : {false, true}) {
+        SCOPED_TRACE(outlyingFirst ? "OutlyingFirstValue" : "EvenSpread");
+        const statstest::TOffsetData data = statstest::MakeOffsetData(1e12, 20000, 11, outlyingFirst);
+        stats->SetPopulation(false);
+        Refresh(data.Values);
+        using statstest::RelativeError;
+        EXPECT_LE(RelativeError(stats->GetVariance(), data.SampleVariance), 1e-16L);
+        EXPECT_LE(RelativeError(stats->GetMean(), data.Mean), 1e-19L);
+        const long double n = data.Values.size();
+        stats->SetPopulation(true);
+        EXPECT_LE(RelativeError(stats->GetVariance(), data.SampleVariance * (n - 1) / n), 1e-16L);
+    }
+}
+
+TEST_F(MoxLyrDbDescStatsTest, PlainComponentGivesTheSameFiguresAndReportOnTheSameValues)
+{
+    // One engine behind both: the vector component handed the values the
+    // field holds reports line for line what the field's component reports.
+    auto* plain = new TMoxDescStats(root.get());
+    plain->SetDecimalPlaces(6);
+    stats->SetDecimalPlaces(6);
+    const std::vector<std::vector<double>> sets{{}, {3}, {1, 2, 6}, {2, 2, 2, 2}, kEight, {1.5, -2.25, 1e6, 7, 7, 0.1}};
+    for (const bool population : {false, true}) {
+        for (const std::vector<double>& values : sets) {
+            SCOPED_TRACE(testing::PrintToString(values) + (population ? " population" : " sample"));
+            stats->SetPopulation(population);
+            plain->SetPopulation(population);
+            Refresh(values);
+            plain->SetValues(values);
+            EXPECT_EQ(LinesOf(plain->DescStats()), LinesOf(stats->DescStats()));
+            EXPECT_EQ(plain->GetVariance(), stats->GetVariance());
+            EXPECT_EQ(plain->GetKurtosis(), stats->GetKurtosis());
+        }
+    }
 }
 
 // ---------------------------------------------------------------- reference data

@@ -3,7 +3,9 @@
 // Ctrl+N, painted flat.
 #include "db/MoxLyrDbEdit.h"
 
+#include "sibling/MoxGlobalSettings.h"
 #include "sibling/MoxSettings.h"
+#include "vcl/rtl/Streaming.h"
 #include "vcl/controls/Dialogs.h"
 #include "vcl/win32/WinGdi.h"
 #include "vcl/testing/DbFixtures.h"
@@ -209,6 +211,26 @@ TEST_F(MoxLyrDbEditTest, NullFieldShowsTheNullTextOrBlank)
     GetDataSet().Prior();
     EXPECT_FALSE(edit.GetIsNull());
     EXPECT_EQ(edit.GetText(), "Paris");
+}
+
+TEST_F(MoxLyrDbEditTest, SettingsComponentReadFirstGivesTheEditItsNullTextAndEnterAsTab)
+{
+    // A form file lists the settings component before the edits, so the
+    // settings it holds are in place when the edits are made.
+    auto* settings = static_cast<moxlyr::TMoxGlobalSettings*>(ReadComponentText(
+        "object Settings1: TMoxGlobalSettings\r\n  NullStr = 'n/a'\r\n  EnterAsTab = True\r\nend\r\n",
+        &GetForm()));
+    struct Restore {
+        moxlyr::TMoxGlobalSettings* Settings;
+        ~Restore() { Settings->RestoreDefaults(); }
+    } restore{settings};
+    TMoxLyrDbEdit& edit = MakeEdit("City");
+    TEdit& next = MakeNext();
+    GetDataSet().Next();
+    EXPECT_EQ(edit.GetText(), "n/a");
+    Focus(edit);
+    Press(VK_RETURN);
+    EXPECT_EQ(GetForm().GetActiveControl(), &next);
 }
 
 TEST_F(MoxLyrDbEditTest, CtrlNClearsTheFieldAndFiresOnNull)

@@ -8,6 +8,7 @@
 #include "vcl/rtl/Streaming.h"
 
 #include "../vcl/data/DataSetFixtures.h"
+#include "../sibling/OffsetData.h"
 #include "StatsReportLines.h"
 
 #include <gtest/gtest.h>
@@ -187,6 +188,25 @@ TEST_F(MoxLyrDbLinRegTest, LargeOffsetKeepsTheLineExact)
     EXPECT_NEAR(reg->GetSSE(), 0, 1e-12L);
     EXPECT_NEAR(reg->GetCoeffCor(), 1, 1e-18L);
     EXPECT_NEAR(reg->GetStdDevX(), std::sqrt(3.5L), 1e-18L);
+}
+
+TEST_F(MoxLyrDbLinRegTest, ValuesNearATrillionKeepEveryDigitOfTheSpread)
+{
+    // X near 1e12 with a spread below 1, and Y = X + 0.5 (exact in doubles
+    // of that magnitude): both deviations, their cross product and the
+    // variance worked out exactly in integers agree to the last digits of
+    // extended precision. Sums about a rounded mean keep about 14 digits.
+    const statstest::TOffsetData data = statstest::MakeOffsetData(1e12, 20000, 7);
+    Points points;
+    for (double x : data.Values)
+        points.push_back({x, x + 0.5});
+    Refresh(points);
+    using statstest::RelativeError;
+    EXPECT_LE(RelativeError(reg->GetCovariance(), data.SampleVariance), 1e-16L);
+    EXPECT_LE(RelativeError(reg->GetStdDevX() * reg->GetStdDevX(), data.SampleVariance), 1e-16L);
+    EXPECT_LE(RelativeError(reg->GetStdDevY() * reg->GetStdDevY(), data.SampleVariance), 1e-16L);
+    EXPECT_LE(RelativeError(reg->GetSlope(), 1), 1e-16L);
+    EXPECT_LE(RelativeError(reg->GetCoeffCor(), 1), 1e-16L);
 }
 
 TEST_F(MoxLyrDbLinRegTest, BatchUpdateDefersTheComputation)

@@ -3,6 +3,8 @@
 #include "vcl/rtl/Classes.h"
 #include "vcl/rtl/SysUtils.h"
 
+#include "EnvGuard.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,29 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Sets an environment variable for the test's lifetime.
-class EnvGuard {
-public:
-    EnvGuard(const char* name, const std::string& value) : FName(name)
-    {
-        if (const char* old = std::getenv(name))
-            FOld = old;
-        ::setenv(name, value.c_str(), 1);
-        tzset();
-    }
-    ~EnvGuard()
-    {
-        if (FOld)
-            ::setenv(FName, FOld->c_str(), 1);
-        else
-            ::unsetenv(FName);
-        tzset();
-    }
-
-private:
-    const char* FName;
-    std::optional<std::string> FOld;
-};
+using siblingtest::EnvGuard;
 
 vcl::TDateTime D(vcl::Word y, vcl::Word m, vcl::Word d, vcl::Word h = 0, vcl::Word n = 0,
                  vcl::Word s = 0)
@@ -163,6 +143,72 @@ TEST(MoxTimeZoneTest, ZoneFilesGiveNamesAndBiases)
                                                "Test/Tehran"}));
 }
 
+TEST(MoxTimeZoneTest, DaylightTimeFollowsTheDatesOfTheZonesRule)
+{
+    ZoneDirectory dir;
+    dir.AddZone("Test/Berlin", "CET-1CEST,M3.5.0,M10.5.0/3");
+    dir.AddZone("Test/NewYork", "EST5EDT,M3.2.0,M11.1.0");
+    dir.AddZone("Test/Sydney", "AEST-10AEDT,M10.1.0,M4.1.0/3");
+    dir.AddZone("Test/Jerusalem", "IST-2IDT,M3.4.4/26,M10.5.0");
+    dir.AddZone("Test/Cairo", "EET-2EEST,M4.5.5/0,M10.5.4/24");
+    dir.AddZone("Test/Julian", "AAA0BBB,J60/0,J300/0");
+    dir.AddZone("Test/ZeroBased", "AAA0BBB,59/0,300/0");
+    dir.AddZone("Test/Tokyo", "JST-9");
+    dir.AddZone("Test/BadDates", "CET-1CEST,M13.5.0,M10.5.0");  // no 13th month: left out
+    const EnvGuard tzdir("TZDIR", dir.Path());
+    const TMoxTimeZoneArray zones = GetTimeZoneArray();
+    EXPECT_EQ(Find(zones, "Test/BadDates"), nullptr);
+
+    struct Case { const char* Key; vcl::TDateTime UTC; bool Daylight; int Bias; };
+    const vcl::TDateTime second = 1.0 / 86400;
+    const Case cases[] = {
+        // Last Sunday of March 02:00 CET and of October 03:00 CEST, both 01:00 UTC.
+        {"Test/Berlin", D(2024, 3, 31, 1) - second, false, -60},
+        {"Test/Berlin", D(2024, 3, 31, 1), true, -120},
+        {"Test/Berlin", D(2024, 10, 27, 1) - second, true, -120},
+        {"Test/Berlin", D(2024, 10, 27, 1), false, -60},
+        // Second Sunday of March 02:00 EST, first Sunday of November 02:00 EDT.
+        {"Test/NewYork", D(2024, 3, 10, 7) - second, false, 300},
+        {"Test/NewYork", D(2024, 3, 10, 7), true, 240},
+        {"Test/NewYork", D(2024, 11, 3, 6), false, 300},
+        // Daylight time over the southern summer: from the first Sunday of
+        // October 02:00 AEST to the first Sunday of April 03:00 AEDT.
+        {"Test/Sydney", D(2024, 1, 15), true, -660},
+        {"Test/Sydney", D(2024, 4, 6, 16) - second, true, -660},
+        {"Test/Sydney", D(2024, 4, 6, 16), false, -600},
+        {"Test/Sydney", D(2024, 7, 1), false, -600},
+        {"Test/Sydney", D(2024, 10, 5, 16), true, -660},
+        // Hour 26 of the fourth Thursday of March: Friday 02:00 IST.
+        {"Test/Jerusalem", D(2024, 3, 28, 23, 59), false, -120},
+        {"Test/Jerusalem", D(2024, 3, 29), true, -180},
+        // Hour 24 of the last Thursday of October ends it.
+        {"Test/Cairo", D(2024, 4, 25, 22), true, -180},
+        {"Test/Cairo", D(2024, 10, 31, 21) - second, true, -180},
+        {"Test/Cairo", D(2024, 10, 31, 21), false, -120},
+        // J60 is 1 March in every year; day 59 from 0 is 29 February in a
+        // leap year.
+        {"Test/Julian", D(2024, 2, 29, 12), false, 0},
+        {"Test/Julian", D(2024, 3, 1), true, -60},
+        {"Test/ZeroBased", D(2024, 2, 29), true, -60},
+        {"Test/ZeroBased", D(2023, 2, 28, 23), false, 0},
+        {"Test/Tokyo", D(2024, 7, 1), false, -540},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Key) + " " + vcl::DateTimeToStr(c.UTC));
+        const TMoxTimeZone* z = Find(zones, c.Key);
+        ASSERT_NE(z, nullptr);
+        EXPECT_EQ(IsDaylightTime(*z, c.UTC), c.Daylight);
+        EXPECT_EQ(GetTimeZoneBias(*z, c.UTC), c.Bias);
+    }
+}
+
+TEST(MoxTimeZoneTest, UtcNowIsTheClocksLocalTimePlusTheLocalBias)
+{
+    const EnvGuard tz("TZ", "Europe/Berlin");
+    const vcl::FixedClock summer(D(2024, 7, 1, 12));
+    EXPECT_NEAR(NowUTC(), D(2024, 7, 1, 10), 1e-9);
+}
+
 TEST(MoxTimeZoneTest, BuiltInTableWithoutADatabase)
 {
     const fs::path empty = fs::temp_directory_path() / ("moxtz-empty-" + std::to_string(::getpid()));
@@ -180,6 +226,9 @@ TEST(MoxTimeZoneTest, BuiltInTableWithoutADatabase)
     ASSERT_NE(kolkata, nullptr);
     EXPECT_EQ(kolkata->Bias, -330);
     EXPECT_EQ(kolkata->DaylightBias, 0);
+    // The built-in rules carry their daylight dates too.
+    EXPECT_TRUE(IsDaylightTime(*berlin, D(2024, 7, 1)));
+    EXPECT_FALSE(IsDaylightTime(*berlin, D(2024, 1, 1)));
     EXPECT_TRUE(std::is_sorted(zones.begin(), zones.end(), [](const TMoxTimeZone& a, const TMoxTimeZone& b) {
         return a.Bias > b.Bias;
     }));

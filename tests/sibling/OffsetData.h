@@ -44,4 +44,7 @@ inline TOffsetData MakeOffsetData(double Offset, int Count, uint64_t Seed, bool 
     return data;
 }
 
+// |X − Exact| / |Exact| in extended precision (EXPECT_NEAR compares doubles).
+inline long double RelativeError(long double X, long double Exact) { return std::fabs(X - Exact) / std::fabs(Exact); }
+
 }  // namespace statstest

@@ -10,6 +10,7 @@
 #include <limits>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 namespace vcl {
 
@@ -20,15 +21,44 @@ void TObject::Free()
     delete this;
 }
 
-String TObject::ClassName() const
+String TObject::ClassName() const { return DemangledClassName(typeid(*this)); }
+
+String DemangledClassName(const std::type_info& Type)
 {
-    const char* mangled = typeid(*this).name();
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    String name = status == 0 && demangled ? demangled.get() : mangled;
-    const size_t scope = name.rfind("::");
-    return scope == String::npos ? name : name.substr(scope + 2);
+        abi::__cxa_demangle(Type.name(), nullptr, nullptr, &status), std::free);
+    const String full = status == 0 && demangled ? demangled.get() : Type.name();
+    // A scope ("moxlyr::", "f()::" of a local class) runs back to the start
+    // of its segment: after a "<", "(" or separator at the same depth, so
+    // that template arguments lose their own scopes and keep the rest.
+    static const String kAnonymous = "(anonymous namespace)::";
+    String name;
+    size_t segment = 0;
+    std::vector<size_t> outer;
+    for (size_t i = 0; i < full.size(); ++i) {
+        const char c = full[i];
+        if (full.compare(i, kAnonymous.size(), kAnonymous) == 0) {
+            i += kAnonymous.size() - 1;
+            continue;
+        }
+        if (full.compare(i, 2, "::") == 0) {
+            name.erase(segment);
+            ++i;
+            continue;
+        }
+        name += c;
+        if (c == '<' || c == '(') {
+            outer.push_back(segment);
+            segment = name.size();
+        } else if ((c == '>' || c == ')') && !outer.empty()) {
+            segment = outer.back();
+            outer.pop_back();
+        } else if (c == ',' || c == ' ') {
+            segment = name.size();
+        }
+    }
+    return name;
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 namespace vcl {
@@ -56,6 +57,10 @@ Extended Frac(Extended value);
 // ---------------------------------------------------------------- TObject
 
 class TObject;
+
+// A class's name without its scopes, also inside template arguments:
+// "moxlyr::TBox<moxlyr::TKind>" is "TBox<TKind>".
+String DemangledClassName(const std::type_info& Type);
 
 // The root of every class. Destructors are protected throughout the class
 // tree, so that an object is only ever destroyed through Free, which runs

@@ -128,14 +128,31 @@ const std::type_info* DirectBase(const std::type_info& type)
 
 // ---------------------------------------------------------------- type records
 
+namespace {
+
+// The alias records by base and name. An alias copies its base; a base
+// whose names are registered later (another unit's static initialisation
+// may alias it first) passes them on to its aliases then.
+struct AliasTable {
+    std::mutex Lock;
+    std::map<std::pair<const TTypeInfo*, String>, TTypeInfo*> ByBase;
+};
+
+AliasTable& Aliases()
+{
+    static AliasTable& table = *new AliasTable;  // as long as the records it holds
+    return table;
+}
+
+}  // namespace
+
 const TTypeInfo& AliasType(const TTypeInfo& Base, const String& Name)
 {
     if (Base.Name == Name)
         return Base;
-    static std::mutex lock;
-    static std::map<std::pair<const TTypeInfo*, String>, TTypeInfo*> aliases;
-    std::lock_guard guard(lock);
-    TTypeInfo*& alias = aliases[{&Base, Name}];
+    AliasTable& t = Aliases();
+    std::lock_guard guard(t.Lock);
+    TTypeInfo*& alias = t.ByBase[{&Base, Name}];
     if (!alias) {
         alias = new TTypeInfo(Base);
         alias->Name = Name;
@@ -160,6 +177,15 @@ void FillEnumType(TTypeInfo& Info, const String& TypeName, std::initializer_list
     Info.MinValue = 0;
     Info.MaxValue = static_cast<int64_t>(Info.EnumNames.size()) - 1;
     Info.OrdType = Info.EnumNames.size() <= 256 ? otUByte : otUWord;
+    AliasTable& t = Aliases();
+    std::lock_guard guard(t.Lock);
+    for (auto& [key, alias] : t.ByBase)
+        if (key.first == &Info) {
+            alias->EnumNames = Info.EnumNames;
+            alias->MinValue = Info.MinValue;
+            alias->MaxValue = Info.MaxValue;
+            alias->OrdType = Info.OrdType;
+        }
 }
 
 TTypeInfo& NewSetType(const TTypeInfo& Element)
@@ -362,16 +388,6 @@ void RegisterClassInfo(TClassInfo& Info)
     ClassTables& t = Tables();
     std::lock_guard guard(t.Lock);
     t.ByType[std::type_index(*Info.FType)] = &Info;
-}
-
-String DemangledClassName(const std::type_info& Type)
-{
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(Type.name(), nullptr, nullptr, &status), std::free);
-    String name = status == 0 && demangled ? demangled.get() : Type.name();
-    const size_t scope = name.rfind("::");
-    return scope == String::npos ? name : name.substr(scope + 2);
 }
 
 const TClassInfo* ClassInfoOf(const TObject* Instance)

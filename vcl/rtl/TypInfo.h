@@ -403,7 +403,6 @@ private:
 
 // Records Info as the class record of its C++ type (for ClassInfoOf(obj)).
 void RegisterClassInfo(TClassInfo& Info);
-String DemangledClassName(const std::type_info& Type);
 
 // The registered class record of the object's class, or of its nearest
 // registered ancestor; nullptr when there is none.

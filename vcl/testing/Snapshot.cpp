@@ -124,6 +124,24 @@ void WritePng(const TSurfaceView& surface, const TRect& area, const String& file
     png_destroy_write_struct(&png, &info);
 }
 
+COLORREF ClientPixel(TControl* control, TPoint clientPoint)
+{
+    auto* windowed = dynamic_cast<TWinControl*>(control);
+    if (!windowed)
+        windowed = control->GetParent();
+    if (!windowed)
+        throw EInvalidOperation("Control has no parent window");
+    HWND top = GetAncestor(windowed->GetHandle(), GA_ROOT);
+    const TPoint p = control->ClientToScreen(clientPoint);
+    TRect rect;
+    GetWindowRect(top, &rect);
+    const TSurfaceView v = GdiWindowSurface(top);
+    if (p.X < rect.Left || p.Y < rect.Top || p.X - rect.Left >= v.Width || p.Y - rect.Top >= v.Height)
+        throw EInvalidOperation("The point lies outside the window's picture");
+    const uint32_t px = v.Pixels[size_t(p.Y - rect.Top) * size_t(v.Width) + size_t(p.X - rect.Left)];
+    return RGB(uint8_t(px >> 16), uint8_t(px >> 8), uint8_t(px));
+}
+
 bool IsSnapshotFile(const String& fileName)
 {
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(AnsiToUtf8(fileName).c_str(), "rb"));

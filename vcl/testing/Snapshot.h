@@ -17,6 +17,10 @@ void Snapshot(HWND window, const String& fileName);
 // The same for a control's window (created when it has none yet).
 void Snapshot(TWinControl* control, const String& fileName);
 
+// The colour of a point of a control's client area as the last painting of
+// its top-level window left it (Snapshot or PaintWindowTree paint it).
+COLORREF ClientPixel(TControl* control, TPoint clientPoint);
+
 // Writes a rectangle of a surface as PNG, without painting. The picture
 // names its writer ("Software" = "Moxlyr snapshot") in a text chunk.
 void WritePng(const TSurfaceView& surface, const TRect& area, const String& fileName);

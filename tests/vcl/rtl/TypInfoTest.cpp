@@ -396,6 +396,41 @@ TEST_F(TypInfoTest, RegisteredClassesAreFoundByNameAndCreatedWithAnOwner)
     EXPECT_TRUE(ClassInfoOf(made)->InheritsFrom(&ClassInfoOf<TComponent>()));
 }
 
+namespace shapes {
+enum TShapeKind { skRound, skSquare };
+}  // namespace shapes
+
+template <class K, K Kind>
+class TKindWidget : public TWidget {
+public:
+    using inherited = TWidget;
+    using TWidget::TWidget;
+    static void RegisterProperties(ClassBuilder<TKindWidget>&) {}
+};
+
+TEST_F(TypInfoTest, ClassNamesDropTheirScopesAlsoInTemplateArguments)
+{
+    EXPECT_EQ(ClassInfoOf<TWideWidget>().GetClassName(), "TWideWidget");
+    EXPECT_EQ(ClassInfoOf<TStringList>().GetClassName(), "TStringList");
+    EXPECT_EQ((ClassInfoOf<TKindWidget<shapes::TShapeKind, shapes::skSquare>>().GetClassName()),
+              "TKindWidget<TShapeKind, (TShapeKind)1>");
+    struct TLocal : TObject {};
+    EXPECT_EQ(Owned<TLocal>(new TLocal)->ClassName(), "TLocal");  // a function's class: no "f()"
+}
+
+enum TLateKind { lkOne, lkTwo };
+
+TEST_F(TypInfoTest, AliasMadeBeforeItsEnumerationRegistersGetsTheNames)
+{
+    // Another unit's static initialisation may alias a type before the
+    // unit that names its values has run.
+    const TTypeInfo& alias = AliasType(EnumTypeInfo<TLateKind>(), "TLateAlias");
+    RegisterEnum<TLateKind>("TLateKind", {"lkOne", "lkTwo"});
+    EXPECT_EQ(alias.MaxValue, 1);
+    EXPECT_EQ(alias.EnumNames, (std::vector<String>{"lkOne", "lkTwo"}));
+    EXPECT_EQ(alias.Name, "TLateAlias");
+}
+
 TEST_F(TypInfoTest, UnregisteredSubclassShowsItsAncestorsProperties)
 {
     auto* plain = new TPlainWidget(Form.get());

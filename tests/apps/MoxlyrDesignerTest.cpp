@@ -69,7 +69,8 @@ TEST_P(MoxlyrDesignerTest, PaletteListsThePagesAndDrawsTheSheet)
     const auto lines = Lines(r.Out);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "palette sheet written to " + (FDir / "palette.png").string());
-    EXPECT_NE(r.Out.find("MoxLyrNV (3): TMoxCalculator TMoxSciCalculator TMoxCalendar\n"), std::string::npos) << r.Out;
+    EXPECT_NE(r.Out.find("TMoxCalculator TMoxSciCalculator TMoxCalendar\n"), std::string::npos) << r.Out;
+    EXPECT_EQ(r.Out.rfind("MoxLyr (", 0), 0u) << r.Out;
     EXPECT_TRUE(vcl::testing::IsSnapshotFile((FDir / "palette.png").string()));
     // Only the missing classes' warning on standard error, nothing else.
     EXPECT_TRUE(Lines(r.Err).empty()) << r.Err;

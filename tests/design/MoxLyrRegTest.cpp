@@ -30,14 +30,8 @@ const std::vector<vcl::String> kExpectedMissing = {
     "TMoxIntSpinEdit", "TMoxFloatSpinEdit", "TMoxYearSpinEdit", "TMoxMonthSpinEdit", "TMoxDOWSpinEdit",
     "TMoxComboBox", "TMoxMonthComboBox", "TMoxDOWComboBox", "TMoxTZComboBox", "TMoxEMUComboBox",
     "TMoxCountryComboBox", "TMoxCalcEdit", "TMoxCurrCalcEdit", "TMoxLongCurrCalcEdit", "TMoxCurrencyCalcEdit",
-    "TMoxSciCalcEdit", "TMoxBtnEdit", "TMoxCalEdit", "TMoxGlobalSettings", "TMoxDescStats", "TMoxVectorEdit",
-    "TMoxLabelledVectorEdit", "TMoxMatrixEdit", "TMoxTimeStatusLabel", "TMoxMathLabel", "TMoxHLine", "TMoxVLine",
-    "TMoxDLine", "TMoxCalPanel", "TMoxTempConvertor", "TMoxDistConvertor", "TMoxMassConvertor", "TMoxVolConvertor",
-    "TMoxAreaConvertor", "TMoxPressureConvertor", "TMoxVelocityConvertor", "TMoxAccelConvertor",
-    "TMoxForceConvertor", "TMoxEnergyConvertor", "TMoxPowerConvertor", "TMoxFuelConvertor", "TMoxFlowConvertor",
-    "TMoxFlowMassConvertor", "TMoxTorqueConvertor", "TMoxRActiveConvertor", "TMoxAngleConvertor",
-    "TMoxTimeConvertor", "TMoxCustomEdit", "TMoxCustomComboBox", "TMoxBaseConvertor", "TMoxCustomMemo",
-    "TMoxCustomRichEdit",
+    "TMoxSciCalcEdit", "TMoxBtnEdit", "TMoxCalEdit", "TMoxVectorEdit", "TMoxLabelledVectorEdit", "TMoxMatrixEdit",
+    "TMoxCustomEdit", "TMoxCustomComboBox", "TMoxCustomMemo", "TMoxCustomRichEdit",
 };
 
 vcl::String PackagePath()

@@ -186,7 +186,7 @@ template <class E, class DesignerInterface>
 const TPropertyEditorClassRef* PropertyEditorClassOf(int32_t Version)
 {
     static const TPropertyEditorClassRef ref{
-        TypInfo::DemangledClassName(typeid(E)), Version,
+        DemangledClassName(typeid(E)), Version,
         [](TFormDesigner& d, int32_t n) -> TPropertyEditorBase* { return new E(DesignerInterface(d), n); }};
     return &ref;
 }
@@ -195,7 +195,7 @@ template <class E, class DesignerInterface>
 const TComponentEditorClassRef* ComponentEditorClassOf(int32_t Version)
 {
     static const TComponentEditorClassRef ref{
-        TypInfo::DemangledClassName(typeid(E)), Version,
+        DemangledClassName(typeid(E)), Version,
         [](TComponent* c, TFormDesigner& d) -> TComponentEditorBase* { return new E(c, DesignerInterface(d)); }};
     return &ref;
 }

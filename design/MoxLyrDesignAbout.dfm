@@ -6,7 +6,6 @@ object DesAboutForm: TDesAboutForm
   ClientHeight = 261
   ClientWidth = 426
   Color = clBtnFace
-  Font.Charset = DEFAULT_CHARSET
   Font.Color = clWindowText
   Font.Height = -11
   Font.Name = 'MS Sans Serif'
@@ -29,9 +28,8 @@ object DesAboutForm: TDesAboutForm
       Align = alClient
       Alignment = taCenter
       AutoSize = False
-      Caption = 'MoxLyr'#13#10'Data Entry Components for Database Front Ends'
+      Caption = 'MoxLyr 2.2'#13#10'Data Entry Components'
       Color = clInfoBk
-      Font.Charset = DEFAULT_CHARSET
       Font.Color = clInfoText
       Font.Height = -16
       Font.Name = 'Arial'
@@ -49,7 +47,6 @@ object DesAboutForm: TDesAboutForm
     Height = 183
     ActivePage = AboutTS
     Align = alClient
-    Font.Charset = DEFAULT_CHARSET
     Font.Color = clWindowText
     Font.Height = -11
     Font.Name = 'MS Sans Serif'
@@ -67,7 +64,6 @@ object DesAboutForm: TDesAboutForm
         Caption = 
           'MoxLyr is a collection of Routines & Components aimed at making' +
           ' Data Entry & Manipulation easier for Developers & their users.'
-        Font.Charset = DEFAULT_CHARSET
         Font.Color = clHighlight
         Font.Height = -13
         Font.Name = 'MS Sans Serif'
@@ -81,8 +77,7 @@ object DesAboutForm: TDesAboutForm
         Top = 69
         Width = 201
         Height = 16
-        Caption = 'Freely usable in your own programs.'
-        Font.Charset = DEFAULT_CHARSET
+        Caption = 'Version 2.2 for IDE 5 and 6'
         Font.Color = clHighlight
         Font.Height = -13
         Font.Name = 'MS Sans Serif'
@@ -98,7 +93,6 @@ object DesAboutForm: TDesAboutForm
         Width = 145
         Height = 13
         Caption = 'Currency Property Editors'
-        Font.Charset = DEFAULT_CHARSET
         Font.Color = clHighlight
         Font.Height = -11
         Font.Name = 'MS Sans Serif'
@@ -146,7 +140,6 @@ object DesAboutForm: TDesAboutForm
         Width = 215
         Height = 13
         Caption = '(Change will occur next time Delphi is Started)'
-        Font.Charset = DEFAULT_CHARSET
         Font.Color = clWindowText
         Font.Height = -11
         Font.Name = 'MS Sans Serif'

@@ -128,7 +128,8 @@ std::vector<vcl::String> WorkThroughTables(bool Registering)
             ide::RegisterPropertyEditor(&row.PropertyType(), component, row.PropertyName, row.EditorClass());
     }
     for (const char* name : kAboutEditorClasses)
-        classes.Find(name);
+        if (const auto* c = classes.Find(name); c && Registering)
+            ide::RegisterComponentEditor(c, ide::ComponentEditorClass<TMoxAboutEditor>());
     return classes.Missing();
 }
 

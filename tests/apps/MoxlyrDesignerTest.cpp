@@ -119,8 +119,9 @@ TEST_P(MoxlyrDesignerTest, WithoutAPackageOrWithABadOneNothingRuns)
 }
 
 // The scripted design run: a component with a float property set through
-// its editor in a German text, the calculator dialog answered, the form
-// saved; the form file then reads back in this run-time program.
+// its editor in a German text, the calculator dialog answered, a design
+// setting changed in the about dialog, the form saved; the form file then
+// reads back in this run-time program and the registry holds the setting.
 TEST_P(MoxlyrDesignerTest, DesignedFormReadsBackAtRunTime)
 {
     const std::string form = (FDir / "form.dfm").string();
@@ -131,6 +132,10 @@ TEST_P(MoxlyrDesignerTest, DesignedFormReadsBackAtRunTime)
                                  "dialog press Enter\n"
                                  "edit MoxCalculator1.Value\n"
                                  "new TMoxSpeedBtn Go\n"
+                                 "dialog page TabSheet2\n"
+                                 "dialog click ThousandsCB\n"
+                                 "dialog ok\n"
+                                 "verb MoxCalculator1 0\n"
                                  "save " + form + "\n"
                                  "snapshot " + (FDir / "form.png").string() + "\n");
     ASSERT_EQ(r.ExitStatus, 0) << r.Err;
@@ -144,6 +149,10 @@ TEST_P(MoxlyrDesignerTest, DesignedFormReadsBackAtRunTime)
     EXPECT_FALSE(vcl::TypInfo::GetOrdProp(root.get(), "Visible"));
     EXPECT_FALSE(root->GetComponentState().Contains(vcl::csDesigning));
     EXPECT_TRUE(vcl::testing::IsSnapshotFile((FDir / "form.png").string()));
+    // The design setting changed in the about dialog is in the registry.
+    vcl::Owned<vcl::TRegistryIniFile> ini(new vcl::TRegistryIniFile("\\Software\\Moxworks"));
+    EXPECT_TRUE(ini->ReadBool("MoxLyr", "ThousSep", false));
+    EXPECT_TRUE(ini->ReadBool("MoxLyr", "CurrSymbol", false));
 }
 
 TEST_P(MoxlyrDesignerTest, OpenedFormIsDesignedAgain)

@@ -150,28 +150,58 @@ TEST_F(MoxLyrRegTest, TimeZoneEditorsServeOnlyTheNamedProperties)
 {
     const auto* combo = vcl::GetClass("TMoxTZComboBox");
     const auto* label = vcl::GetClass("TMoxTimeStatusLabel");
-    if (!combo || !label)
+    if (!combo && !label)
         GTEST_SKIP() << "TMoxTZComboBox and TMoxTimeStatusLabel are not in the run-time package yet";
     Load();
     struct Case {
         const vcl::TypInfo::TClassInfo* Class;
         const char* Property;
-        const char* Editor;
+        const char* Editor;  // nullptr: no editor of the package
     };
     const Case cases[] = {
         {combo, "KeyName", "TTZKeyNameProperty"},          {combo, "DisplayName", "TTZDisplayNameProperty"},
         {combo, "StandardName", "TTZStandardNameProperty"}, {combo, "DaylightName", "TTZDaylightNameProperty"},
         {label, "KeyName", "TTZKeyNameProperty"},          {label, "DisplayName", "TTZDisplayNameProperty"},
+        {label, "StandardName", nullptr},                  {label, "DaylightName", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Property);
-        const auto* ref = vcl::design::FindPropertyEditor(MOXLYR_IDE, *c.Class, c.Class->FindProperty(c.Property));
+        // A class the run-time package lacks yet stays in kExpectedMissing.
+        if (!c.Class)
+            continue;
+        const vcl::TypInfo::PPropInfo prop = c.Class->FindProperty(c.Property);
+        if (!prop) {
+            EXPECT_EQ(c.Editor, nullptr) << c.Class->GetClassName() << " has no " << c.Property;
+            continue;
+        }
+        const auto* ref = vcl::design::FindPropertyEditor(MOXLYR_IDE, *c.Class, prop);
+        if (!c.Editor) {
+            EXPECT_EQ(ref, nullptr);
+            continue;
+        }
         ASSERT_NE(ref, nullptr);
         EXPECT_EQ(ref->ClassName, c.Editor);
     }
-    for (const char* name : {"StandardName", "DaylightName"})
-        if (auto prop = label->FindProperty(name))
-            EXPECT_EQ(vcl::design::FindPropertyEditor(MOXLYR_IDE, *label, prop), nullptr) << name;
+}
+
+TEST_F(MoxLyrRegTest, TheSuitesComponentsAndTheirDescendantsGetTheAboutEditor)
+{
+    Load();
+    std::vector<std::pair<vcl::String, vcl::String>> editors;
+    for (const char* name : {"TMoxCalculator", "TMoxSciCalculator", "TMoxHLine", "TMoxCheckBox", "TMoxLyrLabel",
+                             "TMoxUrlLabel", "TMoxSpeedBtn"}) {
+        const auto* cls = vcl::GetClass(name);
+        if (!cls)
+            continue;  // listed in kExpectedMissing
+        vcl::TComponent* c = cls->CreateComponent(FRoot.get());
+        editors.emplace_back(name, vcl::design::CreateComponentEditor(*FDesigner, c)->ClassName());
+    }
+    for (const auto& [cls, editor] : editors)
+        EXPECT_EQ(editor, cls == "TMoxSpeedBtn" ? "TDefaultEditor" : "TMoxAboutEditor") << cls;
+    EXPECT_EQ(vcl::design::CreateComponentEditor(*FDesigner, AddSample("Sample1"))->ClassName(), "TDefaultEditor");
+    // A double-click keeps the default editor's event search: no dialog.
+    if (const auto* calc = vcl::GetClass("TMoxCalculator"))
+        vcl::design::CreateComponentEditor(*FDesigner, calc->CreateComponent(FRoot.get()))->Edit();
 }
 
 TEST_F(MoxLyrRegTest, PackageDescribesItselfAndRequiresItsVersionsPackages)

@@ -2,9 +2,13 @@
 // record through FieldByName(...)->GetAsFloat(), beside a raw loop over a
 // std::vector<double> of the same values. Both loops run in every iteration;
 // the reported time is the walk's, and the "ratio" counter is walk / vector.
+// Also the memory a record of a one-float-field table takes: the heap in
+// use (malloc's own count, mapped blocks included) after appending a
+// million records, less what was in use before, per record.
 #include "vcl/data/MemDS.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <random>
@@ -70,7 +74,27 @@ void BM_WalkAgainstVector(benchmark::State& state)
     state.counters["ratio"] = walkSeconds / vectorSeconds;
 }
 
+void BM_MemoryPerRecord(benchmark::State& state)
+{
+    auto heapInUse = [] {
+        const struct mallinfo2 info = mallinfo2();
+        return static_cast<double>(info.uordblks + info.hblkhd);
+    };
+    double bytesPerRecord = 0;
+    for (auto _ : state) {
+        const double before = heapInUse();
+        vcl::Owned<vcl::TMemDataSet> ds(new vcl::TMemDataSet(nullptr));
+        ds->GetFieldDefs()->Add("Amount", vcl::ftFloat);
+        ds->CreateDataSet();
+        for (int i = 0; i < kRecords; ++i)
+            ds->AppendRecord({i * 0.25});
+        bytesPerRecord = (heapInUse() - before) / kRecords;
+    }
+    state.counters["bytes_per_record"] = bytesPerRecord;
+}
+
 BENCHMARK(BM_WalkAgainstVector)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoryPerRecord)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -16,8 +16,9 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 void StripTrailingZeros(TDecimal& d)
 {
+    const char* digits = d.Digits.data();
     size_t end = d.Digits.size();
-    while (end > 0 && d.Digits[end - 1] == '0')
+    while (end > 0 && digits[end - 1] == '0')
         --end;
     d.Exponent += static_cast<int64_t>(d.Digits.size() - end);
     d.Digits.resize(end);
@@ -32,16 +33,29 @@ TDecimal FromScientific(const char* first, const char* last, bool negative)
 {
     TDecimal d;
     d.Negative = negative;
-    const char* e = std::find(first, last, 'e');
-    d.Digits.reserve(static_cast<size_t>(e - first));
-    d.Digits.push_back(*first);
-    if (first + 1 < e)  // the digits after the point
-        d.Digits.append(first + 2, e);
-    int exponent = 0;
-    if (e != last)
-        std::from_chars(e + 1 + (e[1] == '+'), last, exponent);
-    d.Exponent = exponent - static_cast<int64_t>(d.Digits.size()) + 1;
-    StripTrailingZeros(d);
+    const char* e = first;
+    while (e != last && *e != 'e')
+        ++e;
+    int64_t exponent = 0;
+    if (e != last) {
+        const char* p = e + 1;
+        const bool below = *p == '-';
+        for (p += *p == '-' || *p == '+'; p != last; ++p)
+            exponent = exponent * 10 + (*p - '0');
+        exponent = below ? -exponent : exponent;
+    }
+    // The leading digit, then those after the point without trailing zeros.
+    const char* fraction = first + 1 < e ? first + 2 : e;
+    const char* end = e;
+    while (end > fraction && end[-1] == '0')
+        --end;
+    const size_t count = 1 + static_cast<size_t>(end - fraction);
+    d.Digits.resize(count);
+    char* out = d.Digits.data();
+    out[0] = *first;
+    std::copy(fraction, end, out + 1);
+    d.Exponent = exponent - static_cast<int64_t>(count) + 1;
+    StripTrailingZeros(d);  // a lone leading zero: the value zero
     return d;
 }
 
@@ -154,7 +168,7 @@ void RoundToDecimals(TDecimal& d, int64_t decimals)
         while (i > 0 && d.Digits[i - 1] == '9')
             d.Digits[--i] = '0';
         if (i == 0)
-            d.Digits.insert(d.Digits.begin(), '1');
+            d.Digits.push_front('1');
         else
             ++d.Digits[i - 1];
     }
@@ -169,36 +183,47 @@ void RoundToSignificant(TDecimal& d, int digits)
 }
 
 std::string FixedText(const TDecimal& d, int decimals, char decimalSeparator, char groupSeparator,
-                      bool trimZeros)
+                      bool trimZeros, char sign)
 {
     const int64_t lead = LeadingExponent(d);
     const int64_t count = static_cast<int64_t>(d.Digits.size());
-    // The digit of 10^power: digit i has the power lead - i.
-    auto digitAt = [&](int64_t power) {
-        const int64_t i = lead - power;
-        return i >= 0 && i < count ? d.Digits[static_cast<size_t>(i)] : '0';
+    // Digit i has the power lead - i. Copies the digits from index First on
+    // into Count places of Out; places without a digit keep their '0'.
+    auto copyDigits = [&](int64_t first, int64_t places, char* out) {
+        const int64_t from = std::max<int64_t>(first, 0);
+        const int64_t to = std::min(first + places, count);
+        if (from < to)
+            std::copy(d.Digits.begin() + from, d.Digits.begin() + to, out + (from - first));
     };
     const int64_t top = d.IsZero() || lead < 0 ? 0 : lead;
     int64_t shown = decimals;
     if (trimZeros)
         shown = d.IsZero() || d.Exponent >= 0 ? 0 : std::min<int64_t>(decimals, -d.Exponent);
+    const int64_t integerDigits = top + 1;
     const int64_t groups = groupSeparator ? top / 3 : 0;
-    std::string out(static_cast<size_t>(top + 1 + groups + (shown > 0 ? shown + 1 : 0)), '0');
+    std::string out(static_cast<size_t>((sign ? 1 : 0) + integerDigits + groups + (shown > 0 ? shown + 1 : 0)), '0');
     char* w = out.data();
-    if (!d.IsZero()) {
-        for (int64_t p = top; p >= 0; --p) {
-            if (groups && p != top && (p + 1) % 3 == 0)
-                *w++ = groupSeparator;
-            *w++ = digitAt(p);
-        }
-    } else {
+    if (sign)
+        *w++ = sign;
+    if (d.IsZero()) {
         ++w;
+    } else if (groups == 0) {
+        copyDigits(lead - top, integerDigits, w);
+        w += integerDigits;
+    } else {
+        // Groups of three from the right; the leftmost may be shorter.
+        int64_t group = integerDigits - 3 * groups;
+        for (int64_t first = lead - top; first < lead + 1; first += group, group = 3) {
+            if (first != lead - top)
+                *w++ = groupSeparator;
+            copyDigits(first, group, w);
+            w += group;
+        }
     }
     if (shown > 0) {
         *w++ = decimalSeparator;
         if (!d.IsZero())
-            for (int64_t p = -1; p >= -shown; --p)
-                *w++ = digitAt(p);
+            copyDigits(lead + 1, shown, w);
     }
     return out;
 }
@@ -207,42 +232,49 @@ bool ParseUnsigned(std::string_view text, char decimalSeparator, char groupSepar
                    bool allowExponent, TDecimal& out)
 {
     TDecimal d;
+    // Room for every character as a digit; what is left over goes at the end.
+    d.Digits.resize(text.size());
+    char* const digits = d.Digits.data();
+    size_t count = 0;
     bool anyDigit = false;
     size_t i = 0;
     const size_t n = text.size();
+    const char* t = text.data();
+    const bool grouping = groupSeparator && groupSeparator != decimalSeparator;
     for (; i < n; ++i) {
-        const char c = text[i];
+        const char c = t[i];
         if (IsDigit(c)) {
             anyDigit = true;
-            if (!d.Digits.empty() || c != '0')
-                d.Digits += c;
-        } else if (!(groupSeparator && c == groupSeparator && c != decimalSeparator)) {
+            if (count > 0 || c != '0')
+                digits[count++] = c;
+        } else if (!(grouping && c == groupSeparator)) {
             break;
         }
     }
-    if (i < n && text[i] == decimalSeparator) {
-        for (++i; i < n && IsDigit(text[i]); ++i) {
+    if (i < n && t[i] == decimalSeparator) {
+        for (++i; i < n && IsDigit(t[i]); ++i) {
             anyDigit = true;
             --d.Exponent;
-            if (!d.Digits.empty() || text[i] != '0')
-                d.Digits += text[i];
+            if (count > 0 || t[i] != '0')
+                digits[count++] = t[i];
         }
     }
-    if (allowExponent && i < n && (text[i] == 'E' || text[i] == 'e')) {
+    if (allowExponent && i < n && (t[i] == 'E' || t[i] == 'e')) {
         if (!anyDigit)
             return false;
         ++i;
         bool negative = false;
-        if (i < n && (text[i] == '+' || text[i] == '-'))
-            negative = text[i++] == '-';
+        if (i < n && (t[i] == '+' || t[i] == '-'))
+            negative = t[i++] == '-';
         int64_t e = 0;
-        for (; i < n && IsDigit(text[i]); ++i)
+        for (; i < n && IsDigit(t[i]); ++i)
             if (e < 1'000'000'000)  // far beyond any range; stops the count from overflowing
-                e = e * 10 + (text[i] - '0');
+                e = e * 10 + (t[i] - '0');
         d.Exponent += negative ? -e : e;
     }
     if (i != n)
         return false;
+    d.Digits.resize(count);
     StripTrailingZeros(d);
     out = std::move(d);
     return true;
@@ -269,7 +301,7 @@ long double ToExtended(const TDecimal& d)
         } else if (lead < std::numeric_limits<long double>::min_exponent10 - 30) {
             v = 0;
         } else {
-            const std::string s = d.Digits + 'e' + std::to_string(d.Exponent);
+            const std::string s = std::string(d.Digits.begin(), d.Digits.end()) + 'e' + std::to_string(d.Exponent);
             v = strtold_l(s.c_str(), nullptr, CLocale());
         }
     }

@@ -6,6 +6,8 @@
 
 #include "vcl/rtl/System.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,11 +24,54 @@ int ClampDecimals(int decimals);
 // The text without the blanks and control characters (up to #32) around it.
 std::string_view TrimBlanks(std::string_view text);
 
+// Digit characters, kept in place up to 40 of them (the digits of a double,
+// an extended or a 64-bit amount) and on the heap beyond.
+class TDigits {
+public:
+    bool empty() const { return FSize == 0; }
+    size_t size() const { return FSize; }
+    char* data() { return FHeap.empty() ? FInline.data() : FHeap.data(); }
+    const char* data() const { return FHeap.empty() ? FInline.data() : FHeap.data(); }
+    char& operator[](size_t i) { return data()[i]; }
+    char operator[](size_t i) const { return data()[i]; }
+    const char* begin() const { return data(); }
+    const char* end() const { return data() + FSize; }
+
+    // Growing leaves the new places to be written.
+    void resize(size_t n)
+    {
+        if (n > FInline.size() && FHeap.empty())
+            FHeap.assign(FInline.data(), FSize);
+        if (!FHeap.empty() || n > FInline.size())
+            FHeap.resize(std::max<size_t>(n, 1));
+        FSize = n;
+    }
+    void assign(const char* first, const char* last)
+    {
+        resize(static_cast<size_t>(last - first));
+        std::copy(first, last, data());
+    }
+    void push_front(char c)
+    {
+        resize(FSize + 1);
+        char* d = data();
+        std::copy_backward(d, d + FSize - 1, d + FSize);
+        d[0] = c;
+    }
+
+private:
+    std::array<char, 40> FInline{};
+    std::string FHeap;  // used once the digits outgrow FInline
+    size_t FSize = 0;
+};
+
 // value = (Negative ? -1 : 1) * Digits * 10^Exponent. Digits has neither
-// leading nor trailing zeros; zero has no digits.
+// leading nor trailing zeros; zero has no digits. The digits of a double, an
+// extended or a 64-bit amount fit in place, so the common conversions
+// allocate nothing for them.
 struct TDecimal {
     bool Negative = false;
-    std::string Digits;
+    TDigits Digits;
     int64_t Exponent = 0;
 
     bool IsZero() const { return Digits.empty(); }
@@ -57,9 +102,9 @@ int64_t LeadingExponent(const TDecimal& d);
 // part (grouped by groupSeparator unless it is '\0'), then, when there are
 // decimals, the decimal separator and either exactly `decimals` digits or,
 // with trimZeros, the digits up to the last non-zero one (no separator when
-// none is left).
+// none is left). A Sign other than '\0' comes first.
 std::string FixedText(const TDecimal& d, int decimals, char decimalSeparator, char groupSeparator,
-                      bool trimZeros);
+                      bool trimZeros, char sign = '\0');
 
 // Reads an unsigned number: digits, group separators anywhere among the
 // integer digits, at most one decimal separator followed by digits, and,

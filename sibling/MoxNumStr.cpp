@@ -16,15 +16,13 @@ using namespace decimal;
 
 namespace {
 
-// Puts the sign in front of a rendered magnitude: "-" for a negative value,
-// "+" for a positive one under MoxNumPosSign, nothing for zero.
-vcl::String WithSign(std::string magnitude, bool negative, bool zero)
+// The sign in front of a rendered magnitude: "-" for a negative value, "+"
+// for a positive one under MoxNumPosSign, none ('\0') for zero.
+char SignOf(bool negative, bool zero)
 {
     if (negative)
-        magnitude.insert(magnitude.begin(), '-');
-    else if (MoxNumPosSign && !zero)
-        magnitude.insert(magnitude.begin(), '+');
-    return magnitude;
+        return '-';
+    return MoxNumPosSign && !zero ? '+' : '\0';
 }
 
 vcl::String IntText(vcl::Int64 value, bool grouped)
@@ -32,9 +30,8 @@ vcl::String IntText(vcl::Int64 value, bool grouped)
     if (value == 0 && MoxBlankWhenZero)
         return "";
     const TDecimal d = FromScaled(value, 0);
-    return WithSign(FixedText(d, 0, vcl::DecimalSeparator, grouped ? vcl::ThousandSeparator : '\0',
-                              false),
-                    d.Negative, d.IsZero());
+    return FixedText(d, 0, vcl::DecimalSeparator, grouped ? vcl::ThousandSeparator : '\0', false,
+                     SignOf(d.Negative, d.IsZero()));
 }
 
 vcl::String FixedFloatText(long double value, vcl::Integer decimals, bool grouped, bool trimZeros)
@@ -46,9 +43,8 @@ vcl::String FixedFloatText(long double value, vcl::Integer decimals, bool groupe
     RoundToDecimals(d, decimals);
     if (d.IsZero() && MoxBlankWhenZero)
         return "";
-    return WithSign(FixedText(d, decimals, vcl::DecimalSeparator,
-                              grouped ? vcl::ThousandSeparator : '\0', trimZeros),
-                    d.Negative, d.IsZero());
+    return FixedText(d, decimals, vcl::DecimalSeparator, grouped ? vcl::ThousandSeparator : '\0', trimZeros,
+                     SignOf(d.Negative, d.IsZero()));
 }
 
 vcl::String SciText(long double value, vcl::Integer decimals, bool trimZeros)
@@ -63,14 +59,15 @@ vcl::String SciText(long double value, vcl::Integer decimals, bool trimZeros)
     const int64_t exponent = LeadingExponent(d);
     TDecimal mantissa = d;
     mantissa.Exponent -= exponent;
-    std::string text = FixedText(mantissa, decimals, vcl::DecimalSeparator, '\0', trimZeros);
+    std::string text =
+        FixedText(mantissa, decimals, vcl::DecimalSeparator, '\0', trimZeros, SignOf(d.Negative, d.IsZero()));
     text += 'E';
     text += exponent < 0 ? '-' : '+';
     const uint64_t e = static_cast<uint64_t>(exponent < 0 ? -exponent : exponent);
     if (e < 10)
         text += '0';
     text += std::to_string(e);
-    return WithSign(std::move(text), d.Negative, d.IsZero());
+    return text;
 }
 
 [[noreturn]] void Raise(const vcl::String& message, const vcl::String& text)

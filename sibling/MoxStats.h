@@ -59,9 +59,12 @@ public:
         if (FCount == 0)
             FShift = x;
         ++FCount;
+        // 1/n depends on the count only, so its division runs beside the
+        // chain of updates instead of lengthening it.
+        const vcl::Extended weight = 1 / static_cast<vcl::Extended>(FCount);
         const vcl::Extended y = x - FShift;
         const vcl::Extended d = y - FShiftedMean;
-        FShiftedMean += d / static_cast<vcl::Extended>(FCount);
+        FShiftedMean += d * weight;
         FSumSqDev.Add(d * (y - FShiftedMean));
     }
     size_t GetCount() const { return FCount; }

@@ -18,15 +18,15 @@ TColumnDataSet::TColumnDataSet(vcl::TComponent* AOwner, std::vector<std::vector<
 
 void TColumnDataSet::InternalOpen()
 {
-    ClearStore();
     const size_t rows = FColumns.empty() ? 0 : FColumns.front().size();
+    vcl::TRecordStore store = NewStore(false);
+    store.Reserve(rows);
     for (size_t r = 0; r < rows; ++r) {
-        vcl::TRecordData record;
-        record.reserve(FColumns.size());
-        for (const std::vector<double>& column : FColumns)
-            record.push_back(vcl::TFieldData::OfFloat(column[r]));
-        AddStoredRecord(std::move(record), static_cast<int64_t>(r) + 1);
+        const vcl::TRowCells cells = store.Append(static_cast<int64_t>(r) + 1);
+        for (size_t c = 0; c < FColumns.size(); ++c)
+            cells.Values[c] = vcl::TFieldData::OfFloat(FColumns[c][r]);
     }
+    ReplaceStore(std::move(store));
 }
 
 void TColumnDataSet::InternalClose() { ClearStore(); }

@@ -126,6 +126,8 @@ TReportRows TStatsTable::Select(const TGroup& Group, const std::vector<size_t>& 
 {
     TReportRows selected;
     selected.Columns.resize(Slots.size());
+    for (std::vector<double>& column : selected.Columns)
+        column.reserve(Group.Rows.size());
     for (uint32_t row : Group.Rows) {
         bool null = false, bad = false;
         for (size_t slot : Slots) {

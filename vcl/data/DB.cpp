@@ -143,32 +143,45 @@ const TSysCharSet IntegerChars{'+', '-', {'0', '9'}};
 TFieldData TFieldData::OfInt(int64_t v)
 {
     TFieldData d;
-    d.IsNull = false;
-    d.Int = v;
+    d.FKind = TKind::Number;
+    d.FInt = v;
     return d;
 }
 
 TFieldData TFieldData::OfFloat(double v)
 {
     TFieldData d;
-    d.IsNull = false;
-    d.Float = v;
+    d.FKind = TKind::Number;
+    d.FFloat = v;
     return d;
 }
 
 TFieldData TFieldData::OfBytes(String v)
 {
     TFieldData d;
-    d.IsNull = false;
-    d.Bytes = std::move(v);
+    d.FKind = TKind::Bytes;
+    d.FBytes = v.empty() ? nullptr : new String(std::move(v));
     return d;
+}
+
+const String& TFieldData::Bytes() const
+{
+    static const String kNoBytes;
+    return FKind == TKind::Bytes && FBytes ? *FBytes : kNoBytes;
 }
 
 bool operator==(const TFieldData& a, const TFieldData& b)
 {
-    if (a.IsNull || b.IsNull)
-        return a.IsNull == b.IsNull;
-    return a.Int == b.Int && a.Bytes == b.Bytes;
+    if (a.FKind != b.FKind)
+        return false;
+    switch (a.FKind) {
+    case TFieldData::TKind::Null:
+        return true;
+    case TFieldData::TKind::Number:
+        return a.FInt == b.FInt;
+    default:
+        return a.Bytes() == b.Bytes();
+    }
 }
 
 // ---------------------------------------------------------------- published properties

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 namespace vcl {
@@ -160,28 +161,88 @@ inline bool IsDateTimeFieldType(TFieldType Type) { return IsDateFieldType(Type) 
 
 // ---------------------------------------------------------------- record values
 
-// One stored value of a record. Which member holds the value depends on the
-// field class: integers, booleans and scaled BCD values use Int, floats and
-// date-times Float, strings, memos and blobs Bytes.
-struct TFieldData {
-    bool IsNull = true;
-    union {
-        int64_t Int = 0;
-        double Float;
-    };
-    String Bytes;
+// One stored value of a record. Which value it holds depends on the field
+// class: integers, booleans and scaled BCD values an integer, floats and
+// date-times a float, strings, memos and blobs bytes. Sixteen bytes: a
+// number is held in place, bytes on the heap, so a record of numbers costs
+// only its numbers.
+class TFieldData {
+public:
+    TFieldData() = default;
+    TFieldData(const TFieldData& Other) { CopyFrom(Other); }
+    TFieldData(TFieldData&& Other) noexcept { TakeFrom(Other); }
+    TFieldData& operator=(const TFieldData& Other)
+    {
+        if (this != &Other) {
+            Release();
+            CopyFrom(Other);
+        }
+        return *this;
+    }
+    TFieldData& operator=(TFieldData&& Other) noexcept
+    {
+        if (this != &Other) {
+            Release();
+            TakeFrom(Other);
+        }
+        return *this;
+    }
+    ~TFieldData() { Release(); }
 
     static TFieldData Null() { return TFieldData(); }
     static TFieldData OfInt(int64_t v);
     static TFieldData OfFloat(double v);
     static TFieldData OfBytes(String v);
 
+    bool IsNull() const { return FKind == TKind::Null; }
+    // The number's bits as an integer or a float (0 for a null or bytes).
+    int64_t Int() const { return FKind == TKind::Number ? FInt : 0; }
+    double Float() const { return FKind == TKind::Number ? FFloat : 0.0; }
+    // Empty unless the value is bytes.
+    const String& Bytes() const;
+
     // Same null flag and the same bits: an unchanged value compares equal.
     friend bool operator==(const TFieldData& a, const TFieldData& b);
+
+private:
+    enum class TKind : uint8_t { Null, Number, Bytes };
+
+    void Release() noexcept
+    {
+        if (FKind == TKind::Bytes)
+            delete FBytes;
+        FKind = TKind::Null;
+        FInt = 0;
+    }
+    void CopyFrom(const TFieldData& Other)
+    {
+        if (Other.FKind == TKind::Bytes && Other.FBytes)
+            FBytes = new String(*Other.FBytes);
+        else
+            FInt = Other.FInt;
+        FKind = Other.FKind;
+    }
+    void TakeFrom(TFieldData& Other) noexcept
+    {
+        FInt = Other.FInt;
+        FKind = Other.FKind;
+        Other.FKind = TKind::Null;
+        Other.FInt = 0;
+    }
+
+    union {
+        int64_t FInt = 0;
+        double FFloat;
+        String* FBytes;  // owned; nullptr for no bytes
+    };
+    TKind FKind = TKind::Null;
 };
 
-// A record: one value per field definition, in field-definition order.
+// A record being edited or built: one value per field definition, in
+// field-definition order.
 using TRecordData = std::vector<TFieldData>;
+// A record where it is stored (or an edit buffer), as the fields read it.
+using TRecordView = std::span<const TFieldData>;
 
 // An opaque bookmark handle: GetBookmark allocates it, FreeBookmark releases it.
 struct TBookmarkData;
@@ -776,6 +837,106 @@ private:
 
     TDataSet* FDataSet;
     std::vector<TField*> FList;
+    // The field the last lookup found: a walk asks for the same name on
+    // every record, and names are unique, so a field that still carries the
+    // name asked for is the answer without a scan.
+    mutable TField* FLastFound = nullptr;
+};
+
+// ---------------------------------------------------------------- TListenerList
+
+// The receivers of a dataset's or a data source's notifications, in
+// attachment order. ForEach serves those attached when it starts and still
+// attached when their turn comes, without copying the list: a receiver
+// detached meanwhile leaves a hole that is closed once no notification runs
+// any more, one attached meanwhile waits for the next notification, and a
+// list destroyed by a receiver (its owner freed) ends the notification.
+template <class T>
+class TListenerList {
+public:
+    TListenerList() = default;
+    TListenerList(const TListenerList&) = delete;
+    TListenerList& operator=(const TListenerList&) = delete;
+    ~TListenerList()
+    {
+        if (FGone)
+            *FGone = true;
+    }
+
+    bool Empty() const { return FCount == 0; }
+    // The last receiver attached; nullptr when there is none.
+    T* Last() const
+    {
+        for (size_t i = FItems.size(); i > 0; --i)
+            if (FItems[i - 1])
+                return FItems[i - 1];
+        return nullptr;
+    }
+    void Add(T* Item)
+    {
+        FItems.push_back(Item);
+        ++FCount;
+    }
+    void Remove(T* Item)
+    {
+        for (size_t i = 0; i < FItems.size(); ++i) {
+            if (FItems[i] != Item)
+                continue;
+            --FCount;
+            if (FGone) {
+                FItems[i] = nullptr;
+                FHoles = true;
+            } else {
+                FItems.erase(FItems.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+            return;
+        }
+    }
+    // Calls Notify for each receiver; false when a receiver destroyed the
+    // list (and with it its owner), which the caller must not touch then.
+    template <class F>
+    bool ForEach(F&& Notify)
+    {
+        const size_t end = FItems.size();
+        if (end == 0)
+            return true;
+        // Nested runs share the outermost run's flag, which the destructor
+        // raises.
+        bool gone = false;
+        bool* const outer = FGone;
+        bool* const flag = outer ? outer : &gone;
+        FGone = flag;
+        try {
+            for (size_t i = 0; i < end; ++i) {
+                if (T* item = FItems[i]) {
+                    Notify(item);
+                    if (*flag)
+                        return false;
+                }
+            }
+        } catch (...) {
+            if (!*flag)
+                EndRun(outer);
+            throw;
+        }
+        EndRun(outer);
+        return true;
+    }
+
+private:
+    void EndRun(bool* Outer)
+    {
+        FGone = Outer;
+        if (!Outer && FHoles) {
+            std::erase(FItems, nullptr);
+            FHoles = false;
+        }
+    }
+
+    std::vector<T*> FItems;
+    size_t FCount = 0;
+    bool* FGone = nullptr;  // while a notification runs: raised when the list dies
+    bool FHoles = false;    // detached while a notification ran
 };
 
 // ---------------------------------------------------------------- TDataSet
@@ -947,7 +1108,7 @@ protected:
     virtual void InternalOpen() = 0;
     virtual void InternalClose() = 0;
     virtual int32_t InternalRecordCount() const = 0;
-    virtual const TRecordData& InternalRecord(int32_t Index) const = 0;
+    virtual TRecordView InternalRecord(int32_t Index) const = 0;
     // Stores Buffer: over the record at Index, or as a new record before
     // Index (Index = count appends). Returns the record's index. Must leave
     // everything unchanged when it throws.
@@ -1016,8 +1177,8 @@ private:
     template <class F>
     void CheckOperation(F&& Operation, const TDataSetErrorEvent& ErrorEvent);
 
-    // The hot paths of a walk; defined (and used) in DB.cpp only.
-    inline const TRecordData* ActiveRecord() const;
+    // The hot paths of a walk; defined in DBImpl.h for the DB unit's sources.
+    inline TRecordView ActiveRecord() const;
     TRecordData* WritableRecord();
     inline const TFieldData* GetFieldData(const TField* Field) const;
     void SetFieldData(TField* Field, TFieldData Value);
@@ -1042,7 +1203,7 @@ private:
 
     TFields* FFields;
     TFieldDefs* FFieldDefs;
-    std::vector<TDataSource*> FDataSources;
+    TListenerList<TDataSource> FDataSources;
     TDataSetState FState = dsInactive;
     bool FDefaultFields = false;
     bool FBof = true;
@@ -1056,7 +1217,7 @@ private:
     int32_t FPriorCurrent = -1;   // the current record before Insert/Append
     TRecordData FEditBuffer;      // the record being edited or inserted
     int32_t FReadIndex = -1;      // a record a buffered link reads instead of the current one
-    mutable const TRecordData* FFilterRecord = nullptr;  // the record OnFilterRecord sees
+    mutable TRecordView FFilterRecord;  // the record OnFilterRecord sees
     int32_t FDisableCount = 0;
     TDataSetState FDisableState = dsInactive;
     TDataEvent FEnableEvent = deDataSetChange;
@@ -1107,15 +1268,16 @@ private:
     friend class TDataSet;
     friend class TDataLink;
 
-    void DataEvent(TDataEvent Event, intptr_t Info);
-    void NotifyDataLinks(TDataEvent Event, intptr_t Info);
+    inline void DataEvent(TDataEvent Event, intptr_t Info);
+    // False when a link's handler freed this source.
+    inline bool NotifyDataLinks(TDataEvent Event, intptr_t Info);
     void UpdateState();
     void SetState(TDataSetState Value);
     void AddDataLink(TDataLink* Link);
     void RemoveDataLink(TDataLink* Link);
 
     TDataSet* FDataSet = nullptr;
-    std::vector<TDataLink*> FDataLinks;
+    TListenerList<TDataLink> FDataLinks;
     TDataSetState FState = dsInactive;
     bool FEnabled = true;
     bool FAutoEdit = true;
@@ -1183,12 +1345,15 @@ protected:
 private:
     friend class TDataSource;
 
-    void DataEvent(TDataEvent Event, intptr_t Info);
+    inline void DataEvent(TDataEvent Event, intptr_t Info);
     void UpdateState();
     void SetActive(bool Value);
     void SetEditing(bool Value);
-    // Moves the window so that it holds the current record.
-    void UpdateWindow();
+    // Moves the window so that it holds the current record: inline for the
+    // unbuffered link that already shows one (every event of a walk), which
+    // needs only the current record's index; RebuildWindow otherwise.
+    inline void UpdateWindow();
+    void RebuildWindow();
 
     TDataSource* FDataSource = nullptr;
     int32_t FBufferCount = 1;

@@ -141,9 +141,14 @@ void TFieldDataLink::RecordChanged(TField* Field)
 {
     if (Field && Field != FField)
         return;
+    // Only a handler can free the link, so only then is it watched (a
+    // watch costs two atomic counts, on every record of a walk).
+    if (!FOnDataChange) {
+        FModified = false;
+        return;
+    }
     const LifetimeWatch alive = Watch();
-    if (FOnDataChange)
-        FOnDataChange(this);
+    FOnDataChange(this);
     if (alive)
         FModified = false;
 }

@@ -25,7 +25,7 @@ namespace {
 // the search looks at, without notifying anyone, and restores both after.
 class TempRecordState {
 public:
-    TempRecordState(TDataSetState& state, const TRecordData*& record, const TRecordData* value)
+    TempRecordState(TDataSetState& state, TRecordView& record, TRecordView value)
         : FState(state), FRecord(record), FPriorState(state), FPriorRecord(record)
     {
         FState = dsFilter;
@@ -41,9 +41,9 @@ public:
 
 private:
     TDataSetState& FState;
-    const TRecordData*& FRecord;
+    TRecordView& FRecord;
     TDataSetState FPriorState;
-    const TRecordData* FPriorRecord;
+    TRecordView FPriorRecord;
 };
 
 // A stream over a blob field's value. Reading works on a copy taken when the
@@ -104,8 +104,8 @@ TDataSet::TDataSet(TComponent* AOwner)
 
 TDataSet::~TDataSet()
 {
-    while (!FDataSources.empty())
-        RemoveDataSource(FDataSources.back());
+    while (TDataSource* source = FDataSources.Last())
+        RemoveDataSource(source);
     FFields->Free();
     FFieldDefs->Free();
 }
@@ -263,7 +263,7 @@ void TDataSet::DataEvent(TDataEvent Event, intptr_t Info)
             FModified = true;
     }
     if (FDisableCount == 0) {
-        if (!FDataSources.empty())
+        if (!FDataSources.Empty())
             NotifyDataSources(Event, Info);
     } else if ((Event == deUpdateState && FState == dsInactive) || Event == deLayoutChange) {
         FEnableEvent = deLayoutChange;
@@ -272,12 +272,7 @@ void TDataSet::DataEvent(TDataEvent Event, intptr_t Info)
 
 void TDataSet::NotifyDataSources(TDataEvent Event, intptr_t Info)
 {
-    // A handler may detach or free a source; deliver only to sources still
-    // attached.
-    const std::vector<TDataSource*> sources = FDataSources;
-    for (TDataSource* source : sources)
-        if (std::find(FDataSources.begin(), FDataSources.end(), source) != FDataSources.end())
-            source->DataEvent(Event, Info);
+    FDataSources.ForEach([Event, Info](TDataSource* source) { source->DataEvent(Event, Info); });
 }
 
 void TDataSet::DisableControls()
@@ -340,7 +335,7 @@ inline bool TDataSet::RecordAccepted(int32_t Index, bool ForceFilter) const
     // The filter handler reads fields in dsFilter; the state is internal
     // and reaches no link, as in the VCL.
     auto* self = const_cast<TDataSet*>(this);
-    TempRecordState temp(self->FState, FFilterRecord, &InternalRecord(Index));
+    TempRecordState temp(self->FState, FFilterRecord, InternalRecord(Index));
     bool accept = true;
     FOnFilterRecord(self, accept);
     return accept;
@@ -573,7 +568,12 @@ void TDataSet::Edit()
     if (!GetCanModify())
         DatabaseError(SDataSetReadOnly, this);
     DoBeforeEdit();
-    CheckOperation([this] { FEditBuffer = InternalRecord(FCurrent); }, FOnEditError);
+    CheckOperation(
+        [this] {
+            const TRecordView stored = InternalRecord(FCurrent);
+            FEditBuffer.assign(stored.begin(), stored.end());
+        },
+        FOnEditError);
     SetState(dsEdit);
     DataEvent(deRecordChange, 0);
     DoAfterEdit();
@@ -839,7 +839,7 @@ bool TDataSet::DoLocate(const String& KeyFields, const std::vector<Variant>& Key
     for (int32_t i = start; i >= 0; i = NextVisible(i, 1, false)) {
         bool match;
         {
-            TempRecordState temp(FState, FFilterRecord, &InternalRecord(i));
+            TempRecordState temp(FState, FFilterRecord, InternalRecord(i));
             match = MatchesKey(fields, KeyValues, Options);
         }
         if (match) {
@@ -960,7 +960,7 @@ void TDataSet::DoOnNewRecord() { if (FOnNewRecord) FOnNewRecord(this); }
 
 void TDataSet::AddDataSource(TDataSource* Source)
 {
-    FDataSources.push_back(Source);
+    FDataSources.Add(Source);
     Source->FDataSet = this;
     Source->DataEvent(deUpdateState, 0);
 }
@@ -968,7 +968,7 @@ void TDataSet::AddDataSource(TDataSource* Source)
 void TDataSet::RemoveDataSource(TDataSource* Source)
 {
     Source->FDataSet = nullptr;
-    FDataSources.erase(std::remove(FDataSources.begin(), FDataSources.end(), Source), FDataSources.end());
+    FDataSources.Remove(Source);
     Source->DataEvent(deUpdateState, 0);
 }
 

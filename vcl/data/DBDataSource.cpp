@@ -29,9 +29,9 @@ TDataSource::~TDataSource()
         SetDataSet(nullptr);
     } catch (...) {
     }
-    while (!FDataLinks.empty()) {
+    while (TDataLink* link = FDataLinks.Last()) {
         try {
-            RemoveDataLink(FDataLinks.back());
+            RemoveDataLink(link);
         } catch (...) {
         }
     }
@@ -67,8 +67,7 @@ void TDataSource::SetState(TDataSetState Value)
         return;
     const TDataSetState prior = FState;
     FState = Value;
-    NotifyDataLinks(deUpdateState, 0);
-    if (GetComponentState().Contains(csDestroying))
+    if (!NotifyDataLinks(deUpdateState, 0) || GetComponentState().Contains(csDestroying))
         return;
     if (FOnStateChange)
         FOnStateChange(this);
@@ -76,49 +75,9 @@ void TDataSource::SetState(TDataSetState Value)
         FOnDataChange(this, nullptr);
 }
 
-void TDataSource::DataEvent(TDataEvent Event, intptr_t Info)
-{
-    if (Event == deUpdateState) {
-        UpdateState();
-        return;
-    }
-    if (FState == dsInactive)
-        return;
-    NotifyDataLinks(Event, Info);
-    switch (Event) {
-    case deFieldChange:
-        if (FOnDataChange)
-            FOnDataChange(this, reinterpret_cast<TField*>(Info));
-        break;
-    case deRecordChange:
-    case deDataSetChange:
-    case deDataSetScroll:
-    case deLayoutChange:
-        if (FOnDataChange)
-            FOnDataChange(this, nullptr);
-        break;
-    case deUpdateRecord:
-        if (FOnUpdateData)
-            FOnUpdateData(this);
-        break;
-    default:
-        break;
-    }
-}
-
-void TDataSource::NotifyDataLinks(TDataEvent Event, intptr_t Info)
-{
-    // Links are served in attachment order; one that a handler detached
-    // in the meantime is skipped.
-    const std::vector<TDataLink*> links = FDataLinks;
-    for (TDataLink* link : links)
-        if (std::find(FDataLinks.begin(), FDataLinks.end(), link) != FDataLinks.end())
-            link->DataEvent(Event, Info);
-}
-
 void TDataSource::AddDataLink(TDataLink* Link)
 {
-    FDataLinks.push_back(Link);
+    FDataLinks.Add(Link);
     Link->FDataSource = this;
     Link->UpdateState();
 }
@@ -126,7 +85,7 @@ void TDataSource::AddDataLink(TDataLink* Link)
 void TDataSource::RemoveDataLink(TDataLink* Link)
 {
     Link->FDataSource = nullptr;
-    FDataLinks.erase(std::remove(FDataLinks.begin(), FDataLinks.end(), Link), FDataLinks.end());
+    FDataLinks.Remove(Link);
     Link->UpdateState();
 }
 
@@ -211,10 +170,11 @@ void TDataLink::SetBufferCount(int32_t Value)
     UpdateWindow();
 }
 
-void TDataLink::UpdateWindow()
+void TDataLink::RebuildWindow()
 {
     TDataSet* dataSet = GetDataSet();
-    if (!dataSet || FDataSource->GetState() == dsInactive || dataSet->FCurrent < 0) {
+    const bool showing = dataSet && FDataSource->GetState() != dsInactive && dataSet->FCurrent >= 0;
+    if (!showing) {
         FWindow.clear();
     } else if (FBufferCount == 1) {
         FWindow.assign(1, dataSet->FCurrent);
@@ -254,46 +214,6 @@ void TDataLink::SetEditing(bool Value)
         return;
     FEditing = Value;
     EditingChanged();
-}
-
-void TDataLink::DataEvent(TDataEvent Event, intptr_t Info)
-{
-    if (Event != deUpdateState)
-        UpdateWindow();
-    if (Event == deUpdateState) {
-        UpdateState();
-        return;
-    }
-    if (!FActive)
-        return;
-    switch (Event) {
-    case deFieldChange:
-    case deRecordChange:
-        // A link does not hear of the field writes of its own UpdateData.
-        if (!FUpdating)
-            RecordChanged(reinterpret_cast<TField*>(Info));
-        break;
-    case deDataSetChange:
-        DataSetChanged();
-        break;
-    case deDataSetScroll:
-        DataSetScrolled(static_cast<int32_t>(Info));
-        break;
-    case deLayoutChange:
-        LayoutChanged();
-        break;
-    case deUpdateRecord:
-        UpdateRecord();
-        break;
-    case deCheckBrowseMode:
-        CheckBrowseMode();
-        break;
-    case deFocusControl:
-        FocusControl(reinterpret_cast<TFieldRef>(Info));
-        break;
-    default:
-        break;
-    }
 }
 
 }  // namespace vcl

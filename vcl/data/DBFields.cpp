@@ -303,7 +303,7 @@ void TField::SetSize(int32_t Value)
 bool TField::GetIsNull() const
 {
     const TFieldData* d = GetData();
-    return !d || d->IsNull;
+    return !d || d->IsNull();
 }
 
 bool TField::GetCanModify() const
@@ -435,7 +435,7 @@ TStringField::TStringField(TComponent* AOwner)
 String TStringField::ReadAsString() const
 {
     const TFieldData* d = GetData();
-    return d && !d->IsNull ? d->Bytes : String();
+    return d && !d->IsNull() ? d->Bytes() : String();
 }
 
 int32_t TStringField::ReadAsInteger() const { return StrToInt(ReadAsString()); }
@@ -539,7 +539,7 @@ String TIntegerField::ReadAsString() const { return GetIsNull() ? String() : Int
 int32_t TIntegerField::ReadAsInteger() const
 {
     const TFieldData* d = GetData();
-    return d && !d->IsNull ? static_cast<int32_t>(d->Int) : 0;
+    return d && !d->IsNull() ? static_cast<int32_t>(d->Int()) : 0;
 }
 
 double TIntegerField::ReadAsFloat() const { return ReadAsInteger(); }
@@ -624,7 +624,7 @@ TLargeintField::TLargeintField(TComponent* AOwner)
 int64_t TLargeintField::GetAsLargeInt() const
 {
     const TFieldData* d = GetData();
-    return d && !d->IsNull ? d->Int : 0;
+    return d && !d->IsNull() ? d->Int() : 0;
 }
 
 void TLargeintField::SetAsLargeInt(int64_t Value)
@@ -713,7 +713,7 @@ String TFloatField::ReadAsString() const { return GetIsNull() ? String() : Float
 double TFloatField::ReadAsFloat() const
 {
     const TFieldData* d = GetData();
-    return d && !d->IsNull ? d->Float : 0.0;
+    return d && !d->IsNull() ? d->Float() : 0.0;
 }
 
 int32_t TFloatField::ReadAsInteger() const { return static_cast<int32_t>(Round(ReadAsFloat())); }
@@ -784,7 +784,7 @@ void TBCDField::SetCurrency(bool Value)
 Currency TBCDField::Value() const
 {
     const TFieldData* d = GetData();
-    return d && !d->IsNull ? Currency::FromScaled(d->Int) : Currency();
+    return d && !d->IsNull() ? Currency::FromScaled(d->Int()) : Currency();
 }
 
 String TBCDField::ReadAsString() const { return GetIsNull() ? String() : CurrToStr(Value()); }
@@ -870,7 +870,7 @@ void TBooleanField::SetDisplayValues(const String& Value)
 bool TBooleanField::ReadAsBoolean() const
 {
     const TFieldData* d = GetData();
-    return d && !d->IsNull && d->Int != 0;
+    return d && !d->IsNull() && d->Int() != 0;
 }
 
 String TBooleanField::ReadAsString() const
@@ -924,7 +924,7 @@ void TDateTimeField::SetDisplayFormat(const String& Value)
 TDateTime TDateTimeField::ReadAsDateTime() const
 {
     const TFieldData* d = GetData();
-    return d && !d->IsNull ? d->Float : 0.0;
+    return d && !d->IsNull() ? d->Float() : 0.0;
 }
 
 double TDateTimeField::ReadAsFloat() const { return ReadAsDateTime(); }
@@ -1002,7 +1002,7 @@ int32_t TBlobField::GetBlobSize() const { return static_cast<int32_t>(ReadAsStri
 String TBlobField::ReadAsString() const
 {
     const TFieldData* d = GetData();
-    return d && !d->IsNull ? d->Bytes : String();
+    return d && !d->IsNull() ? d->Bytes() : String();
 }
 
 Variant TBlobField::ReadAsVariant() const { return Variant(ReadAsString()); }
@@ -1094,9 +1094,11 @@ TField* TFields::GetFields(int32_t Index) const
 
 TField* TFields::FindField(const String& FieldName) const
 {
+    if (FLastFound && SameName(FLastFound->FFieldName, FieldName))
+        return FLastFound;
     for (TField* field : FList)
         if (SameName(field->FFieldName, FieldName))
-            return field;
+            return FLastFound = field;
     return nullptr;
 }
 
@@ -1119,6 +1121,7 @@ void TFields::Clear()
     while (!FList.empty()) {
         TField* field = FList.back();
         FList.pop_back();
+        FLastFound = nullptr;
         field->FDataSet = nullptr;
         // A field whose own destruction closed the dataset is already
         // dying: it is only detached here.
@@ -1138,6 +1141,8 @@ void TFields::Remove(TField* Field)
     const auto it = std::find(FList.begin(), FList.end(), Field);
     if (it != FList.end())
         FList.erase(it);
+    if (FLastFound == Field)
+        FLastFound = nullptr;
     Field->FDataSet = nullptr;
 }
 

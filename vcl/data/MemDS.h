@@ -6,6 +6,7 @@
 #include "vcl/data/DB.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace vcl {
@@ -17,6 +18,66 @@ namespace vcl {
 struct TRowOrigin {
     int64_t Locator = 0;
     std::vector<uint64_t> Digests;
+};
+
+// A row origin where it is stored.
+struct TRowOriginView {
+    TRowOriginView() = default;
+    TRowOriginView(int64_t ALocator, std::span<const uint64_t> ADigests) : Locator(ALocator), Digests(ADigests) {}
+    TRowOriginView(const TRowOrigin& Origin) : Locator(Origin.Locator), Digests(Origin.Digests) {}
+    TRowOrigin ToOrigin() const { return TRowOrigin{Locator, {Digests.begin(), Digests.end()}}; }
+
+    int64_t Locator = 0;
+    std::span<const uint64_t> Digests;
+};
+
+// The cells one row is read into: its values and, where origins are kept,
+// its digests.
+struct TRowCells {
+    std::span<TFieldData> Values;
+    std::span<uint64_t> Digests;
+};
+
+// The records of an in-memory dataset, packed: the values of every record
+// in one array, record after record, each record's Id in another, and, for
+// a store that keeps origins, the locators and the digests likewise. A
+// record costs its values (sixteen bytes each) and its Id; loading a million
+// rows makes no allocation per row for values that are numbers.
+class TRecordStore {
+public:
+    TRecordStore() = default;
+    TRecordStore(size_t Width, bool KeepsOrigins) : FWidth(Width), FKeepsOrigins(KeepsOrigins) {}
+
+    size_t GetWidth() const { return FWidth; }
+    bool KeepsOrigins() const { return FKeepsOrigins; }
+    int32_t GetCount() const { return static_cast<int32_t>(FIds.size()); }
+
+    TRecordView Values(int32_t Index) const { return {FValues.data() + Offset(Index), FWidth}; }
+    int64_t Id(int32_t Index) const { return FIds[static_cast<size_t>(Index)]; }
+    void SetId(int32_t Index, int64_t Id) { FIds[static_cast<size_t>(Index)] = Id; }
+    // Empty for a store that keeps no origins.
+    TRowOriginView Origin(int32_t Index) const;
+    // -1 when no record has that Id.
+    int32_t IndexOfId(int64_t Id) const;
+
+    void Reserve(size_t Records);
+    // Adds a record of nulls (and zero digests) at the end and returns its
+    // cells to fill.
+    TRowCells Append(int64_t Id, int64_t Locator = 0);
+    void Insert(int32_t Index, TRecordData Values, int64_t Id, const TRowOrigin& Origin);
+    void Replace(int32_t Index, TRecordData Values, const TRowOrigin& Origin);
+    void Erase(int32_t Index);
+
+private:
+    size_t Offset(int32_t Index) const { return static_cast<size_t>(Index) * FWidth; }
+    void PutOrigin(int32_t Index, const TRowOrigin& Origin);
+
+    size_t FWidth = 0;
+    bool FKeepsOrigins = false;
+    std::vector<TFieldData> FValues;
+    std::vector<int64_t> FIds;
+    std::vector<int64_t> FLocators;
+    std::vector<uint64_t> FDigests;
 };
 
 // Keeps the records in memory. Navigation moves an index only, so walking
@@ -36,37 +97,32 @@ public:
 protected:
     ~TCustomMemDataSet() override = default;
 
-    int32_t InternalRecordCount() const override { return static_cast<int32_t>(FRecords.size()); }
-    const TRecordData& InternalRecord(int32_t Index) const override
-    {
-        return FRecords[static_cast<size_t>(Index)].Values;
-    }
+    int32_t InternalRecordCount() const override { return FStore.GetCount(); }
+    TRecordView InternalRecord(int32_t Index) const override { return FStore.Values(Index); }
     int32_t InternalPost(TRecordData& Buffer, int32_t Index, bool Inserting) override;
     void InternalDelete(int32_t Index) override;
-    int64_t InternalRecordId(int32_t Index) const override { return FRecords[static_cast<size_t>(Index)].Id; }
-    int32_t InternalIndexOfId(int64_t Id) const override;
+    int64_t InternalRecordId(int32_t Index) const override { return FStore.Id(Index); }
+    int32_t InternalIndexOfId(int64_t Id) const override { return FStore.IndexOfId(Id); }
 
     // Called before a record is stored: Stored is the record as it is now
     // (nullptr for a new one), Origin its row's origin (empty for a new one).
     // A descendant may complete Values, choose the new record's Id and
     // replace Origin with what the written row reads as; throwing leaves the
     // store unchanged. The default numbers null auto-increment fields.
-    virtual void WriteRecord(const TRecordData* Stored, TRecordData& Values, int64_t& Id, TRowOrigin& Origin);
+    virtual void WriteRecord(const TRecordView* Stored, TRecordData& Values, int64_t& Id, TRowOrigin& Origin);
     // Called before a record is removed; throwing keeps it.
-    virtual void EraseRecord(const TRecordData& /*Stored*/, int64_t /*Id*/, const TRowOrigin& /*Origin*/) {}
+    virtual void EraseRecord(TRecordView /*Stored*/, int64_t /*Id*/, TRowOriginView /*Origin*/) {}
 
-    // Adds a record to the store while opening (no events, no checks).
-    void AddStoredRecord(TRecordData Values, int64_t Id, TRowOrigin Origin = {});
-    const TRowOrigin& StoredOrigin(int32_t Index) const { return FRecords[static_cast<size_t>(Index)].Origin; }
+    // A store of this dataset's width, empty, to fill while opening;
+    // KeepsOrigins for rows read from a database.
+    TRecordStore NewStore(bool KeepsOrigins) const;
+    // Takes Store as the dataset's records (no events, no checks).
+    void ReplaceStore(TRecordStore Store);
+    const TRecordStore& GetStore() const { return FStore; }
     void ClearStore();
 
 private:
-    struct TStoredRecord {
-        int64_t Id;
-        TRecordData Values;
-        TRowOrigin Origin;
-    };
-    std::vector<TStoredRecord> FRecords;
+    TRecordStore FStore;
     // Per column: the next auto-increment value, 0 while not yet known.
     std::vector<int64_t> FNextAutoInc;
     int64_t FNextId = 1;

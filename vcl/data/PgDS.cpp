@@ -189,10 +189,10 @@ std::string TidText(int64_t tid)
 
 pg::Param ParamOf(const TFieldData& value, TFieldType type)
 {
-    if (value.IsNull)
+    if (value.IsNull())
         return pg::Param::Null();
     if (IsBinaryType(type))
-        return pg::Param::Blob(value.Bytes);
+        return pg::Param::Blob(value.Bytes());
     return pg::Param::Text(FieldDataText(value, type));
 }
 
@@ -415,15 +415,15 @@ void TPgDataSet::LoadRows(bool Define)
 
     // Converted in full before the store changes, so that a value that
     // cannot be read leaves the records as they were.
-    std::vector<TRowImage> images;
+    TRecordStore store = NewStore(true);
     {
         pg::RowStream rows(*db, source.Sql);
         pg::Result row;
         while (rows.Next(row))
             for (int32_t r = 0; r < row.Rows(); ++r)
-                images.push_back(ImageOf(row, r, source.WithTid));
+                ReadRow(row, r, source.WithTid, store.Append(0, LocatorOf(row, r, source.WithTid)));
     }
-    StoreRows(std::move(images), !Define);
+    StoreRows(std::move(store), !Define);
 }
 
 void TPgDataSet::DefineFields(pg::Connection& Db, const pg::Result& Description, const TSource& Source)
@@ -485,20 +485,22 @@ void TPgDataSet::DefineFields(pg::Connection& Db, const pg::Result& Description,
     SetWritePlan(std::move(plan));
 }
 
-TCustomSQLDataSet::TRowImage TPgDataSet::ImageOf(const pg::Result& Row, int32_t Index, bool WithLocator) const
+int64_t TPgDataSet::LocatorOf(const pg::Result& Row, int32_t Index, bool WithLocator) const
+{
+    int64_t locator = 0;
+    if (WithLocator && !ParseTid(Row.Value(Index, 0), locator))
+        DatabaseErrorFmt(SBadRowAddress, {String(Row.Value(Index, 0))}, this);
+    return locator;
+}
+
+void TPgDataSet::ReadRow(const pg::Result& Row, int32_t Index, bool WithLocator, TRowCells Cells) const
 {
     const int32_t first = WithLocator ? 1 : 0;
-    TRowImage image;
-    if (WithLocator && !ParseTid(Row.Value(Index, 0), image.Origin.Locator))
-        DatabaseErrorFmt(SBadRowAddress, {String(Row.Value(Index, 0))}, this);
-    const size_t count = FForms.size();
-    image.Values.resize(count);
-    image.Origin.Digests.reserve(count);
     std::string bytes;
-    for (size_t c = 0; c < count; ++c) {
+    for (size_t c = 0; c < FForms.size(); ++c) {
         const int32_t column = static_cast<int32_t>(c) + first;
         if (Row.IsNull(Index, column)) {
-            image.Origin.Digests.push_back(CellDigest(0, {}));
+            Cells.Digests[c] = CellDigest(0, {});
             continue;
         }
         const std::string_view text = Row.Value(Index, column);
@@ -507,15 +509,14 @@ TCustomSQLDataSet::TRowImage TPgDataSet::ImageOf(const pg::Result& Row, int32_t 
         if (form.Bytea) {
             ok = pg::DecodeByteaHex(text, bytes);
             if (ok && !bytes.empty())
-                image.Values[c] = TFieldData::OfBytes(bytes);
+                Cells.Values[c] = TFieldData::OfBytes(bytes);
         } else {
-            ok = FieldDataFromText(text, form.Type, form.Size, image.Values[c], form.WithZone);
+            ok = FieldDataFromText(text, form.Type, form.Size, Cells.Values[c], form.WithZone);
         }
         if (!ok)
             RaiseUnreadable(std::string(text), static_cast<int32_t>(c));
-        image.Origin.Digests.push_back(CellDigest(1, text));
+        Cells.Digests[c] = CellDigest(1, text);
     }
-    return image;
 }
 
 // ---------------------------------------------------------------- writing
@@ -558,7 +559,10 @@ std::optional<TCustomSQLDataSet::TRowImage> TPgDataSet::RunCommand(const TComman
     const pg::Result result = FConnection->Exec(Command.Text, params);
     if (!Command.ReturnsRow || result.Rows() == 0)
         return std::nullopt;
-    return ImageOf(result, 0, Command.WithLocator);
+    TRowImage image;
+    image.Origin.Locator = LocatorOf(result, 0, Command.WithLocator);
+    ReadRow(result, 0, Command.WithLocator, image.Cells(FForms.size()));
+    return image;
 }
 
 int32_t TPgDataSet::ExecSQL(const String& SQL, const std::vector<Variant>& Params)

@@ -81,7 +81,10 @@ private:
     void OnLiveConnection(F&& Step);
     TSource SourceToSelect(pg::Connection& Db);
     void DefineFields(pg::Connection& Db, const pg::Result& Description, const TSource& Source);
-    TRowImage ImageOf(const pg::Result& Row, int32_t Index, bool WithLocator) const;
+    // The row address of a row read with its ctid first (0 without one).
+    int64_t LocatorOf(const pg::Result& Row, int32_t Index, bool WithLocator) const;
+    // Converts and digests the row's columns into Cells.
+    void ReadRow(const pg::Result& Row, int32_t Index, bool WithLocator, TRowCells Cells) const;
 
     std::unique_ptr<pg::Connection> FConnection;
     std::vector<TColumnForm> FForms;  // per column, while open

@@ -64,7 +64,7 @@ void TCustomSQLDataSet::RaiseUnreadable(const std::string& Utf8Text, int32_t Col
     DatabaseErrorFmt(SBadColumnValue, {Utf8ToAnsi(Utf8Text), def->GetName(), FieldTypeName(def->GetDataType())}, this);
 }
 
-uint64_t TCustomSQLDataSet::RowIdentity(const TRowOrigin& Origin) const
+uint64_t TCustomSQLDataSet::RowIdentity(TRowOriginView Origin) const
 {
     if (!FPlan.Locator.empty())
         return static_cast<uint64_t>(Origin.Locator);
@@ -75,51 +75,50 @@ uint64_t TCustomSQLDataSet::RowIdentity(const TRowOrigin& Origin) const
     return identity;
 }
 
-void TCustomSQLDataSet::StoreRows(std::vector<TRowImage> Images, bool Refreshing)
+void TCustomSQLDataSet::StoreRows(TRecordStore Rows, bool Refreshing)
 {
-    std::vector<int64_t> ids(Images.size());
+    const int32_t count = Rows.GetCount();
     if (FPlan.LocatorIsRecordId) {
-        for (size_t r = 0; r < Images.size(); ++r)
-            ids[r] = Images[r].Origin.Locator;
+        for (int32_t r = 0; r < count; ++r)
+            Rows.SetId(r, Rows.Origin(r).Locator);
     } else {
+        const TRecordStore& stored = GetStore();
         std::unordered_map<uint64_t, int64_t> previous;
         int64_t next = 1;
         const bool identified = Refreshing && (!FPlan.Locator.empty() || !FPlan.Table.empty());
-        for (int32_t i = 0; identified && i < InternalRecordCount(); ++i) {
-            previous.emplace(RowIdentity(StoredOrigin(i)), InternalRecordId(i));
-            next = std::max(next, InternalRecordId(i) + 1);
+        for (int32_t i = 0; identified && i < stored.GetCount(); ++i) {
+            previous.emplace(RowIdentity(stored.Origin(i)), stored.Id(i));
+            next = std::max(next, stored.Id(i) + 1);
         }
-        for (size_t r = 0; r < Images.size(); ++r) {
+        for (int32_t r = 0; r < count; ++r) {
             // Each old Id is taken once, so rows that share a key (a null
             // one) still get Ids of their own.
-            const auto found = identified ? previous.find(RowIdentity(Images[r].Origin)) : previous.end();
+            const auto found = identified ? previous.find(RowIdentity(Rows.Origin(r))) : previous.end();
             if (found == previous.end()) {
-                ids[r] = next++;
+                Rows.SetId(r, next++);
             } else {
-                ids[r] = found->second;
+                Rows.SetId(r, found->second);
                 previous.erase(found);
             }
         }
     }
-    ClearStore();
-    for (size_t r = 0; r < Images.size(); ++r)
-        AddStoredRecord(std::move(Images[r].Values), ids[r], std::move(Images[r].Origin));
+    ReplaceStore(std::move(Rows));
 }
 
 // ---------------------------------------------------------------- writing back
 
-std::vector<size_t> TCustomSQLDataSet::WrittenColumns(const TRecordData* Stored, const TRecordData& Values) const
+std::vector<size_t> TCustomSQLDataSet::WrittenColumns(const TRecordView* Stored, const TRecordData& Values) const
 {
     // A value read with replacement characters is never written back unless
     // the user changed it.
     std::vector<size_t> written;
     for (size_t c = 0; c < FPlan.Columns.size(); ++c)
-        if (Stored ? !(Values[c] == (*Stored)[c]) : !Values[c].IsNull)
+        if (Stored ? !(Values[c] == (*Stored)[c]) : !Values[c].IsNull())
             written.push_back(c);
     return written;
 }
 
-void TCustomSQLDataSet::CheckUnchanged(const TRowOrigin& Origin, const std::optional<TRowImage>& Current,
+void TCustomSQLDataSet::CheckUnchanged(TRowOriginView Origin, const std::optional<TRowImage>& Current,
                                        const std::vector<size_t>& Columns) const
 {
     // Digests compare the values exactly as the database holds them, so a
@@ -145,7 +144,7 @@ void TCustomSQLDataSet::InWrite(F&& Body)
     }
 }
 
-void TCustomSQLDataSet::WriteRecord(const TRecordData* Stored, TRecordData& Values, int64_t& Id, TRowOrigin& Origin)
+void TCustomSQLDataSet::WriteRecord(const TRecordView* Stored, TRecordData& Values, int64_t& Id, TRowOrigin& Origin)
 {
     if (FPlan.Table.empty())
         DatabaseError(SDataSetReadOnly, this);
@@ -169,7 +168,7 @@ void TCustomSQLDataSet::WriteRecord(const TRecordData* Stored, TRecordData& Valu
     Origin = std::move(row->Origin);
 }
 
-void TCustomSQLDataSet::EraseRecord(const TRecordData& Stored, int64_t /*Id*/, const TRowOrigin& Origin)
+void TCustomSQLDataSet::EraseRecord(TRecordView Stored, int64_t /*Id*/, TRowOriginView Origin)
 {
     if (FPlan.Table.empty())
         DatabaseError(SDataSetReadOnly, this);
@@ -198,7 +197,7 @@ void TCustomSQLDataSet::AddArgument(TCommand& Command, TArgument Argument) const
     Command.Text += Placeholder(static_cast<int32_t>(Command.Arguments.size()));
 }
 
-void TCustomSQLDataSet::RowCondition(TCommand& Command, const TRecordData& Stored, const TRowOrigin& Origin) const
+void TCustomSQLDataSet::RowCondition(TCommand& Command, TRecordView Stored, TRowOriginView Origin) const
 {
     Command.Text += " WHERE ";
     if (!FPlan.Locator.empty()) {
@@ -216,7 +215,7 @@ void TCustomSQLDataSet::RowCondition(TCommand& Command, const TRecordData& Store
     }
 }
 
-TCustomSQLDataSet::TCommand TCustomSQLDataSet::SelectRow(const TRecordData& Stored, const TRowOrigin& Origin) const
+TCustomSQLDataSet::TCommand TCustomSQLDataSet::SelectRow(TRecordView Stored, TRowOriginView Origin) const
 {
     TCommand command;
     command.ReturnsRow = true;
@@ -227,7 +226,7 @@ TCustomSQLDataSet::TCommand TCustomSQLDataSet::SelectRow(const TRecordData& Stor
     return command;
 }
 
-TCustomSQLDataSet::TCommand TCustomSQLDataSet::UpdateRow(const TRecordData& Stored, const TRowOrigin& Origin,
+TCustomSQLDataSet::TCommand TCustomSQLDataSet::UpdateRow(TRecordView Stored, TRowOriginView Origin,
                                                          const TRecordData& Values,
                                                          const std::vector<size_t>& Written) const
 {
@@ -271,7 +270,7 @@ TCustomSQLDataSet::TCommand TCustomSQLDataSet::InsertRow(const TRecordData& Valu
     return command;
 }
 
-TCustomSQLDataSet::TCommand TCustomSQLDataSet::DeleteRow(const TRecordData& Stored, const TRowOrigin& Origin) const
+TCustomSQLDataSet::TCommand TCustomSQLDataSet::DeleteRow(TRecordView Stored, TRowOriginView Origin) const
 {
     TCommand command;
     command.Text = "DELETE FROM " + FPlan.Table;

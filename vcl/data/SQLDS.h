@@ -62,10 +62,18 @@ protected:
         std::string Locator;  // the column that finds a row ("rowid"), or empty to find it by key
         bool LocatorIsRecordId = false;  // a new record's Id is its row's locator
     };
-    // A row as the database returned it, in the form the store keeps.
+    // One row as the database returned it, in the form the store keeps.
     struct TRowImage {
         TRecordData Values;
         TRowOrigin Origin;
+
+        // Sized for Width columns; the cells to read the row into.
+        TRowCells Cells(size_t Width)
+        {
+            Values.assign(Width, TFieldData());
+            Origin.Digests.assign(Width, 0);
+            return {Values, Origin.Digests};
+        }
     };
     // One value bound to a statement: a field's value of its type, or (with
     // no value) the row's locator.
@@ -92,16 +100,17 @@ protected:
     void InternalClose() override;
     // Runs the query again; the fields stay as they are.
     void InternalRefresh() override;
-    void WriteRecord(const TRecordData* Stored, TRecordData& Values, int64_t& Id, TRowOrigin& Origin) final;
-    void EraseRecord(const TRecordData& Stored, int64_t Id, const TRowOrigin& Origin) final;
+    void WriteRecord(const TRecordView* Stored, TRecordData& Values, int64_t& Id, TRowOrigin& Origin) final;
+    void EraseRecord(TRecordView Stored, int64_t Id, TRowOriginView Origin) final;
 
     // Raises "Value 'v' of column 'c' cannot be read as T" for the field
     // definition at Column.
     [[noreturn]] void RaiseUnreadable(const std::string& Utf8Text, int32_t Column) const;
-    // Replaces the store with the rows read. On a refresh a row keeps the
-    // Id its record had (found by locator or key), so the current record
-    // and bookmarks survive; the rows are numbered otherwise.
-    void StoreRows(std::vector<TRowImage> Images, bool Refreshing);
+    // Replaces the store with the rows read (a store from NewStore(true)
+    // whose Ids are yet to be given). On a refresh a row keeps the Id its
+    // record had (found by locator or key), so the current record and
+    // bookmarks survive; the rows are numbered otherwise.
+    void StoreRows(TRecordStore Rows, bool Refreshing);
 
     // ---- what each database supplies
     // Reads the rows into the store. Define (on open) also builds the field
@@ -126,10 +135,10 @@ protected:
 private:
     // The fields whose values a post writes: those that differ from the
     // stored row, or, for a new record, those with a value.
-    std::vector<size_t> WrittenColumns(const TRecordData* Stored, const TRecordData& Values) const;
+    std::vector<size_t> WrittenColumns(const TRecordView* Stored, const TRecordData& Values) const;
     // Raises the changed-record error unless Current (the row as it is now;
     // nullopt when it is gone) holds in Columns what Origin recorded.
-    void CheckUnchanged(const TRowOrigin& Origin, const std::optional<TRowImage>& Current,
+    void CheckUnchanged(TRowOriginView Origin, const std::optional<TRowImage>& Current,
                         const std::vector<size_t>& Columns) const;
     // Runs Body inside one write; anything that fails rolls it back.
     template <class F>
@@ -137,15 +146,15 @@ private:
 
     // What tells a row apart from the others across reads: its locator, or
     // the digests of its key columns (0 without either).
-    uint64_t RowIdentity(const TRowOrigin& Origin) const;
+    uint64_t RowIdentity(TRowOriginView Origin) const;
     std::string ColumnList(bool WithLocator) const;
-    void RowCondition(TCommand& Command, const TRecordData& Stored, const TRowOrigin& Origin) const;
+    void RowCondition(TCommand& Command, TRecordView Stored, TRowOriginView Origin) const;
     void AddArgument(TCommand& Command, TArgument Argument) const;
-    TCommand SelectRow(const TRecordData& Stored, const TRowOrigin& Origin) const;
-    TCommand UpdateRow(const TRecordData& Stored, const TRowOrigin& Origin, const TRecordData& Values,
+    TCommand SelectRow(TRecordView Stored, TRowOriginView Origin) const;
+    TCommand UpdateRow(TRecordView Stored, TRowOriginView Origin, const TRecordData& Values,
                        const std::vector<size_t>& Written) const;
     TCommand InsertRow(const TRecordData& Values, const std::vector<size_t>& Written) const;
-    TCommand DeleteRow(const TRecordData& Stored, const TRowOrigin& Origin) const;
+    TCommand DeleteRow(TRecordView Stored, TRowOriginView Origin) const;
 
     String FDatabaseName;
     String FTableName;

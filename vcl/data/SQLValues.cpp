@@ -275,8 +275,6 @@ TFieldData TextFieldData(std::string_view Utf8, TFieldType Type, int32_t Size)
     return text.empty() ? TFieldData::Null() : TFieldData::OfBytes(std::move(text));
 }
 
-namespace {
-
 bool FitsIntegerType(int64_t value, TFieldType type)
 {
     switch (type) {
@@ -290,6 +288,8 @@ bool FitsIntegerType(int64_t value, TFieldType type)
         return value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max();
     }
 }
+
+namespace {
 
 template <class T>
 bool ReadNumber(std::string_view text, T& value)
@@ -353,18 +353,18 @@ bool FieldDataFromText(std::string_view Text, TFieldType Type, int32_t Size, TFi
 std::string FieldDataText(const TFieldData& Value, TFieldType Type)
 {
     if (IsWholeNumberFieldType(Type))
-        return std::to_string(Value.Int);
+        return std::to_string(Value.Int());
     if (Type == ftBoolean)
-        return Value.Int ? "true" : "false";
+        return Value.Int() ? "true" : "false";
     if (Type == ftFloat || Type == ftCurrency)
-        return FloatText(Value.Float);
+        return FloatText(Value.Float());
     if (Type == ftBCD)
-        return DecimalText(Currency::FromScaled(Value.Int));
+        return DecimalText(Currency::FromScaled(Value.Int()));
     if (IsDateOrTimeType(Type))
-        return IsoText(Value.Float, Type);
+        return IsoText(Value.Float(), Type);
     if (IsTextFieldType(Type))
-        return AnsiToUtf8(Value.Bytes);
-    return Value.Bytes;
+        return AnsiToUtf8(Value.Bytes());
+    return Value.Bytes();
 }
 
 uint64_t CellDigest(int Kind, std::string_view Bytes)

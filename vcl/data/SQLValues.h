@@ -40,6 +40,9 @@ std::string FloatText(double Value);
 // in any case.
 bool ParseBoolean(std::string_view Text, bool& Out);
 
+// Whether an integer is in the range of a whole-number field type.
+bool FitsIntegerType(int64_t Value, TFieldType Type);
+
 // UTF-8 text into a text field's storage: converted to Windows-1252 (the
 // characters it lacks become '?') and cut to Size characters for a string
 // field.

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -90,54 +91,125 @@ TFieldType MapDeclaredType(const std::string& decl, int32_t& size)
     return ftFloat;  // NUMERIC affinity
 }
 
-// The field type of an undeclared column (an expression), from its values.
-TFieldType TypeOfValues(const std::vector<std::vector<RawValue>>& rows, size_t column, int32_t& size)
-{
-    size = 0;
-    for (const auto& row : rows) {
-        switch (row[column].Type) {
-        case SQLITE_INTEGER:
-            return ftLargeint;
-        case SQLITE_FLOAT:
-            return ftFloat;
-        case SQLITE_BLOB:
-            return ftBlob;
-        case SQLITE_TEXT:
-            for (const auto& r : rows)
-                size = std::max<int32_t>(size, static_cast<int32_t>(Utf8ToAnsi(r[column].Bytes).size()));
-            return ftString;
-        default:
-            break;
+}  // namespace
+
+// The rows a statement returned, before conversion: each value's storage
+// class and number, or where its bytes lie in one pool shared by all text
+// and blobs, row after row; and each row's rowid (0 without one). Sixteen
+// bytes a value, and no allocation per row.
+class TSQLiteDataSet::TRawRows {
+public:
+    TRawRows(int32_t FirstColumn, int32_t Count) : FFirstColumn(FirstColumn), FCount(static_cast<size_t>(Count)) {}
+
+    // 1 when the rowid comes first.
+    int32_t FirstColumn() const { return FFirstColumn; }
+    // The columns after it.
+    size_t ColumnCount() const { return FCount; }
+    size_t RowCount() const { return FRowIds.size(); }
+    int64_t RowId(size_t Row) const { return FRowIds[Row]; }
+    RawValue Value(size_t Row, size_t Column) const
+    {
+        const TCell& cell = FCells[Row * FCount + Column];
+        RawValue v;
+        v.Type = cell.Type;
+        if (cell.Type == SQLITE_TEXT || cell.Type == SQLITE_BLOB)
+            v.Bytes = std::string_view(FBytes).substr(cell.Offset, cell.Size);
+        else if (cell.Type == SQLITE_FLOAT)
+            v.Float = cell.Float;
+        else
+            v.Int = cell.Int;
+        return v;
+    }
+
+    // The field type of an undeclared column (an expression), from its
+    // values.
+    TFieldType TypeOfValues(size_t Column, int32_t& Size) const
+    {
+        Size = 0;
+        for (size_t r = 0; r < RowCount(); ++r) {
+            switch (Value(r, Column).Type) {
+            case SQLITE_INTEGER:
+                return ftLargeint;
+            case SQLITE_FLOAT:
+                return ftFloat;
+            case SQLITE_BLOB:
+                return ftBlob;
+            case SQLITE_TEXT:
+                for (size_t t = 0; t < RowCount(); ++t)
+                    Size = std::max<int32_t>(Size, static_cast<int32_t>(Utf8ToAnsi(String(Value(t, Column).Bytes)).size()));
+                return ftString;
+            default:
+                break;
+            }
+        }
+        Size = TStringField::DefaultSize;
+        return ftString;
+    }
+
+    // Whether every integer of the column fits 32 bits.
+    bool FitsInt32(size_t Column) const
+    {
+        for (size_t r = 0; r < RowCount(); ++r)
+            if (!FitsIntegerType(Value(r, Column).Int, ftInteger))
+                return false;
+        return true;
+    }
+
+    // Reads the statement's current row.
+    void Add(const sqlite::Statement& Result)
+    {
+        FRowIds.push_back(FFirstColumn > 0 ? Result.Int(0) : 0);
+        for (size_t c = 0; c < FCount; ++c) {
+            const int32_t column = static_cast<int32_t>(c) + FFirstColumn;
+            TCell cell;
+            cell.Type = Result.Type(column);
+            if (cell.Type == SQLITE_INTEGER) {
+                cell.Int = Result.Int(column);
+            } else if (cell.Type == SQLITE_FLOAT) {
+                cell.Float = Result.Float(column);
+            } else if (cell.Type == SQLITE_TEXT || cell.Type == SQLITE_BLOB) {
+                const std::string_view bytes = Result.Bytes(column);
+                cell.Offset = FBytes.size();
+                cell.Size = static_cast<uint32_t>(bytes.size());
+                FBytes.append(bytes);
+            }
+            FCells.push_back(cell);
         }
     }
-    size = TStringField::DefaultSize;
-    return ftString;
-}
 
-bool FitsInt32(const std::vector<std::vector<RawValue>>& rows, size_t column)
-{
-    for (const auto& row : rows) {
-        const RawValue& v = row[column];
-        if (v.Type == SQLITE_INTEGER
-            && (v.Int < std::numeric_limits<int32_t>::min() || v.Int > std::numeric_limits<int32_t>::max()))
-            return false;
-    }
-    return true;
-}
+private:
+    struct TCell {
+        int32_t Type = SQLITE_NULL;
+        uint32_t Size = 0;
+        union {
+            int64_t Int = 0;
+            double Float;
+            size_t Offset;
+        };
+    };
+
+    int32_t FFirstColumn;
+    size_t FCount;
+    std::vector<TCell> FCells;
+    std::string FBytes;
+    std::vector<int64_t> FRowIds;
+};
+
+namespace {
 
 // Binds a field's value to a statement parameter in the database's form.
 void BindValue(sqlite::Statement& st, int32_t index, const TFieldData& value, TFieldType type)
 {
-    if (value.IsNull)
+    if (value.IsNull())
         st.BindNull(index);
     else if (IsWholeNumberFieldType(type) || type == ftBoolean)
-        st.BindInt(index, value.Int);
+        st.BindInt(index, value.Int());
     else if (type == ftFloat || type == ftCurrency)
-        st.BindFloat(index, value.Float);
+        st.BindFloat(index, value.Float());
     else if (type == ftBCD || IsDateOrTimeType(type) || IsTextFieldType(type))
         st.BindText(index, FieldDataText(value, type));
     else
-        st.BindBlob(index, value.Bytes);
+        st.BindBlob(index, value.Bytes());
 }
 
 void BindVariant(sqlite::Statement& st, int32_t index, const Variant& value)
@@ -176,6 +248,17 @@ void BindVariant(sqlite::Statement& st, int32_t index, const Variant& value)
 // no value of the field's type.
 bool ConvertValue(const RawValue& raw, TFieldType type, int32_t size, TFieldData& out)
 {
+    // The common cases first, before the type's traits are looked up.
+    if (raw.Type == SQLITE_FLOAT && (type == ftFloat || type == ftCurrency)) {
+        out = TFieldData::OfFloat(raw.Float);
+        return true;
+    }
+    if (raw.Type == SQLITE_INTEGER && (type == ftLargeint || type == ftInteger || type == ftAutoInc)) {
+        if (!FitsIntegerType(raw.Int, type))
+            return false;
+        out = TFieldData::OfInt(raw.Int);
+        return true;
+    }
     out = TFieldData::Null();
     switch (raw.Type) {
     case SQLITE_NULL:
@@ -186,7 +269,7 @@ bool ConvertValue(const RawValue& raw, TFieldType type, int32_t size, TFieldData
         if (!IsBinaryType(type))
             return FieldDataFromText(raw.Bytes, type, size, out);
         if (!raw.Bytes.empty())
-            out = TFieldData::OfBytes(raw.Bytes);
+            out = TFieldData::OfBytes(String(raw.Bytes));
         return true;
     default:
         break;
@@ -203,7 +286,10 @@ bool ConvertValue(const RawValue& raw, TFieldType type, int32_t size, TFieldData
                 return false;
             v = static_cast<int64_t>(raw.Float);
         }
-        return FieldDataFromText(std::to_string(v), type, size, out);
+        if (!FitsIntegerType(v, type))
+            return false;
+        out = TFieldData::OfInt(v);
+        return true;
     }
     if (type == ftBoolean && raw.Type == SQLITE_INTEGER) {
         out = TFieldData::OfInt(raw.Int != 0);
@@ -240,8 +326,18 @@ std::string RawText(const RawValue& raw)
     case SQLITE_FLOAT:
         return std::to_string(raw.Float);
     default:
-        return raw.Bytes;
+        return std::string(raw.Bytes);
     }
+}
+
+// A number's 64 bits mixed with its class. The mix is a bijection, so two
+// numbers of one class never share a digest.
+uint64_t NumberDigest(int Kind, uint64_t Bits)
+{
+    uint64_t z = Bits + static_cast<uint64_t>(Kind) * 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
 }
 
 // The value exactly as stored: its class and its bytes.
@@ -249,24 +345,15 @@ uint64_t DigestOf(const RawValue& raw)
 {
     switch (raw.Type) {
     case SQLITE_INTEGER:
-        return CellDigest(raw.Type, std::string_view(reinterpret_cast<const char*>(&raw.Int), sizeof raw.Int));
+        return NumberDigest(raw.Type, static_cast<uint64_t>(raw.Int));
     case SQLITE_FLOAT:
-        return CellDigest(raw.Type, std::string_view(reinterpret_cast<const char*>(&raw.Float), sizeof raw.Float));
+        return NumberDigest(raw.Type, std::bit_cast<uint64_t>(raw.Float));
     default:
         return CellDigest(raw.Type, raw.Bytes);
     }
 }
 
 }  // namespace
-
-// The rows a statement returned, before conversion, with each row's rowid
-// (0 without one).
-struct TSQLiteDataSet::TRawRows {
-    int32_t FirstColumn = 0;  // 1 when the rowid comes first
-    int32_t Count = 0;        // the columns after it
-    std::vector<std::vector<RawValue>> Rows;
-    std::vector<int64_t> RowIds;
-};
 
 // ---------------------------------------------------------------- TSQLiteDataSet
 
@@ -317,7 +404,7 @@ TSQLiteDataSet::TSource TSQLiteDataSet::SourceToSelect()
     const std::string table = AnsiToUtf8(GetTableName());
     sqlite::Statement kind = db.Prepare("SELECT type FROM sqlite_master WHERE name = ? COLLATE NOCASE");
     kind.BindText(1, table);
-    source.IsTable = kind.Step() && SameIdent(kind.Value(0).Bytes.c_str(), "table");
+    source.IsTable = kind.Step() && SameIdent(std::string(kind.Bytes(0)).c_str(), "table");
     // A table WITHOUT ROWID (or a view) has no rowid to select.
     source.HasRowId = source.IsTable && db.Compiles("SELECT rowid FROM " + QuoteIdent(table) + " LIMIT 0");
     source.Sql = "SELECT " + std::string(source.HasRowId ? "rowid, " : "") + "* FROM " + QuoteIdent(table);
@@ -331,30 +418,27 @@ void TSQLiteDataSet::LoadRows(bool Define)
     if (result.IsEmpty() || result.ColumnCount() == 0)
         DatabaseError(SNoResultSet, this);
 
-    TRawRows rows;
-    rows.FirstColumn = source.HasRowId ? 1 : 0;
-    rows.Count = result.ColumnCount() - rows.FirstColumn;
-    while (result.Step()) {
-        std::vector<RawValue> row;
-        row.reserve(static_cast<size_t>(rows.Count));
-        for (int32_t c = 0; c < rows.Count; ++c)
-            row.push_back(result.Value(c + rows.FirstColumn));
-        rows.Rows.push_back(std::move(row));
-        rows.RowIds.push_back(source.HasRowId ? result.Int(0) : 0);
-    }
+    TRawRows rows(source.HasRowId ? 1 : 0, result.ColumnCount() - (source.HasRowId ? 1 : 0));
+    while (result.Step())
+        rows.Add(result);
 
     if (Define)
         DefineFields(result, rows, source);
-    else if (rows.Count != GetFieldDefs()->GetCount())
+    else if (static_cast<int32_t>(rows.ColumnCount()) != GetFieldDefs()->GetCount())
         DatabaseError(SColumnsChanged, this);
 
     // Converted in full before the store changes, so that a value that
     // cannot be read leaves the records as they were.
-    std::vector<TRowImage> images;
-    images.reserve(rows.Rows.size());
-    for (size_t r = 0; r < rows.Rows.size(); ++r)
-        images.push_back(ImageOf(rows.Rows[r], rows.RowIds[r]));
-    StoreRows(std::move(images), !Define);
+    TRecordStore store = NewStore(true);
+    store.Reserve(rows.RowCount());
+    const std::vector<TColumnType> types = ColumnTypes();
+    std::vector<RawValue> row(rows.ColumnCount());
+    for (size_t r = 0; r < rows.RowCount(); ++r) {
+        for (size_t c = 0; c < row.size(); ++c)
+            row[c] = rows.Value(r, c);
+        ReadRow(row, types, store.Append(0, rows.RowId(r)));
+    }
+    StoreRows(std::move(store), !Define);
 }
 
 void TSQLiteDataSet::DefineFields(const sqlite::Statement& Result, const TRawRows& Rows, const TSource& Source)
@@ -367,13 +451,15 @@ void TSQLiteDataSet::DefineFields(const sqlite::Statement& Result, const TRawRow
         bool NotNull = false, PrimaryKey = false;
     };
     sqlite::Connection& db = Connection();
-    std::vector<Origin> origins(static_cast<size_t>(Rows.Count));
+    const int32_t count = static_cast<int32_t>(Rows.ColumnCount());
+    const int32_t first = Rows.FirstColumn();
+    std::vector<Origin> origins(static_cast<size_t>(count));
     int32_t keyColumns = 0;
-    for (int32_t c = 0; c < Rows.Count; ++c) {
+    for (int32_t c = 0; c < count; ++c) {
         Origin& o = origins[static_cast<size_t>(c)];
-        o.Database = Result.OriginDatabase(c + Rows.FirstColumn);
-        o.Table = Result.OriginTable(c + Rows.FirstColumn);
-        o.Column = Result.OriginColumn(c + Rows.FirstColumn);
+        o.Database = Result.OriginDatabase(c + first);
+        o.Table = Result.OriginTable(c + first);
+        o.Column = Result.OriginColumn(c + first);
         if (o.Table && o.Column)
             db.ColumnConstraints(o.Database, o.Table, o.Column, o.NotNull, o.PrimaryKey);
         keyColumns += o.PrimaryKey ? 1 : 0;
@@ -383,20 +469,20 @@ void TSQLiteDataSet::DefineFields(const sqlite::Statement& Result, const TRawRow
     TFieldDefs* defs = GetFieldDefs();
     defs->Clear();
     TWritePlan plan;
-    for (int32_t c = 0; c < Rows.Count; ++c) {
+    for (int32_t c = 0; c < count; ++c) {
         const Origin& o = origins[static_cast<size_t>(c)];
-        const char* decl = Result.DeclaredType(c + Rows.FirstColumn);
+        const char* decl = Result.DeclaredType(c + first);
         int32_t size = 0;
-        TFieldType type = decl ? MapDeclaredType(Upper(decl), size) : TypeOfValues(Rows.Rows, static_cast<size_t>(c), size);
+        TFieldType type = decl ? MapDeclaredType(Upper(decl), size) : Rows.TypeOfValues(static_cast<size_t>(c), size);
         // The rowid alias (INTEGER PRIMARY KEY) is numbered by SQLite.
         const bool rowIdAlias = o.PrimaryKey && keyColumns == 1 && decl && Upper(decl) == "INTEGER";
         if (rowIdAlias)
             type = ftAutoInc;
         // SQLite's integers have 64 bits; a 32-bit column holding a larger
         // value is read as a large integer rather than refused.
-        if ((type == ftInteger || type == ftAutoInc) && !FitsInt32(Rows.Rows, static_cast<size_t>(c)))
+        if ((type == ftInteger || type == ftAutoInc) && !Rows.FitsInt32(static_cast<size_t>(c)))
             type = ftLargeint;
-        defs->Add(Utf8ToAnsi(Result.ColumnName(c + Rows.FirstColumn)), type, size, o.NotNull && !rowIdAlias);
+        defs->Add(Utf8ToAnsi(Result.ColumnName(c + first)), type, size, o.NotNull && !rowIdAlias);
         plan.Columns.push_back(TColumn{o.Column ? o.Column : "", o.PrimaryKey});
     }
 
@@ -410,7 +496,7 @@ void TSQLiteDataSet::DefineFields(const sqlite::Statement& Result, const TRawRow
                 plan.LocatorIsRecordId = true;
             }
         }
-    } else if (Rows.Count > 0 && origins[0].Table) {
+    } else if (count > 0 && origins[0].Table) {
         bool oneTable = true;
         for (const Origin& o : origins)
             oneTable = oneTable && o.Table && SameIdent(o.Table, origins[0].Table)
@@ -428,22 +514,24 @@ void TSQLiteDataSet::DefineFields(const sqlite::Statement& Result, const TRawRow
     SetWritePlan(std::move(plan));
 }
 
-TCustomSQLDataSet::TRowImage TSQLiteDataSet::ImageOf(const std::vector<RawValue>& Row, int64_t Locator) const
+std::vector<TSQLiteDataSet::TColumnType> TSQLiteDataSet::ColumnTypes() const
 {
+    std::vector<TColumnType> types;
     const TFieldDefs* defs = GetFieldDefs();
-    TRowImage image;
-    image.Values.resize(Row.size());
-    image.Origin.Locator = Locator;
-    image.Origin.Digests.reserve(Row.size());
-    for (size_t c = 0; c < Row.size(); ++c) {
-        const TFieldDef* def = defs->GetItems(static_cast<int32_t>(c));
-        if (!ConvertValue(Row[c], def->GetDataType(), def->GetSize(), image.Values[c]))
-            RaiseUnreadable(RawText(Row[c]), static_cast<int32_t>(c));
-        image.Origin.Digests.push_back(DigestOf(Row[c]));
-    }
-    return image;
+    for (int32_t c = 0; c < defs->GetCount(); ++c)
+        types.push_back({defs->GetItems(c)->GetDataType(), defs->GetItems(c)->GetSize()});
+    return types;
 }
 
+void TSQLiteDataSet::ReadRow(const std::vector<RawValue>& Row, const std::vector<TColumnType>& Types,
+                             TRowCells Cells) const
+{
+    for (size_t c = 0; c < Row.size(); ++c) {
+        if (!ConvertValue(Row[c], Types[c].Type, Types[c].Size, Cells.Values[c]))
+            RaiseUnreadable(RawText(Row[c]), static_cast<int32_t>(c));
+        Cells.Digests[c] = DigestOf(Row[c]);
+    }
+}
 
 // ---------------------------------------------------------------- writing
 
@@ -489,7 +577,9 @@ std::optional<TCustomSQLDataSet::TRowImage> TSQLiteDataSet::RunCommand(const TCo
         std::vector<RawValue> row;
         for (int32_t c = first; c < st.ColumnCount(); ++c)
             row.push_back(st.Value(c));
-        image = ImageOf(row, Command.WithLocator ? st.Int(0) : 0);
+        image.emplace();
+        image->Origin.Locator = Command.WithLocator ? st.Int(0) : 0;
+        ReadRow(row, ColumnTypes(), image->Cells(row.size()));
     }
     // A write with RETURNING is complete only when stepped to its end.
     while (st.Step()) {

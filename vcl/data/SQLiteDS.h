@@ -61,12 +61,21 @@ private:
         bool IsTable = false;  // TableName names a table (not a view)
         bool HasRowId = false;
     };
-    struct TRawRows;
+    // The raw rows of a result, read before the fields are defined.
+    class TRawRows;
 
     sqlite::Connection& Connection();
     TSource SourceToSelect();
     void DefineFields(const sqlite::Statement& Result, const TRawRows& Rows, const TSource& Source);
-    TRowImage ImageOf(const std::vector<sqlite::RawValue>& Row, int64_t Locator) const;
+    // The type and size of each field, as a row is converted.
+    struct TColumnType {
+        TFieldType Type;
+        int32_t Size;
+    };
+    std::vector<TColumnType> ColumnTypes() const;
+    // Converts and digests a row's values into Cells.
+    void ReadRow(const std::vector<sqlite::RawValue>& Row, const std::vector<TColumnType>& Types,
+                 TRowCells Cells) const;
 
     std::unique_ptr<sqlite::Connection> FConnection;
     int32_t FBusyTimeout = DefaultBusyTimeout;

@@ -12,7 +12,10 @@ void Connection::Open(const std::string& Path)
 {
     Close();
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(Path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // A dataset, like every component, is used from one thread at a time, so
+    // SQLite need not lock the connection around every call of a load.
+    const int rc =
+        sqlite3_open_v2(Path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const String message = Utf8ToAnsi(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
         sqlite3_close_v2(db);

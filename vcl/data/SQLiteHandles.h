@@ -18,12 +18,13 @@ namespace vcl::sqlite {
 class Statement;
 
 // A column value as SQLite returned it: its storage class (SQLITE_NULL,
-// SQLITE_INTEGER, ...) and the value of that class.
+// SQLITE_INTEGER, ...) and the value of that class. The bytes are SQLite's
+// (or a copy's) and live only as long as the row they were read from.
 struct RawValue {
     int Type = 0;
     int64_t Int = 0;
     double Float = 0;
-    std::string Bytes;  // text (UTF-8) or blob
+    std::string_view Bytes;  // text (UTF-8) or blob
 };
 
 class Connection {
@@ -103,6 +104,7 @@ public:
     double Float(int32_t Column) const;
     // Text (UTF-8) or blob bytes; valid until the next Step.
     std::string_view Bytes(int32_t Column) const;
+    // The value and its storage class; its bytes are valid until the next Step.
     RawValue Value(int32_t Column) const;
 
 private:

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <utility>
 
 using namespace vcl;
 using datatest::ExpectError;
@@ -199,6 +201,92 @@ TEST_F(DataLinkTest, FreeingTheSourceDetachesItsLinks)
     EXPECT_EQ(log, (Log{"ActiveChanged(off)"}));
     ds->Next();  // nothing reaches the detached link
     EXPECT_EQ(log.size(), 1u);
+}
+
+// Logs its name whenever it hears of a record change, and runs the pending
+// action (once) when it is the trigger.
+class NamedLink : public TDataLink {
+public:
+    NamedLink(const char* name, Log& log, std::function<void()>& pending) : FName(name), FLog(log), FPending(pending) {}
+
+protected:
+    ~NamedLink() override = default;
+    void RecordChanged(TField*) override
+    {
+        FLog.push_back(FName);
+        if (FName == "A" && FPending)
+            std::exchange(FPending, nullptr)();
+    }
+
+private:
+    std::string FName;
+    Log& FLog;
+    std::function<void()>& FPending;
+};
+
+// Whatever a handler does to the listeners while a notification runs, the
+// ones attached when it started hear it once, in attachment order, unless
+// they were detached or freed before their turn; one attached meanwhile
+// hears the next notification. The dataset's listeners are two sources,
+// Source1 with links A, B, C and Source2 with link D.
+TEST_F(DataLinkTest, HandlersMayDetachAttachOrFreeListenersWhileANotificationRuns)
+{
+    struct Listeners {
+        TDataSource* Source1;
+        TDataSource* Source2;
+        std::map<std::string, NamedLink*> Links;
+    };
+    struct Case {
+        const char* Name;
+        bool FromSource1;  // the action runs in Source1's OnDataChange, else in link A
+        std::function<void(Listeners&)> Action;
+        Log FirstScroll, SecondScroll;
+    };
+    const Case cases[] = {
+        {"LinkDetachesItself", false, [](Listeners& l) { l.Links["A"]->SetDataSource(nullptr); },
+         {"A", "B", "C", "D"}, {"B", "C", "D"}},
+        {"LinkFreesItself", false, [](Listeners& l) { std::exchange(l.Links["A"], nullptr)->Free(); },
+         {"A", "B", "C", "D"}, {"B", "C", "D"}},
+        {"LinkFreesTheNextLink", false, [](Listeners& l) { std::exchange(l.Links["B"], nullptr)->Free(); },
+         {"A", "C", "D"}, {"A", "C", "D"}},
+        {"LinkAttachesANewcomer", false, [](Listeners& l) { l.Links["N"]->SetDataSource(l.Source1); },
+         {"A", "B", "C", "D"}, {"A", "B", "C", "N", "D"}},
+        {"LinkFreesItsOwnSource", false, [](Listeners& l) { std::exchange(l.Source1, nullptr)->Free(); },
+         {"A", "D"}, {"D"}},
+        {"SourceFreesTheDataSetsOtherSource", true, [](Listeners& l) { std::exchange(l.Source2, nullptr)->Free(); },
+         {"A", "B", "C"}, {"A", "B", "C"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Log heard;
+        std::function<void()> pending;
+        Listeners l{new TDataSource(root.get()), new TDataSource(root.get()), {}};
+        for (const char* name : {"A", "B", "C", "D", "N"})
+            l.Links[name] = new NamedLink(name, heard, pending);
+        l.Source1->SetDataSet(ds);
+        l.Source2->SetDataSet(ds);
+        for (const char* name : {"A", "B", "C"})
+            l.Links[name]->SetDataSource(l.Source1);
+        l.Links["D"]->SetDataSource(l.Source2);
+        l.Source1->SetOnDataChange(TDataChangeEvent([&](TObject*, TField*) {
+            if (c.FromSource1 && pending)
+                std::exchange(pending, nullptr)();
+        }));
+        ds->First();
+        heard.clear();
+        pending = [&] { c.Action(l); };
+        ds->Next();
+        EXPECT_EQ(heard, c.FirstScroll);
+        heard.clear();
+        ds->Next();
+        EXPECT_EQ(heard, c.SecondScroll);
+        for (auto& [name, link] : l.Links)
+            if (link)
+                link->Free();
+        for (TDataSource* source : {l.Source1, l.Source2})
+            if (source)
+                source->Free();
+    }
 }
 
 TEST_F(DataLinkTest, FreeingTheDataSetDeactivatesSourceAndLinks)

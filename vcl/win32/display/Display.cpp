@@ -38,7 +38,13 @@ bool DisplayNamed()
 
 }  // namespace
 
-#ifndef MOXLYR_HAVE_SDL
+#ifdef MOXLYR_HAVE_SDL
+// Referred to weakly: a program linked with the libraries' archives that
+// does not otherwise call the SDL backend (moxlyr-stats) leaves it and
+// libSDL2 out, and runs as a build without SDL does.
+bool SdlDisplayBuilt() __attribute__((weak));
+std::unique_ptr<Display> OpenSdlDisplay() __attribute__((weak));
+#else
 bool SdlDisplayBuilt() { return false; }
 
 std::unique_ptr<Display> OpenSdlDisplay()
@@ -46,6 +52,28 @@ std::unique_ptr<Display> OpenSdlDisplay()
     throw EOutOfResources("This build has no live display: SDL2 was not found when it was configured");
 }
 #endif
+
+namespace {
+
+bool LiveDisplayLinked()
+{
+#ifdef MOXLYR_HAVE_SDL
+    if (!SdlDisplayBuilt)
+        return false;
+#endif
+    return SdlDisplayBuilt();
+}
+
+std::unique_ptr<Display> OpenLiveDisplay()
+{
+#ifdef MOXLYR_HAVE_SDL
+    if (!OpenSdlDisplay)
+        throw EOutOfResources("This program has no live display");
+#endif
+    return OpenSdlDisplay();
+}
+
+}  // namespace
 
 Display& Current()
 {
@@ -66,7 +94,7 @@ void Use(Backend backend)
         LiveSlot().reset();
         break;
     case Backend::Sdl:
-        LiveSlot() = OpenSdlDisplay();
+        LiveSlot() = OpenLiveDisplay();
         break;
     }
 }
@@ -81,7 +109,7 @@ Backend UseFromEnvironment()
         Use(Backend::Sdl);
     } else if (!choice.empty()) {
         throw EInvalidOperation("MOXLYR_DISPLAY must be headless or sdl, not \"" + choice + "\"");
-    } else if (SdlDisplayBuilt() && DisplayNamed()) {
+    } else if (LiveDisplayLinked() && DisplayNamed()) {
         // Live when a display answers; a named but unreachable one (a stale
         // DISPLAY over ssh, a stopped server) leaves the program headless.
         try {

@@ -1,5 +1,7 @@
 #include "vcl/controls/ComCtrls.h"
 
+#include "vcl/controls/ExtCtrls.h"
+#include "vcl/controls/Forms.h"
 #include "vcl/controls/PublishedSets.h"
 
 #include "vcl/rtl/SysUtils.h"
@@ -534,5 +536,385 @@ void TRichEdit::RegisterProperties(TypInfo::ClassBuilder<TRichEdit>& c)
         .TypeName(RichEditSaveClipboardType);
     c.Property("OnSelectionChange", &TRichEdit::GetOnSelectionChange, &TRichEdit::SetOnSelectionChange);
 }
+
+}  // namespace vcl
+
+namespace vcl {
+
+// ================================================================ TTabSheet
+
+namespace {
+
+// The border of the display area, and the room a tab gives its caption.
+constexpr int32_t DisplayMargin = 4;
+constexpr int32_t TabPadding = 6;
+constexpr int32_t TabLift = 2;
+
+}  // namespace
+
+TTabSheet::TTabSheet(TComponent* AOwner) : TWinControl(AOwner)
+{
+    FControlStyle = {csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
+    // A page fills its page control's display area.
+    SetAlign(alClient);
+    FVisible = false;
+}
+
+void TTabSheet::SetPageControl(TPageControl* Value) { SetParent(Value); }
+
+void TTabSheet::SetParent(TWinControl* AParent)
+{
+    auto* pages = dynamic_cast<TPageControl*>(AParent);
+    if (FPageControl && FPageControl != pages) {
+        TPageControl* old = std::exchange(FPageControl, nullptr);
+        old->RemovePage(this);
+    }
+    TWinControl::SetParent(AParent);
+    if (pages && FPageControl != pages) {
+        FPageControl = pages;
+        pages->InsertPage(this);
+    }
+}
+
+int32_t TTabSheet::GetPageIndex() const
+{
+    if (!FPageControl)
+        return -1;
+    const auto& pages = FPageControl->FPages;
+    return static_cast<int32_t>(std::find(pages.begin(), pages.end(), this) - pages.begin());
+}
+
+void TTabSheet::SetPageIndex(int32_t Value)
+{
+    if (FPageControl)
+        FPageControl->MovePage(this, Value);
+}
+
+int32_t TTabSheet::GetTabIndex() const
+{
+    if (!FPageControl || !FTabVisible)
+        return -1;
+    const auto tabs = FPageControl->VisibleTabs();
+    return static_cast<int32_t>(std::find(tabs.begin(), tabs.end(), this) - tabs.begin());
+}
+
+void TTabSheet::SetTabVisible(bool Value)
+{
+    if (FTabVisible == Value)
+        return;
+    FTabVisible = Value;
+    if (!FPageControl)
+        return;
+    // A page whose tab goes cannot stay in front.
+    if (!Value && FPageControl->FActivePage == this)
+        FPageControl->ChangeActivePage(FPageControl->FindNextPage(this, true, true));
+    FPageControl->Invalidate();
+}
+
+void TTabSheet::CMTextChanged(TMessage& Message)
+{
+    TWinControl::CMTextChanged(Message);
+    if (FPageControl)
+        FPageControl->Invalidate();
+}
+
+void TTabSheet::RegisterProperties(TypInfo::ClassBuilder<TTabSheet>& c)
+{
+    using T = TTabSheet;
+    // The page control places its pages; their bounds are not written.
+    c.Property("Left", &T::GetLeft, &T::SetLeft).NotStored();
+    c.Property("Top", &T::GetTop, &T::SetTop).NotStored();
+    c.Property("Width", &T::GetWidth, &T::SetWidth).NotStored();
+    c.Property("Height", &T::GetHeight, &T::SetHeight).NotStored();
+    published::Caption(c, "Caption");
+    c.Property("Enabled", &T::GetEnabled, &T::SetEnabled, true);
+    c.Property("Font", &T::GetFont, &T::SetFont).Stored(&T::IsFontStored);
+    c.Property("PageIndex", &T::GetPageIndex, &T::SetPageIndex).NotStored();
+    c.Property("ParentFont", &T::GetParentFont, &T::SetParentFont, true);
+    c.Property("ParentShowHint", &T::GetParentShowHint, &T::SetParentShowHint, true);
+    c.Property("ShowHint", &T::GetShowHint, &T::SetShowHint, false).Stored(&T::IsShowHintStored);
+    c.Property("TabVisible", &T::GetTabVisible, &T::SetTabVisible, DefaultTabVisible);
+    c.Property("OnEnter", &T::GetOnEnter, &T::SetOnEnter);
+    c.Property("OnExit", &T::GetOnExit, &T::SetOnExit);
+}
+
+// ================================================================ TPageControl
+
+TPageControl::TPageControl(TComponent* AOwner) : TCustomControl(AOwner)
+{
+    FControlStyle = {csDoubleClicks, csCaptureMouse, csClickEvents};
+    SetBounds(GetLeft(), GetTop(), DefaultWidth, DefaultHeight);
+    SetTabStop(true);
+}
+
+TTabSheet* TPageControl::GetPages(int32_t Index) const
+{
+    if (Index < 0 || Index >= GetPageCount())
+        throw EListError("List index out of bounds (" + IntToStr(Index) + ")");
+    return FPages[static_cast<size_t>(Index)];
+}
+
+void TPageControl::SetActivePage(TTabSheet* Page)
+{
+    if (Page && Page->GetPageControl() != this)
+        throw EInvalidOperation("The page " + Page->GetName() + " is not in " + GetName());
+    ChangeActivePage(Page);
+}
+
+int32_t TPageControl::GetActivePageIndex() const { return FActivePage ? FActivePage->GetPageIndex() : -1; }
+
+void TPageControl::SetActivePageIndex(int32_t Value)
+{
+    ChangeActivePage(Value >= 0 && Value < GetPageCount() ? FPages[static_cast<size_t>(Value)] : nullptr);
+}
+
+TTabSheet* TPageControl::FindNextPage(TTabSheet* CurPage, bool GoForward, bool CheckTabVisible) const
+{
+    if (FPages.empty())
+        return nullptr;
+    const auto n = static_cast<int32_t>(FPages.size());
+    // The place in this control's own list: a page on its way out may have
+    // left its page control already.
+    const auto at = std::find(FPages.begin(), FPages.end(), CurPage);
+    int32_t start = at == FPages.end() ? -1 : static_cast<int32_t>(at - FPages.begin());
+    if (start < 0)
+        start = GoForward ? n - 1 : 0;
+    for (int32_t step = 1; step <= n; ++step) {
+        const int32_t i = ((start + (GoForward ? step : -step)) % n + n) % n;
+        TTabSheet* page = FPages[static_cast<size_t>(i)];
+        if (!CheckTabVisible || page->GetTabVisible())
+            return page;
+    }
+    return nullptr;
+}
+
+void TPageControl::SelectNextPage(bool GoForward) { UserSelects(FindNextPage(FActivePage, GoForward, true)); }
+
+bool TPageControl::CanChange()
+{
+    bool allow = true;
+    if (Assigned(FOnChanging))
+        FOnChanging(this, allow);
+    return allow;
+}
+
+void TPageControl::Change()
+{
+    if (Assigned(FOnChange))
+        FOnChange(this);
+}
+
+void TPageControl::UserSelects(TTabSheet* Page)
+{
+    if (!Page || Page == FActivePage)
+        return;
+    const LifetimeWatch alive(this);
+    if (!CanChange() || !alive)
+        return;
+    ChangeActivePage(Page);
+    Change();
+}
+
+void TPageControl::ChangeActivePage(TTabSheet* Page)
+{
+    if (Page == FActivePage)
+        return;
+    TTabSheet* old = FActivePage;
+    // The focus inside the page that goes moves to the page control.
+    TCustomForm* form = GetParentForm(this);
+    const bool focusInside = old && form && form->GetActiveControl()
+        && (form->GetActiveControl() == old || old->ContainsControl(form->GetActiveControl()));
+    FActivePage = Page;
+    if (Page) {
+        Page->BringToFront();
+        Page->SetVisible(true);
+    }
+    if (old)
+        old->SetVisible(false);
+    if (focusInside && CanFocus())
+        SetFocus();
+    Invalidate();
+}
+
+void TPageControl::InsertPage(TTabSheet* Page)
+{
+    if (std::find(FPages.begin(), FPages.end(), Page) == FPages.end())
+        FPages.push_back(Page);
+    Page->SetVisible(Page == FActivePage);
+    Invalidate();
+}
+
+void TPageControl::RemovePage(TTabSheet* Page)
+{
+    if (Page == FActivePage) {
+        TTabSheet* next = GetComponentState().Contains(csDestroying) ? nullptr : FindNextPage(Page, true, true);
+        ChangeActivePage(next == Page ? nullptr : next);
+    }
+    std::erase(FPages, Page);
+    Invalidate();
+}
+
+void TPageControl::MovePage(TTabSheet* Page, int32_t Index)
+{
+    std::erase(FPages, Page);
+    Index = std::clamp<int32_t>(Index, 0, GetPageCount());
+    FPages.insert(FPages.begin() + Index, Page);
+    Invalidate();
+}
+
+std::vector<TTabSheet*> TPageControl::VisibleTabs() const
+{
+    std::vector<TTabSheet*> tabs;
+    for (TTabSheet* page : FPages)
+        if (page->GetTabVisible())
+            tabs.push_back(page);
+    return tabs;
+}
+
+int32_t TPageControl::TabHeight() { return FontLineHeight(GetFont()) + TabPadding; }
+
+TRect TPageControl::GetDisplayRect()
+{
+    const TRect client = GetClientRect();
+    return Rect(DisplayMargin, TabHeight() + DisplayMargin, std::max(DisplayMargin, client.Right - DisplayMargin),
+                std::max(TabHeight() + DisplayMargin, client.Bottom - DisplayMargin));
+}
+
+TRect TPageControl::TabRect(int32_t TabIndex)
+{
+    const auto tabs = VisibleTabs();
+    if (TabIndex < 0 || TabIndex >= static_cast<int32_t>(tabs.size()))
+        return TRect();
+    // Measured on a screen DC, so that hit tests work outside painting too.
+    const WindowDC screen(nullptr, WindowDC::ClientArea);
+    const SelectedObject font(screen.Get(), GetFont()->GetHandle());
+    int32_t left = TabLift;
+    for (int32_t i = 0;; ++i) {
+        const String caption = tabs[static_cast<size_t>(i)]->GetCaption();
+        TSize extent{};
+        GetTextExtentPoint32(screen.Get(), caption.c_str(), static_cast<int>(caption.size()), &extent);
+        const int32_t width = extent.cx + 2 * TabPadding;
+        if (i == TabIndex)
+            return Rect(left, TabLift, left + width, TabHeight());
+        left += width;
+    }
+}
+
+int32_t TPageControl::IndexOfTabAt(int32_t X, int32_t Y)
+{
+    const auto count = static_cast<int32_t>(VisibleTabs().size());
+    for (int32_t i = 0; i < count; ++i) {
+        const TRect r = TabRect(i);
+        if (X >= r.Left && X < r.Right && Y >= r.Top && Y < r.Bottom)
+            return i;
+    }
+    return -1;
+}
+
+void TPageControl::GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root)
+{
+    // The pages in page order, so that reading gives the same order back.
+    for (TTabSheet* page : FPages)
+        if (page->GetOwner() == Root)
+            Proc(page);
+    TCustomControl::GetChildren([&](TComponent* c) {
+        if (!dynamic_cast<TTabSheet*>(c))
+            Proc(c);
+    }, Root);
+}
+
+void TPageControl::AlignControls(TControl* AControl, TRect& Rect)
+{
+    Rect = GetDisplayRect();
+    TCustomControl::AlignControls(AControl, Rect);
+}
+
+void TPageControl::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y)
+{
+    const LifetimeWatch alive(this);
+    if (Button == mbLeft) {
+        const int32_t tab = IndexOfTabAt(X, Y);
+        if (tab >= 0) {
+            if (CanFocus() && !Focused())
+                SetFocus();
+            if (!alive)
+                return;
+            UserSelects(VisibleTabs()[static_cast<size_t>(tab)]);
+            if (!alive)
+                return;
+        }
+    }
+    TCustomControl::MouseDown(Button, Shift, X, Y);
+}
+
+void TPageControl::CMDialogKey(TMessage& Message)
+{
+    const bool focusInside = Focused() || (GetFocus() && IsChild(GetHandle(), GetFocus()));
+    if (focusInside && Message.WParam == VK_TAB && GetKeyState(VK_CONTROL) < 0) {
+        SelectNextPage(GetKeyState(VK_SHIFT) >= 0);
+        Message.Result = 1;
+        return;
+    }
+    TCustomControl::CMDialogKey(Message);
+}
+
+void TPageControl::CMFontChanged(TMessage& Message)
+{
+    TCustomControl::CMFontChanged(Message);
+    Realign();
+    Invalidate();
+}
+
+void TPageControl::Paint()
+{
+    TCanvas* canvas = GetCanvas();
+    const TRect client = GetClientRect();
+    canvas->GetBrush()->SetColor(GetColor());
+    canvas->FillRect(client);
+    // The raised frame of the display area.
+    TRect frame = Rect(0, TabHeight(), client.Right, client.Bottom);
+    Frame3D(canvas, frame, clBtnHighlight, clBtnShadow, 1);
+    Frame3D(canvas, frame, clBtnFace, cl3DDkShadow, 1);
+    canvas->SetFont(GetFont());
+    canvas->GetBrush()->SetStyle(bsClear);
+    const auto tabs = VisibleTabs();
+    for (int32_t i = 0; i < static_cast<int32_t>(tabs.size()); ++i) {
+        TRect r = TabRect(i);
+        const bool active = tabs[static_cast<size_t>(i)] == FActivePage;
+        // The active tab stands out and joins the display area below it.
+        if (active)
+            r = Rect(r.Left - TabLift, r.Top - TabLift, r.Right + TabLift, r.Bottom + 1);
+        canvas->GetBrush()->SetStyle(bsSolid);
+        canvas->GetBrush()->SetColor(GetColor());
+        canvas->FillRect(r);
+        canvas->GetPen()->SetColor(clBtnHighlight);
+        canvas->MoveTo(r.Left, r.Bottom - 1);
+        canvas->LineTo(r.Left, r.Top);
+        canvas->LineTo(r.Right - 1, r.Top);
+        canvas->GetPen()->SetColor(clBtnShadow);
+        canvas->LineTo(r.Right - 1, r.Bottom);
+        canvas->GetBrush()->SetStyle(bsClear);
+        TRect text = r;
+        const String caption = tabs[static_cast<size_t>(i)]->GetCaption();
+        DrawText(canvas->GetHandle(), caption.c_str(), -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
+}
+
+void TPageControl::RegisterProperties(TypInfo::ClassBuilder<TPageControl>& c)
+{
+    using T = TPageControl;
+    c.Property("ActivePage", &T::GetActivePage, &T::SetActivePage);
+    c.Property("Align", &T::GetAlign, &T::SetAlign, alNone);
+    published::WinControl(c, false, true);
+    c.Property("OnChange", &T::GetOnChange, &T::SetOnChange);
+    c.Property("OnChanging", &T::GetOnChanging, &T::SetOnChanging).TypeName(TabChangingEventType);
+}
+
+namespace {
+
+const bool kPageClassesRegistered =
+    (RegisterClass(TypInfo::ClassInfoOf<TTabSheet>()), RegisterClass(TypInfo::ClassInfoOf<TPageControl>()), true);
+
+}  // namespace
 
 }  // namespace vcl

@@ -1,5 +1,6 @@
 // The VCL's common controls the suite uses: the rich edit over the RICHEDIT
-// class, with its text and paragraph attributes.
+// class, with its text and paragraph attributes, and the page control with
+// its tab sheets.
 #pragma once
 
 #include "vcl/controls/StdCtrls.h"
@@ -194,6 +195,117 @@ public:
 
 protected:
     ~TRichEdit() override = default;
+};
+
+// ---------------------------------------------------------------- page control
+
+class TPageControl;
+
+// Asked before the page changes; AllowChange false keeps the page.
+using TTabChangingEvent = Event<void(TObject* Sender, bool& AllowChange)>;
+// Its parameters are a close query's, so the name goes with each property.
+inline constexpr TypInfo::TypeAlias<TTabChangingEvent> TabChangingEventType{"TTabChangingEvent"};
+
+// One page of a page control: a container that fills the page control's
+// display area while it is the active page and is hidden otherwise. Placing
+// it in a page control (as a form file's nesting does) makes it a page.
+class TTabSheet : public TWinControl {
+public:
+    using inherited = TWinControl;
+    static constexpr bool DefaultTabVisible = true;
+
+    explicit TTabSheet(TComponent* AOwner);
+
+    TPageControl* GetPageControl() const { return FPageControl; }
+    void SetPageControl(TPageControl* Value);
+    // The page's place among its page control's pages; -1 outside one.
+    int32_t GetPageIndex() const;
+    void SetPageIndex(int32_t Value);
+    // The place of its tab among the visible tabs; -1 when hidden.
+    int32_t GetTabIndex() const;
+    bool GetTabVisible() const { return FTabVisible; }
+    void SetTabVisible(bool Value);
+
+    void SetParent(TWinControl* AParent) override;
+
+    static void RegisterProperties(TypInfo::ClassBuilder<TTabSheet>& c);
+
+protected:
+    ~TTabSheet() override = default;
+    void CMTextChanged(TMessage& Message) override;
+
+private:
+    TPageControl* FPageControl = nullptr;
+    bool FTabVisible = DefaultTabVisible;
+};
+
+// Pages behind a row of tabs: a click on a tab, or Ctrl+Tab and
+// Ctrl+Shift+Tab while the focus is inside, shows another page after
+// OnChanging allowed it, then fires OnChange. Setting ActivePage from code
+// fires neither, as in the VCL. The tabs are drawn by the control itself.
+class TPageControl : public TCustomControl {
+public:
+    using inherited = TCustomControl;
+    static constexpr int32_t DefaultWidth = 289;
+    static constexpr int32_t DefaultHeight = 193;
+
+    explicit TPageControl(TComponent* AOwner);
+
+    TTabSheet* GetActivePage() const { return FActivePage; }
+    // Raises EInvalidOperation for a sheet of another page control.
+    void SetActivePage(TTabSheet* Page);
+    int32_t GetActivePageIndex() const;
+    void SetActivePageIndex(int32_t Value);
+    int32_t GetPageCount() const { return static_cast<int32_t>(FPages.size()); }
+    // Raises EListError for a bad index.
+    TTabSheet* GetPages(int32_t Index) const;
+    const TTabChangingEvent& GetOnChanging() const { return FOnChanging; }
+    void SetOnChanging(const TTabChangingEvent& Value) { FOnChanging = Value; }
+    const TNotifyEvent& GetOnChange() const { return FOnChange; }
+    void SetOnChange(const TNotifyEvent& Value) { FOnChange = Value; }
+
+    // The page after (or before) CurPage, wrapping; only pages with a
+    // visible tab when CheckTabVisible.
+    TTabSheet* FindNextPage(TTabSheet* CurPage, bool GoForward, bool CheckTabVisible) const;
+    // What the user's Ctrl+Tab does: the next page, when OnChanging allows.
+    void SelectNextPage(bool GoForward);
+    // The area the pages fill, and a visible tab's rectangle, in client
+    // coordinates; the tab index at a point (-1 when none).
+    TRect GetDisplayRect();
+    TRect TabRect(int32_t TabIndex);
+    int32_t IndexOfTabAt(int32_t X, int32_t Y);
+
+    void GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) override;
+
+    static void RegisterProperties(TypInfo::ClassBuilder<TPageControl>& c);
+
+protected:
+    ~TPageControl() override = default;
+
+    virtual bool CanChange();
+    virtual void Change();
+    void AlignControls(TControl* AControl, TRect& Rect) override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) override;
+    void CMDialogKey(TMessage& Message) override;
+    void CMFontChanged(TMessage& Message) override;
+    void Paint() override;
+
+private:
+    friend class TTabSheet;
+
+    void InsertPage(TTabSheet* Page);
+    void RemovePage(TTabSheet* Page);
+    void MovePage(TTabSheet* Page, int32_t Index);
+    void ChangeActivePage(TTabSheet* Page);
+    // A page the user picks: shown when OnChanging allows, then OnChange.
+    void UserSelects(TTabSheet* Page);
+    std::vector<TTabSheet*> VisibleTabs() const;
+    int32_t TabHeight();
+
+    std::vector<TTabSheet*> FPages;
+    TTabSheet* FActivePage = nullptr;
+    TTabChangingEvent FOnChanging;
+    TNotifyEvent FOnChange;
 };
 
 }  // namespace vcl

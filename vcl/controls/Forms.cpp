@@ -81,16 +81,20 @@ void TForm::RegisterProperties(TypInfo::ClassBuilder<TForm>& c)
 {
     c.Property("BorderStyle", &TForm::GetBorderStyle, &TForm::SetBorderStyle, bsSizeable);
     c.Property("Caption", &TForm::GetCaption, &TForm::SetCaption).TypeName(CaptionType);
+    c.Property("ClientHeight", &TForm::GetClientHeight, &TForm::SetClientHeight).NotStored();
+    c.Property("ClientWidth", &TForm::GetClientWidth, &TForm::SetClientWidth).NotStored();
     c.Property("Color", &TForm::GetColor, &TForm::SetColor, clBtnFace).Stored(&TForm::IsColorStored);
     c.Property("Enabled", &TForm::GetEnabled, &TForm::SetEnabled, true);
     c.Property("Font", &TForm::GetFont).Stored(&TForm::IsFontStored);
     c.Property("KeyPreview", &TForm::GetKeyPreview, &TForm::SetKeyPreview, false);
     c.Property("Position", &TForm::GetPosition, &TForm::SetPosition, poDesigned);
+    c.Property("ShowHint", &TForm::GetShowHint, &TForm::SetShowHint, false).Stored(&TForm::IsShowHintStored);
     c.Property("Visible", &TForm::GetVisible, &TForm::SetVisible, false);
     c.Property("OnActivate", &TForm::GetOnActivate, &TForm::SetOnActivate);
     c.Property("OnClick", &TForm::GetOnClick, &TForm::SetOnClick);
     c.Property("OnClose", &TForm::GetOnClose, &TForm::SetOnClose);
     c.Property("OnCloseQuery", &TForm::GetOnCloseQuery, &TForm::SetOnCloseQuery);
+    c.Property("OnCreate", &TForm::GetOnCreate, &TForm::SetOnCreate);
     c.Property("OnDeactivate", &TForm::GetOnDeactivate, &TForm::SetOnDeactivate);
     c.Property("OnHide", &TForm::GetOnHide, &TForm::SetOnHide);
     c.Property("OnKeyDown", &TForm::GetOnKeyDown, &TForm::SetOnKeyDown);
@@ -302,6 +306,12 @@ void TCustomForm::Deactivate()
 {
     if (FOnDeactivate)
         FOnDeactivate(this);
+}
+
+void TCustomForm::DoCreate()
+{
+    if (FOnCreate)
+        FOnCreate(this);
 }
 
 void TCustomForm::DoShow()

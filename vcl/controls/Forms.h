@@ -66,6 +66,11 @@ public:
     void SetOnActivate(const TNotifyEvent& Value) { FOnActivate = Value; }
     const TNotifyEvent& GetOnDeactivate() const { return FOnDeactivate; }
     void SetOnDeactivate(const TNotifyEvent& Value) { FOnDeactivate = Value; }
+    // Fired once the form is made: a form class that reads its form file
+    // in its constructor calls DoCreate at the end of it, where the VCL's
+    // AfterConstruction does.
+    const TNotifyEvent& GetOnCreate() const { return FOnCreate; }
+    void SetOnCreate(const TNotifyEvent& Value) { FOnCreate = Value; }
     const TNotifyEvent& GetOnShow() const { return FOnShow; }
     void SetOnShow(const TNotifyEvent& Value) { FOnShow = Value; }
     const TNotifyEvent& GetOnHide() const { return FOnHide; }
@@ -74,6 +79,11 @@ public:
     void SetOnClose(const TCloseEvent& Value) { FOnClose = Value; }
     const TCloseQueryEvent& GetOnCloseQuery() const { return FOnCloseQuery; }
     void SetOnCloseQuery(const TCloseQueryEvent& Value) { FOnCloseQuery = Value; }
+
+    // The client size, published as the VCL's forms publish it (a form file
+    // of a designed dialog gives it rather than the outer size).
+    int32_t GetClientWidth() const { return const_cast<TCustomForm*>(this)->TControl::GetClientWidth(); }
+    int32_t GetClientHeight() const { return const_cast<TCustomForm*>(this)->TControl::GetClientHeight(); }
 
     // Public.
     TModalResult GetModalResult() const { return FModalResult; }
@@ -119,6 +129,7 @@ protected:
 
     virtual void Activate();
     virtual void Deactivate();
+    virtual void DoCreate();
     virtual void DoShow();
     virtual void DoHide();
     virtual void DoClose(TCloseAction& Action);
@@ -145,6 +156,7 @@ private:
     TModalResult FModalResult = mrNone;
     TNotifyEvent FOnActivate;
     TNotifyEvent FOnDeactivate;
+    TNotifyEvent FOnCreate;
     TNotifyEvent FOnShow;
     TNotifyEvent FOnHide;
     TCloseEvent FOnClose;

@@ -273,6 +273,8 @@ void TComponent::RemoveComponent(TComponent* AComponent)
         return;
     Notification(AComponent, opRemove);
     Remove(AComponent);
+    if (FComponentState.Contains(csDesigning) && !AComponent->FComponentState.Contains(csDestroying))
+        AComponent->SetDesigning(false);
 }
 
 void TComponent::Insert(TComponent* AComponent)
@@ -1260,5 +1262,16 @@ const bool kClassesRegistered = [] {
 }();
 
 }  // namespace
+
+// ---------------------------------------------------------------- palette registration
+
+TRegisterComponentsProc RegisterComponentsProc;
+
+void RegisterComponents(const String& Page, const std::vector<const TypInfo::TClassInfo*>& ComponentClasses)
+{
+    if (!RegisterComponentsProc)
+        throw EComponentError("Invalid component registration");
+    RegisterComponentsProc(Page, ComponentClasses);
+}
 
 }  // namespace vcl

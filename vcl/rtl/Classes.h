@@ -195,7 +195,8 @@ public:
     // previous owner first) and notifies every owned component with opInsert.
     void InsertComponent(TComponent* AComponent);
     // Takes AComponent out of the owned components after notifying every
-    // owned component with opRemove; the component itself lives on unowned.
+    // owned component with opRemove; the component itself lives on unowned
+    // (and, taken from a designed owner, no longer designed).
     void RemoveComponent(TComponent* AComponent);
     // Frees the owned components, last one first.
     void DestroyComponents();
@@ -596,5 +597,17 @@ const TypInfo::TClassInfo& FindClass(const String& ClassName);
 const TypInfo::TClassInfo* GetClass(const String& ClassName);
 // Every registered class, ordered by name.
 std::vector<const TypInfo::TClassInfo*> GetRegisteredClasses();
+
+// ---------------------------------------------------------------- palette registration
+
+// Where RegisterComponents sends its classes: a designer installs it while
+// it runs (its component palette); in a program nothing does.
+using TRegisterComponentsProc =
+    std::function<void(const String& Page, const std::vector<const TypInfo::TClassInfo*>& ComponentClasses)>;
+extern TRegisterComponentsProc RegisterComponentsProc;
+// Puts the classes on the palette page Page through RegisterComponentsProc.
+// Raises EComponentError "Invalid component registration" when no designer
+// installed one, as the VCL does outside the IDE.
+void RegisterComponents(const String& Page, const std::vector<const TypInfo::TClassInfo*>& ComponentClasses);
 
 }  // namespace vcl

@@ -2311,4 +2311,14 @@ String GetEnvironmentVariable(const String& name)
     return v ? Utf8ToAnsi(v) : String();
 }
 
+// ---------------------------------------------------------------- packages
+
+const PackageResource* FindPackageResource(const PackageInfo& Package, const String& Type, const String& Name)
+{
+    for (const PackageResource& r : Package.Resources)
+        if (SameText(r.Type, Type) && SameText(r.Name, Name))
+            return &r;
+    return nullptr;
+}
+
 }  // namespace vcl

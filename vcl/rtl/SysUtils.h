@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string_view>
 
 namespace vcl {
@@ -71,6 +72,7 @@ VCL_DECLARE_EXCEPTION(EFCreateError, EStreamError);
 VCL_DECLARE_EXCEPTION(EFOpenError, EStreamError);
 VCL_DECLARE_EXCEPTION(EPropertyError, Exception);
 VCL_DECLARE_EXCEPTION(ERegistryException, Exception);
+VCL_DECLARE_EXCEPTION(EPackageError, Exception);
 
 #undef VCL_DECLARE_EXCEPTION
 
@@ -397,6 +399,49 @@ bool DirectoryExists(const String& directory);
 bool ForceDirectories(const String& directory);
 bool DeleteFile(const String& fileName);
 String GetEnvironmentVariable(const String& name);
+
+// ---------------------------------------------------------------- packages
+
+// Package flags, as the VCL's GetPackageInfo reports them.
+constexpr uint32_t pfRunOnly = 0x1;
+constexpr uint32_t pfDesignOnly = 0x2;
+
+// One unit of a package, in the package's order: its initialization and
+// finalization sections and, for a design unit, its Register procedure.
+// Any of them may be null.
+struct PackageUnit {
+    const char* Name = nullptr;
+    void (*Initialization)() = nullptr;
+    void (*Finalization)() = nullptr;
+    void (*Register)() = nullptr;
+};
+
+// A resource the package carries ("BITMAP", "RCDATA", "ICON", "VERSION"),
+// found by type and name ignoring case, as FindResource does.
+struct PackageResource {
+    const char* Type = nullptr;
+    const char* Name = nullptr;
+    std::span<const unsigned char> Data;
+};
+
+// What a package says about itself. Every package exports
+//     extern "C" const vcl::PackageInfo* MoxPackageInfo();
+// and a loader checks the flags and the required packages before it runs
+// the units' initialization.
+struct PackageInfo {
+    const char* Name = nullptr;
+    // Names the suite, the package's role and the IDE version.
+    const char* Description = nullptr;
+    uint32_t Flags = 0;
+    // The IDE designer interfaces a design package was built for (5 or 6);
+    // 0 for a run-time package.
+    int32_t DesignerVersion = 0;
+    std::span<const char* const> Requires;
+    std::span<const PackageUnit> Units;
+    std::span<const PackageResource> Resources;
+};
+
+const PackageResource* FindPackageResource(const PackageInfo& Package, const String& Type, const String& Name);
 
 // ---------------------------------------------------------------- code pages
 

@@ -356,6 +356,15 @@ const TMethodInfo* TClassInfo::FindMethod(const String& Name) const
     return nullptr;
 }
 
+std::vector<const TMethodInfo*> TClassInfo::GetMethods() const
+{
+    std::vector<const TMethodInfo*> methods;
+    for (const TClassInfo* c = this; c; c = c->FParent)
+        for (const auto& m : c->FMethods)
+            methods.push_back(m.get());
+    return methods;
+}
+
 String TClassInfo::MethodName(const TObject* Instance, const TMethod& Method) const
 {
     if (Method.IsEmpty())

@@ -419,6 +419,8 @@ public:
     // Case-insensitive; nullptr when absent.
     PPropInfo FindProperty(const String& Name) const;
     const TMethodInfo* FindMethod(const String& Name) const;
+    // The published methods, the class's own first, then its ancestors'.
+    std::vector<const TMethodInfo*> GetMethods() const;
     // The name of the published method bound in Method on Instance; '' when
     // Method is no published method of Instance.
     String MethodName(const TObject* Instance, const TMethod& Method) const;

@@ -1,5 +1,7 @@
 #include "vcl/controls/ComCtrls.h"
 
+#include "vcl/controls/ExtCtrls.h"
+
 #include "vcl/rtl/Streaming.h"
 #include "vcl/testing/Fixtures.h"
 #include "vcl/testing/Input.h"
@@ -248,6 +250,109 @@ TEST_F(RichEditTest, ScrollBarsHideWhileEverythingFitsUnlessHideScrollBarsIsOff)
     EXPECT_FALSE(hasBar());
     edit.SetHideScrollBars(false);
     EXPECT_TRUE(hasBar());
+}
+
+// ---------------------------------------------------------------- page control
+
+class PageControlTest : public FormFixture {
+protected:
+    // Reads a panel holding a page control from a form text and shows it on
+    // the test form, which frees it.
+    TPageControl& Read(const String& Pages, const String& ActivePage)
+    {
+        const String text = "object Holder: TPanel\n  Left = 0\n  Top = 0\n  Width = 300\n  Height = 200\n"
+                            "  object PC: TPageControl\n    Left = 0\n    Top = 0\n    Width = 300\n"
+                            "    Height = 200\n    ActivePage = " + ActivePage + "\n" + Pages + "  end\nend\n";
+        FHolder = static_cast<TPanel*>(ReadComponentText(text, nullptr));
+        FHolder->SetParent(&GetForm());
+        return *static_cast<TPageControl*>(FHolder->FindComponent("PC"));
+    }
+    static String Sheet(const String& Name, const String& Caption, bool TabVisible = true)
+    {
+        return "    object " + Name + ": TTabSheet\n      Caption = '" + Caption + "'\n"
+            + (TabVisible ? "" : "      TabVisible = False\n") + "    end\n";
+    }
+    void ClickTab(TPageControl& Pages, int32_t Tab)
+    {
+        const TRect r = Pages.TabRect(Tab);
+        Click(Pages, Point((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    }
+    TPanel* FHolder = nullptr;
+    EventLog Log;
+};
+
+TEST_F(PageControlTest, FormFileGivesThePagesInOrderWithTheActivePageShown)
+{
+    TPageControl& pages = Read(Sheet("A", "One") + Sheet("B", "Two"), "B");
+    ASSERT_EQ(pages.GetPageCount(), 2);
+    EXPECT_EQ(pages.GetPages(0)->GetName(), "A");
+    EXPECT_EQ(pages.GetActivePage()->GetName(), "B");
+    EXPECT_EQ(pages.GetActivePageIndex(), 1);
+    EXPECT_FALSE(pages.GetPages(0)->GetVisible());
+    EXPECT_TRUE(pages.GetPages(1)->GetVisible());
+    EXPECT_EQ(pages.GetPages(1)->GetBoundsRect(), pages.GetDisplayRect());
+    // Written back: the reference, the pages in order, no page bounds.
+    const String written = WriteComponentText(FHolder);
+    EXPECT_NE(written.find("ActivePage = B"), String::npos) << written;
+    EXPECT_LT(written.find("object A: TTabSheet"), written.find("object B: TTabSheet")) << written;
+    EXPECT_EQ(written.find("Width", written.find("object A")), written.find("Width", written.find("object B")))
+        << written;
+}
+
+TEST_F(PageControlTest, AClickedTabAsksFirstAndThenChangesThePage)
+{
+    TPageControl& pages = Read(Sheet("A", "One") + Sheet("B", "Two"), "A");
+    bool allow = false;
+    pages.SetOnChanging(TTabChangingEvent([&](TObject*, bool& AllowChange) {
+        Log.Add("OnChanging");
+        AllowChange = allow;
+    }));
+    pages.SetOnChange(Log.Notify("OnChange"));
+    ClickTab(pages, 1);
+    EXPECT_EQ(pages.GetActivePage()->GetName(), "A");
+    allow = true;
+    ClickTab(pages, 1);
+    EXPECT_EQ(pages.GetActivePage()->GetName(), "B");
+    EXPECT_EQ(Log, (std::vector<String>{"OnChanging", "OnChanging", "OnChange"}));
+    EXPECT_TRUE(pages.Focused());
+    // A page set from code fires neither event.
+    Log.Clear();
+    pages.SetActivePageIndex(0);
+    EXPECT_TRUE(Log.Empty());
+    EXPECT_TRUE(pages.GetPages(0)->GetVisible());
+}
+
+TEST_F(PageControlTest, CtrlTabStepsThroughTheVisibleTabsAndTakesTheFocusAlong)
+{
+    TPageControl& pages = Read(Sheet("A", "One") + Sheet("B", "Hidden", false) + Sheet("C", "Three"), "A");
+    auto* edit = new TEdit(&GetForm());
+    edit->SetParent(pages.GetPages(0));
+    Focus(*edit);
+    Press(VK_TAB, {ssCtrl});
+    EXPECT_EQ(pages.GetActivePage()->GetName(), "C");
+    EXPECT_TRUE(pages.Focused());  // the focus left the page that went
+    Press(VK_TAB, {ssCtrl, ssShift});
+    EXPECT_EQ(pages.GetActivePage()->GetName(), "A");
+    EXPECT_EQ(pages.GetPages(1)->GetTabIndex(), -1);
+    EXPECT_EQ(pages.GetPages(2)->GetTabIndex(), 1);
+}
+
+TEST_F(PageControlTest, FreedPagesLeaveThePageControl)
+{
+    TPageControl& pages = Read(Sheet("A", "One") + Sheet("B", "Two"), "A");
+    pages.GetPages(0)->Free();
+    ASSERT_EQ(pages.GetPageCount(), 1);
+    EXPECT_EQ(pages.GetActivePage(), pages.GetPages(0));
+    EXPECT_TRUE(pages.GetActivePage()->GetVisible());
+    // Painting again gives back everything it takes (fonts and brushes the
+    // controls keep are made by the first painting).
+    const String picture = (std::filesystem::temp_directory_path() / "moxlyr-pages.png").string();
+    Snapshot(&GetForm(), picture);
+    const int before = LiveGdiObjects();
+    pages.Invalidate();
+    Snapshot(&GetForm(), picture);
+    EXPECT_EQ(LiveGdiObjects(), before);
+    std::filesystem::remove(std::filesystem::temp_directory_path() / "moxlyr-pages.png");
 }
 
 }  // namespace

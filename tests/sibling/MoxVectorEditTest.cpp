@@ -6,6 +6,7 @@
 
 #include "vcl/rtl/Streaming.h"
 #include "vcl/testing/Fixtures.h"
+#include "vcl/testing/Snapshot.h"
 
 #include <gtest/gtest.h>
 
@@ -186,8 +187,11 @@ TEST_F(MoxVectorEditTest, FormFileKeepsShapeValuesAndCaptions)
     m->SetName("Matrix1");
     m->SetParent(&GetForm());
     m->SetValue({{1, 2, 3}, {4, 5, 6}});
+    m->SetColumns(4);  // a column added after the others
+    lab->SetTop(40);
+    m->SetTop(120);
     const String text = WriteComponentText(&GetForm());
-    EXPECT_NE(text.find("Value = '1 2 3; 4 5 6'"), String::npos) << text;
+    EXPECT_NE(text.find("Value = '1 2 3 0; 4 5 6 0'"), String::npos) << text;
     EXPECT_EQ(text.find("TMoxFloatEdit"), String::npos) << text;
     Owned<TForm> copy(new TForm(nullptr));
     ReadComponentTextInto(copy.get(), text);
@@ -202,6 +206,8 @@ TEST_F(MoxVectorEditTest, FormFileKeepsShapeValuesAndCaptions)
     EXPECT_EQ(readLab->GetCaptionLabel(0)->GetCaption(), "x");
     EXPECT_EQ(readM->GetValue(), m->GetValue());
     EXPECT_EQ(WriteComponentText(copy.get()), text);
+    copy->Show();
+    vcl::testing::Snapshot(copy.get(), String(MOXLYR_BINARY_DIR) + "/MoxVectorEdit_ReadBack.png");
 }
 
 TEST_F(MoxVectorEditTest, AFormFileValueThatIsNoNumberIsNamedInTheError)

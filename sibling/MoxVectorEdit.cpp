@@ -98,7 +98,7 @@ class TMoxVectorCell : public TMoxFloatEdit {
 public:
     using inherited = TMoxFloatEdit;
 
-    TMoxVectorCell(TMoxCustomVectorEdit& Grid) : TMoxFloatEdit(&Grid), FGrid(Grid) {}
+    explicit TMoxVectorCell(TMoxCustomVectorEdit& Grid) : TMoxFloatEdit(&Grid), FGrid(Grid) {}
 
 protected:
     ~TMoxVectorCell() override = default;
@@ -300,9 +300,11 @@ void TMoxCustomVectorEdit::Change(Integer Index)
 bool TMoxCustomVectorEdit::MoveFrom(const TMoxVectorCell& Cell, Integer RowStep, Integer ColStep)
 {
     const Integer index = IndexOf(Cell);
+    if (index < 0)
+        return false;
     const Integer row = index / FColumns + RowStep;
     const Integer col = index % FColumns + ColStep;
-    if (index < 0 || row < 0 || row >= FRows || col < 0 || col >= FColumns)
+    if (row < 0 || row >= FRows || col < 0 || col >= FColumns)
         return false;
     // Leaving the cell runs its exit: a text that does not convert keeps
     // the focus there, as in any float edit.

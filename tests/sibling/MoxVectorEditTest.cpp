@@ -4,6 +4,7 @@
 // form file that keeps the value.
 #include "sibling/MoxVectorEdit.h"
 
+#include "vcl/controls/Dialogs.h"
 #include "vcl/rtl/Streaming.h"
 #include "vcl/testing/Fixtures.h"
 #include "vcl/testing/Snapshot.h"
@@ -137,6 +138,21 @@ TEST_F(MoxVectorEditTest, ReshapingKeepsTheValuesThatStillFitAndRefusesAnEmptyGr
     FChanges.clear();
     m.SetValue({{1, 2, 0}});
     EXPECT_TRUE(FChanges.empty());
+}
+
+TEST_F(MoxVectorEditTest, AValueOutsideTheBoundsIsReportedAndKeepsTheFocusInItsCell)
+{
+    auto& vec = Make<TMoxVectorEdit>();
+    vec.SetBoundsEnabled(true);
+    vec.SetBoundUpper(10);
+    Focus(*vec.GetCell(0, 0));
+    Overwrite("20");
+    Press(VK_RIGHT);
+    ASSERT_EQ(ShownDialogs().size(), 1u);
+    EXPECT_EQ(ShownDialogs()[0].Type, mtError);
+    EXPECT_EQ(Focused(), vec.GetCell(0, 0));
+    // Reported, not refused: the typed value stays for the user to mend.
+    EXPECT_EQ(vec.GetElement(0), 20);
 }
 
 TEST_F(MoxVectorEditTest, ReadOnlyCellsRefuseTypingButStillMoveTheFocus)

@@ -146,6 +146,9 @@ private:
 TMoxCustomVectorEdit::TMoxCustomVectorEdit(TComponent* AOwner, Integer Rows, Integer Columns)
     : TMoxCustomPanel(AOwner)
 {
+    // The panel is only the cells' frame: it neither shows its name as a
+    // caption nor takes controls dropped on it.
+    SetControlStyle(GetControlStyle() - TControlStyle{csSetCaption, csAcceptsControls});
     SetCaption("");
     SetBevelOuter(bvNone);
     TWinControl::SetTabStop(false);

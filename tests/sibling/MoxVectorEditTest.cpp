@@ -108,6 +108,8 @@ TEST_F(MoxVectorEditTest, TabWalksTheCellsRowByRowAndThenLeavesTheGrid)
     EXPECT_EQ(visited, (std::vector<TWinControl*>{m.GetCell(0, 1), m.GetCell(1, 0), m.GetCell(1, 1), FAfter}));
     Tab(true);
     EXPECT_EQ(Focused(), m.GetCell(1, 1));
+    // Named, the panel still shows no caption between its cells.
+    EXPECT_EQ(m.GetCaption(), "");
 }
 
 TEST_F(MoxVectorEditTest, ReshapingKeepsTheValuesThatStillFitAndRefusesAnEmptyGrid)

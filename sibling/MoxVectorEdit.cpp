@@ -195,6 +195,7 @@ TMoxVectorCell* TMoxCustomVectorEdit::MakeCell(const TMoxVectorCell* Model)
     cell->SetParent(this);
     // An element of a vector is a number: there is no null to type.
     cell->SetAllowKbdNull(false);
+    cell->SetAlignment(Model ? Model->GetAlignment() : DefaultAlignment);
     if (Model) {
         cell->SetBlankWhenZero(Model->GetBlankWhenZero());
         cell->SetBoundLower(Model->GetBoundLower());
@@ -368,6 +369,11 @@ void TMoxCustomVectorEdit::GetChildren(const std::function<void(TComponent*)>&, 
 
 // ---- settings passed on to the cells
 
+TAlignment TMoxCustomVectorEdit::GetAlignment() const { return First().GetAlignment(); }
+void TMoxCustomVectorEdit::SetAlignment(TAlignment Value)
+{
+    ForEachCell([&](TMoxFloatEdit& cell) { cell.SetAlignment(Value); });
+}
 bool TMoxCustomVectorEdit::GetBlankWhenZero() const { return First().GetBlankWhenZero(); }
 void TMoxCustomVectorEdit::SetBlankWhenZero(bool Value)
 {
@@ -453,6 +459,7 @@ void TMoxCustomVectorEdit::SetEnabled(bool Value)
 void TMoxCustomVectorEdit::RegisterProperties(TypInfo::ClassBuilder<TMoxCustomVectorEdit>& c)
 {
     using T = TMoxCustomVectorEdit;
+    c.Property("Alignment", &T::GetAlignment, &T::SetAlignment, DefaultAlignment);
     c.Property("BlankWhenZero", &T::GetBlankWhenZero, &T::SetBlankWhenZero, DefaultBlankWhenZero);
     c.Property("BoundLower", &T::GetBoundLower, &T::SetBoundLower, TMoxFloatEngine::DefaultBound);
     c.Property("BoundUpper", &T::GetBoundUpper, &T::SetBoundUpper, TMoxFloatEngine::DefaultBound);

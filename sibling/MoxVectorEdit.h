@@ -37,6 +37,7 @@ public:
     static constexpr vcl::Integer DefaultCount = 3;
     static constexpr vcl::Integer DefaultCellWidth = 64;
     static constexpr vcl::Integer DefaultCellHeight = 21;
+    static constexpr vcl::TAlignment DefaultAlignment = vcl::taRightJustify;
     static constexpr bool DefaultBlankWhenZero = false;
     static constexpr bool DefaultBoundsEnabled = false;
     static constexpr vcl::Byte DefaultDecimalPlaces = TMoxNumericCore::DefaultDecimalPlaces;
@@ -45,6 +46,9 @@ public:
     static constexpr bool DefaultReadOnly = false;
 
     // ---- published; read from the first cell and written to every cell
+    // The cells' alignment (numbers line up on the right by default).
+    vcl::TAlignment GetAlignment() const;
+    void SetAlignment(vcl::TAlignment Value);
     bool GetBlankWhenZero() const;
     void SetBlankWhenZero(bool Value);
     vcl::Extended GetBoundLower() const;

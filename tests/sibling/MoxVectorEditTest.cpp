@@ -126,6 +126,7 @@ TEST_F(MoxVectorEditTest, ReshapingKeepsTheValuesThatStillFitAndRefusesAnEmptyGr
     TMoxFloatEdit* added = m.GetCell(1, 2);
     EXPECT_EQ(added->GetText(), "0.0");
     EXPECT_TRUE(added->GetReadOnly());
+    EXPECT_EQ(added->GetAlignment(), taRightJustify);
     EXPECT_EQ(added->GetColorRW(), clAqua);
     m.SetRows(1);
     EXPECT_EQ(m.GetValue(), (TMoxFloatMatrix{{1, 2, 0}}));

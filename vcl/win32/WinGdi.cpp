@@ -446,15 +446,20 @@ void FillDeviceRect(Dc& dc, const TRect& r, const Brush* brush, int rop2)
         TRect i;
         if (!IntersectRects(i, r, c) || !IntersectRects(i, i, {0, 0, s->Width, s->Height}))
             continue;
+        if (solid && rop2 == R2_COPYPEN) {
+            // One row filled, the others copied from it: the library's copy
+            // moves many pixels a step where the fill loop moves one.
+            uint32_t* first = s->Row(i.Top) + i.Left;
+            std::fill(first, first + i.Width(), color);
+            for (int32_t y = i.Top + 1; y < i.Bottom; ++y)
+                std::memcpy(s->Row(y) + i.Left, first, size_t(i.Width()) * sizeof(uint32_t));
+            continue;
+        }
         for (int32_t y = i.Top; y < i.Bottom; ++y) {
             uint32_t* row = s->Row(y);
-            if (solid && rop2 == R2_COPYPEN) {
-                std::fill(row + i.Left, row + i.Right, color);
-                continue;
-            }
             for (int32_t x = i.Left; x < i.Right; ++x) {
                 if (solid) {
-                    row[x] = rop2 == R2_COPYPEN ? color : ApplyRop2(rop2, color, row[x]);
+                    row[x] = ApplyRop2(rop2, color, row[x]);
                 } else if (const auto p = BrushPixel(dc, brush, x, y)) {
                     row[x] = ApplyRop2(rop2, *p, row[x]);
                 }

@@ -304,10 +304,13 @@ BOOL GetTextExtentPoint32(HDC handle, const char* text, int length, TSize* size)
     if (!dc || !size || length < 0 || (!text && length > 0))
         return 0;
     Font& font = *DcFont(*dc);
+    // Summed in place: a control's layout measures its text a character
+    // at a time, and a list of advances would cost an allocation each.
+    FontFace& face = FaceOf(font);
     int32_t w = 0;
-    for (int32_t a : Advances(font, text, length))
-        w += a;
-    *size = {w, MetricsOf(font).Height};
+    for (int i = 0; i < length; ++i)
+        w += GlyphOf(face, static_cast<unsigned char>(text[i])).Advance;
+    *size = {w, face.Metrics.Height};
     return 1;
 }
 

@@ -102,7 +102,7 @@ void PublishBtnEdit(vcl::TypInfo::ClassBuilder<T>& c)
     c.Property("Alignment", &T::GetAlignment, &T::SetAlignment, B::DefaultAlignment);
     c.Property("AllowKbdNull", &T::GetAllowKbdNull, &T::SetAllowKbdNull, B::DefaultAllowKbdNull);
     c.Property("BlankWhenNull", &T::GetBlankWhenNull, &T::SetBlankWhenNull, B::DefaultBlankWhenNull);
-    PublishColorSet(c);
+    PublishCompositeColors(c);
     c.Property("EditorEnabled", &T::GetEditorEnabled, &T::SetEditorEnabled, B::DefaultEditorEnabled);
     c.Property("FlatBtn", &T::GetFlatBtn, &T::SetFlatBtn, B::DefaultFlatBtn);
     c.Property("LineEdit", &T::GetLineEdit, &T::SetLineEdit, TMoxFlatBorder::DefaultLineEdit);

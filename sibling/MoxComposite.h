@@ -376,6 +376,7 @@ public:
     static constexpr bool DefaultBlankWhenZero = false;
     static constexpr bool DefaultBlankWhenNull = false;
     static constexpr bool DefaultEditorEnabled = true;
+    static constexpr bool DefaultZeroPad = false;
 
     // The own copies, passed on when they change.
     bool GetReadOnly() const { return FReadOnly; }
@@ -582,6 +583,25 @@ B* TMoxCompositeEdit::MakeButton(void (C::*OnClick)(vcl::TObject*))
 }  // namespace moxlyr
 
 namespace moxlyr {
+
+// The edit's six colours, stored once they stopped following the suite
+// settings (Color_Defaults is public, not published).
+template <class T>
+void PublishCompositeColors(vcl::TypInfo::ClassBuilder<T>& c)
+{
+    c.Property("ColorBorderFocus", &T::GetColorBorderFocus, &T::SetColorBorderFocus,
+               TMoxColorSet::DefaultColorBorderFocus)
+        .Stored(&T::IsColorStored);
+    c.Property("ColorBorderUnfocus", &T::GetColorBorderUnfocus, &T::SetColorBorderUnfocus,
+               TMoxColorSet::DefaultColorBorderUnfocus)
+        .Stored(&T::IsColorStored);
+    c.Property("ColorDisabled", &T::GetColorDisabled, &T::SetColorDisabled, TMoxColorSet::DefaultColorDisabled)
+        .Stored(&T::IsColorStored);
+    c.Property("ColorFocus", &T::GetColorFocus, &T::SetColorFocus, TMoxColorSet::DefaultColorFocus)
+        .Stored(&T::IsColorStored);
+    c.Property("ColorRO", &T::GetColorRO, &T::SetColorRO, TMoxColorSet::DefaultColorRO).Stored(&T::IsColorStored);
+    c.Property("ColorRW", &T::GetColorRW, &T::SetColorRW, TMoxColorSet::DefaultColorRW).Stored(&T::IsColorStored);
+}
 
 // What every composite republishes of its panel, with the mouse and key
 // events that reach its edit, after its own properties.

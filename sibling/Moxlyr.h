@@ -33,6 +33,7 @@
 #include "sibling/MoxMemoCore.h"
 #include "sibling/MoxNumStr.h"
 #include "sibling/MoxPanels.h"
+#include "sibling/MoxSpinEdit.h"
 #include "sibling/MoxPopup.h"
 #include "sibling/MoxSettings.h"
 #include "sibling/MoxStats.h"

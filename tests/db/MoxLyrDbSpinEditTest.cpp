@@ -5,8 +5,12 @@
 #include "db/MoxLyrDbDateTimeSpinEdit.h"
 #include "db/MoxLyrDbSpinEdit.h"
 #include "sibling/MoxSettings.h"
+#include "sibling/MoxSpinEdit.h"
 #include "vcl/rtl/Streaming.h"
+#include "vcl/rtl/TypInfo.h"
 #include "vcl/testing/DbFixtures.h"
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -492,6 +496,106 @@ TEST_F(SpinEditTest, FormFileCarriesTheEditsValuesThroughTheSpinEdit)
     EXPECT_EQ(read->GetUpButton()->GetRepeatInterval(), 150u);
     EXPECT_EQ(read->GetComponentCount(), 3);
     EXPECT_EQ(WriteComponentText(read), text);
+}
+
+// The plain spin edits and their data-aware twins, driven alike from the
+// same value: the same text shown, the plain one holding the value the
+// data-aware one wrote into its field.
+TEST_F(SpinEditTest, PlainAndDataAwareTwinsStepAlike)
+{
+    using Make = std::function<TMoxCustomSpinEdit*()>;
+    using Script = std::function<void(TMoxCustomSpinEdit&)>;
+    struct Case {
+        const char* Name;
+        Make Plain;
+        Make Bound;
+        const char* Field;
+        const char* ValueProp;  // the plain one's published value
+        Script Drive;
+        Extended Value;
+    };
+    const auto up = [](int Times) {
+        return [Times](TMoxCustomSpinEdit& s) {
+            for (int i = 0; i < Times; ++i)
+                Click(*s.GetUpButton());
+        };
+    };
+    const Case cases[] = {
+        {"IntegerByButtonsAndPage", [&] { return &AddControl<TMoxIntSpinEdit>("Plain"); },
+         [&] { return &AddControl<TMoxDBIntSpinEdit>("Bound", "Qty"); }, "Qty", "Value",
+         [&](TMoxCustomSpinEdit& s) {
+             up(2)(s);
+             Press(VK_PRIOR);
+         },
+         15},
+        {"FloatByButtons", [&] { return &AddControl<TMoxFloatSpinEdit>("Plain"); },
+         [&] { return &AddControl<TMoxDBFloatSpinEdit>("Bound", "Price"); }, "Price", "Value", up(2), 4.5},
+        {"YearTypedShort",
+         [&] {
+             auto* y = &AddControl<TMoxYearSpinEdit>("Plain");
+             y->SetYearDigitType(dyCutOff);
+             y->SetYearCutoff(1950);
+             return y;
+         },
+         [&] {
+             auto* y = &AddControl<TMoxDBYearSpinEdit>("Bound", "Qty");
+             y->SetYearDigitType(dyCutOff);
+             y->SetYearCutoff(1950);
+             return y;
+         },
+         "Qty", "Year",
+         [&](TMoxCustomSpinEdit& s) {
+             Focus(*s.GetInnerEdit());
+             Press(VK_HOME);
+             Press(VK_END, {ssShift});
+             Type("45");
+             Tab();
+         },
+         2045},
+        {"MonthByButtonAndPage", [&] { return &AddControl<TMoxMonthSpinEdit>("Plain"); },
+         [&] { return &AddControl<TMoxDBMonthSpinEdit>("Bound", "Qty"); }, "Qty", "Month",
+         [&](TMoxCustomSpinEdit& s) {
+             up(1)(s);
+             Press(VK_PRIOR);
+         },
+         7},
+        {"WeekdayWrapsDown", [&] { return &AddControl<TMoxDOWSpinEdit>("Plain"); },
+         [&] { return &AddControl<TMoxDBDOWSpinEdit>("Bound", "Qty"); }, "Qty", "DOW",
+         [](TMoxCustomSpinEdit& s) {
+             for (int i = 0; i < 3; ++i)
+                 Click(*s.GetDownButton());
+         },
+         7},
+    };
+    TEdit& other = Other();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TMoxCustomSpinEdit* plain = c.Plain();
+        TMoxCustomSpinEdit* bound = c.Bound();
+        // Side by side on the visible part of the form.
+        plain->SetTop(40);
+        bound->SetTop(70);
+        // The plain one starts where the field is.
+        TypInfo::SetPropValue(plain, c.ValueProp, GetField(c.Field).GetAsString());
+        c.Drive(*plain);
+        other.SetFocus();
+        c.Drive(*bound);
+        other.SetFocus();
+        EXPECT_EQ(plain->GetText(), bound->GetText());
+        TypInfo::PPropInfo prop = TypInfo::GetPropInfo(plain, c.ValueProp);
+        const Extended held = prop->GetKind() == TypInfo::tkFloat ? TypInfo::GetFloatProp(plain, prop)
+                                                                  : Extended(TypInfo::GetOrdProp(plain, prop));
+        EXPECT_EQ(held, c.Value);
+        GetDataSet().Post();
+        EXPECT_EQ(GetField(c.Field).GetAsFloat(), c.Value);
+        plain->Free();
+        bound->Free();
+        GetDataSet().First();
+        GetDataSet().Edit();
+        GetField("Qty").SetAsInteger(3);
+        GetField("Price").SetAsFloat(2.5);
+        GetDataSet().Post();
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the fixture's table: stepping by the buttons (held, on the test clock),
 // by the arrow and page keys, the bounds and wrapping, read-only, the
 // arrows-as-Tab switch around the focus, and the form file.
+#include "db/MoxLyrDbBtnEdit.h"
 #include "db/MoxLyrDbDateTimeSpinEdit.h"
 #include "db/MoxLyrDbSpinEdit.h"
 #include "sibling/MoxSettings.h"
@@ -496,6 +497,52 @@ TEST_F(SpinEditTest, FormFileCarriesTheEditsValuesThroughTheSpinEdit)
     EXPECT_EQ(read->GetUpButton()->GetRepeatInterval(), 150u);
     EXPECT_EQ(read->GetComponentCount(), 3);
     EXPECT_EQ(WriteComponentText(read), text);
+}
+
+// Every data-aware composite with forwarded settings off their defaults:
+// the form file holds the composite alone, and reading it gives the edit
+// its settings back through the composite.
+TEST_F(SpinEditTest, FormFilesOfEveryCompositeGiveTheEditItsSettingsBack)
+{
+    using Make = TMoxCompositeEdit* (*)(TComponent*);
+    const std::pair<const char*, Make> classes[] = {
+        {"TMoxDBBaseSpinEdit", [](TComponent* o) -> TMoxCompositeEdit* { return new TMoxDBBaseSpinEdit(o); }},
+        {"TMoxDBIntSpinEdit", [](TComponent* o) -> TMoxCompositeEdit* { return new TMoxDBIntSpinEdit(o); }},
+        {"TMoxDBYearSpinEdit", [](TComponent* o) -> TMoxCompositeEdit* { return new TMoxDBYearSpinEdit(o); }},
+        {"TMoxDBFloatSpinEdit", [](TComponent* o) -> TMoxCompositeEdit* { return new TMoxDBFloatSpinEdit(o); }},
+        {"TMoxDBMonthSpinEdit", [](TComponent* o) -> TMoxCompositeEdit* { return new TMoxDBMonthSpinEdit(o); }},
+        {"TMoxDBDOWSpinEdit", [](TComponent* o) -> TMoxCompositeEdit* { return new TMoxDBDOWSpinEdit(o); }},
+        {"TMoxDbBtnEdit", [](TComponent* o) -> TMoxCompositeEdit* { return new TMoxDbBtnEdit(o); }},
+    };
+    for (const auto& [name, make] : classes) {
+        SCOPED_TRACE(name);
+        Owned<TMoxCompositeEdit> made(make(nullptr));
+        made->SetName("Composite1");
+        TypInfo::SetStrProp(made.get(), "DataField", "Qty");
+        made->SetColorRW(clAqua);
+        made->SetNullStr("-");
+        made->SetFlatBorder(1);
+        made->SetAlignment(taCenter);
+        made->SetReadOnly(true);
+        // The month and weekday spin edits publish no MaxLength.
+        const bool hasMaxLength = TypInfo::GetPropInfo(made.get(), "MaxLength") != nullptr;
+        if (hasMaxLength)
+            made->SetMaxLength(9);
+        const String text = WriteComponentText(made.get());
+        EXPECT_EQ(text.find("object", 1), String::npos) << text;  // the composite alone
+        auto* read = dynamic_cast<TMoxCompositeEdit*>(ReadComponentText(text, &GetForm()));
+        ASSERT_NE(read, nullptr) << text;
+        TCustomEdit* inner = read->GetInnerEdit();
+        EXPECT_EQ(TypInfo::GetStrProp(inner, "DataField"), "Qty");
+        EXPECT_EQ(TypInfo::GetOrdProp(inner, "ColorRW"), clAqua);
+        EXPECT_EQ(TypInfo::GetStrProp(inner, "NullStr"), "-");
+        EXPECT_EQ(TypInfo::GetOrdProp(inner, "FlatBorder"), 1);
+        EXPECT_EQ(TypInfo::GetOrdProp(inner, "Alignment"), taCenter);
+        EXPECT_EQ(TypInfo::GetOrdProp(inner, "ReadOnly"), 1);
+        EXPECT_EQ(inner->GetMaxLength(), hasMaxLength ? 9 : 0);
+        EXPECT_EQ(WriteComponentText(read), text);
+        read->Free();
+    }
 }
 
 // The plain spin edits and their data-aware twins, driven alike from the

@@ -60,6 +60,8 @@ TEST_F(SiblingClassesTest, FreshInstancesHoldTheirDeclaredDefaults)
                                                   "ColorHighlight", "ColorList", "ColorRO"});
         else if (info->GetClassName() == "TMoxDateTimeLabel")
             ExpectPublishedDefaults(fresh.get(), {"UseLocal"});
+        else if (info->GetClassName() == "TMoxYearSpinEdit")
+            ExpectPublishedDefaults(fresh.get(), {"Year"});  // the current year
         else if (info->GetClassName() == "TMoxUrlLabel")
             ExpectPublishedDefaults(fresh.get(), {"ParentFont"});
         else

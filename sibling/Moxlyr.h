@@ -1,6 +1,7 @@
 // Everything the sibling run-time package offers, in one include.
 #pragma once
 
+#include "sibling/MoxBtnEdit.h"
 #include "sibling/MoxButtons.h"
 #include "sibling/MoxCalPanel.h"
 #include "sibling/MoxCalc.h"
@@ -12,6 +13,7 @@
 #include "sibling/MoxComboChoices.h"
 #include "sibling/MoxComboCore.h"
 #include "sibling/MoxComplex.h"
+#include "sibling/MoxComposite.h"
 #include "sibling/MoxConvertors.h"
 #include "sibling/MoxCountry.h"
 #include "sibling/MoxCurrency.h"

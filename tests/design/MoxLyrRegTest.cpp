@@ -25,7 +25,7 @@ namespace {
 const std::vector<vcl::String> kExpectedMissing = {
     "TMoxSuperEdit", "TMoxPosSpinEdit", "TMoxIntSpinEdit", "TMoxFloatSpinEdit", "TMoxYearSpinEdit",
     "TMoxMonthSpinEdit", "TMoxDOWSpinEdit", "TMoxCalcEdit", "TMoxCurrCalcEdit", "TMoxLongCurrCalcEdit",
-    "TMoxCurrencyCalcEdit", "TMoxSciCalcEdit", "TMoxBtnEdit", "TMoxCalEdit", "TMoxVectorEdit",
+    "TMoxCurrencyCalcEdit", "TMoxSciCalcEdit", "TMoxCalEdit", "TMoxVectorEdit",
     "TMoxLabelledVectorEdit", "TMoxMatrixEdit",
 };
 

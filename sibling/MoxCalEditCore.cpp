@@ -6,17 +6,14 @@ namespace moxlyr {
 
 using namespace vcl;
 
-TSpeedButton* TMoxCalEditCore::MakeButton(TWinControl* Edit, TMoxDateValue& Date, const TNotifyEvent& OnClick)
+void TMoxCalEditCore::Attach(TSpeedButton* Button, TWinControl* Edit, TMoxDateValue& Date)
 {
     FEdit = Edit;
     FDate = &Date;
-    FButton = new TSpeedButton(&FPanel);
-    FButton->SetParent(&FPanel);
+    FButton = Button;
     FButton->SetBounds(Edit->GetWidth(), 0, ButtonWidth, Edit->GetHeight());
-    FButton->SetOnClick(OnClick);
     FButton->SetFlat(DefaultFlatCalBtn);
     RedrawGlyph();
-    return FButton;
 }
 
 void TMoxCalEditCore::SetCalendarControl(TMoxCalendar* Value)

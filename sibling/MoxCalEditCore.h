@@ -20,10 +20,9 @@ public:
     TMoxCalEditCore(const TMoxCalEditCore&) = delete;
     TMoxCalEditCore& operator=(const TMoxCalEditCore&) = delete;
 
-    // Makes the button (owner and parent the panel) at the right of Edit,
-    // the inner date edit made before it: flat, with the calendar glyph,
-    // clicking OnClick (the edit's CalClick).
-    vcl::TSpeedButton* MakeButton(vcl::TWinControl* Edit, TMoxDateValue& Date, const vcl::TNotifyEvent& OnClick);
+    // Takes the button the panel made at the right of Edit, the inner date
+    // edit whose value Date is: flat, with the calendar glyph.
+    void Attach(vcl::TSpeedButton* Button, vcl::TWinControl* Edit, TMoxDateValue& Date);
     vcl::TSpeedButton* GetButton() const { return FButton; }
 
     TMoxCalendar* GetCalendarControl() const { return static_cast<TMoxCalendar*>(FLink.Get()); }

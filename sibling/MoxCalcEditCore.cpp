@@ -11,16 +11,13 @@ TMoxCalcEditCore::TMoxCalcEditCore(TMoxCustomBtnPanel& Panel, TMoxCalcEditHost& 
 {
 }
 
-TSpeedButton* TMoxCalcEditCore::MakeButton(TWinControl* Edit, const TNotifyEvent& OnClick)
+void TMoxCalcEditCore::Attach(TSpeedButton* Button, TWinControl* Edit)
 {
     FEdit = Edit;
-    FButton = new TSpeedButton(&FPanel);
-    FButton->SetParent(&FPanel);
+    FButton = Button;
     FButton->SetBounds(Edit->GetWidth(), 0, ButtonWidth, Edit->GetHeight());
-    FButton->SetOnClick(OnClick);
     FButton->SetFlat(DefaultFlatCalcBtn);
     RedrawGlyph();
-    return FButton;
 }
 
 void TMoxCalcEditCore::SetCalculatorControl(TMoxCalculator* Value)

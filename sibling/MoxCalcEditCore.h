@@ -39,10 +39,9 @@ public:
     TMoxCalcEditCore(const TMoxCalcEditCore&) = delete;
     TMoxCalcEditCore& operator=(const TMoxCalcEditCore&) = delete;
 
-    // Makes the button (owner and parent the panel) at the edit's right,
-    // flat, with the built-in glyph, clicking OnClick (the edit's
-    // CalcClick); Edit is the inner edit made before it.
-    vcl::TSpeedButton* MakeButton(vcl::TWinControl* Edit, const vcl::TNotifyEvent& OnClick);
+    // Takes the button the panel made at the right of Edit: flat, with the
+    // built-in glyph.
+    void Attach(vcl::TSpeedButton* Button, vcl::TWinControl* Edit);
     vcl::TSpeedButton* GetButton() const { return FButton; }
 
     TMoxCalculator* GetCalculatorControl() const { return static_cast<TMoxCalculator*>(FLink.Get()); }

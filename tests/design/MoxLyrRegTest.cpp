@@ -24,8 +24,7 @@ namespace {
 // that is no longer missing.
 const std::vector<vcl::String> kExpectedMissing = {
     "TMoxSuperEdit", "TMoxPosSpinEdit", "TMoxIntSpinEdit", "TMoxFloatSpinEdit", "TMoxYearSpinEdit",
-    "TMoxMonthSpinEdit", "TMoxDOWSpinEdit", "TMoxCalcEdit", "TMoxCurrCalcEdit", "TMoxLongCurrCalcEdit",
-    "TMoxCurrencyCalcEdit", "TMoxSciCalcEdit", "TMoxCalEdit", "TMoxVectorEdit",
+    "TMoxMonthSpinEdit", "TMoxDOWSpinEdit", "TMoxVectorEdit",
     "TMoxLabelledVectorEdit", "TMoxMatrixEdit",
 };
 

@@ -12,6 +12,8 @@ namespace moxlyr {
 
 // A dynamic array of extended-precision values.
 using TMoxFloatVector = std::vector<vcl::Extended>;
+// A matrix as an array of rows; the suite's matrices are rectangular.
+using TMoxFloatMatrix = std::vector<TMoxFloatVector>;
 
 // A copy of the values as a new vector.
 TMoxFloatVector Vector2FloatVector(std::span<const vcl::Extended> V);

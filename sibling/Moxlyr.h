@@ -48,6 +48,7 @@
 #include "sibling/MoxTimeZone.h"
 #include "sibling/MoxTypes.h"
 #include "sibling/MoxUrlLabel.h"
+#include "sibling/MoxVectorEdit.h"
 #include "sibling/Moxlyr_rs_cal.h"
 #include "sibling/Moxlyr_rs_calc.h"
 #include "sibling/Moxlyr_rs_db.h"

@@ -23,9 +23,8 @@ namespace {
 // fails both for a class missing that is not listed and for a listed class
 // that is no longer missing.
 const std::vector<vcl::String> kExpectedMissing = {
-    "TMoxSuperEdit", "TMoxPosSpinEdit", "TMoxIntSpinEdit", "TMoxFloatSpinEdit", "TMoxYearSpinEdit",
-    "TMoxMonthSpinEdit", "TMoxDOWSpinEdit", "TMoxVectorEdit",
-    "TMoxLabelledVectorEdit", "TMoxMatrixEdit",
+    "TMoxPosSpinEdit", "TMoxIntSpinEdit", "TMoxFloatSpinEdit", "TMoxYearSpinEdit",
+    "TMoxMonthSpinEdit", "TMoxDOWSpinEdit",
 };
 
 vcl::String PackagePath()

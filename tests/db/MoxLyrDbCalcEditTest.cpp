@@ -145,6 +145,20 @@ TEST_F(CalcEditTest, CancelledCalculatorLeavesValueFieldAndRecordAlone)
     }
 }
 
+TEST_F(CalcEditTest, ResultTheFieldCannotHoldIsRefusedAndLosesNothing)
+{
+    // 9999999 is beyond the 32-bit currency's 214748.3647.
+    auto& edit = Make<TMoxDbCurrCalcEdit>("Cents");
+    const String shown = Inner(edit).GetText();
+    OnNextModal([](TCustomForm&) { Type("9999*1000="); });
+    Click(Button(edit));
+    EXPECT_EQ(LastHandledMessage(), "'9999000' is outside the range of the currency type");
+    EXPECT_EQ(Inner(edit).GetText(), shown);
+    EXPECT_EQ(MoneyField("Cents").GetAsInteger(), 15000);
+    EXPECT_TRUE(Button(edit).GetEnabled());
+    EXPECT_TRUE(Inner(edit).GetEnabled());
+}
+
 TEST_F(CalcEditTest, CalculatorOpensOnTheValueAndWithTheEditsDecimals)
 {
     auto& edit = Make<TMoxDbCurrencyCalcEdit>("Amount");

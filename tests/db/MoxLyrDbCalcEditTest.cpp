@@ -292,6 +292,23 @@ TEST_F(CalcEditTest, LinkedCalculatorIsLoadedWithTheValueAndDecimals)
     EXPECT_DOUBLE_EQ(double(edit.GetValue()), 0.83);
 }
 
+TEST_F(CalcEditTest, CancelledLinkedCalculatorLeavesANullFieldNull)
+{
+    Money().Edit();
+    MoneyField("Price").Clear();
+    Money().Post();
+    auto& edit = Make<TMoxDBCalcEdit>("Price");
+    edit.SetCalculatorControl(new TMoxCalculator(&GetForm()));
+    OnNextModal([](TCustomForm&) {
+        Type("7");
+        Press(VK_ESCAPE);
+    });
+    Click(Button(edit));
+    EXPECT_EQ(Money().GetState(), dsBrowse);
+    EXPECT_TRUE(MoneyField("Price").GetIsNull());
+    EXPECT_TRUE(Inner(edit).GetText().empty() || Inner(edit).GetText() == MoxNullStr);
+}
+
 TEST_F(CalcEditTest, LinkedScientificCalculatorGetsTheRangeUnlessItKeepsItsOwn)
 {
     auto& edit = Make<TMoxDBSciCalcEdit>("Big");

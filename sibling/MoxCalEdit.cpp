@@ -14,18 +14,6 @@ void TMoxCalEditBase::FinishCalEdit(TMoxDateValue& Date)
     FinishAutoInitialize();
 }
 
-void TMoxCalEditBase::EditKeyDown(TObject* Sender, Word& Key, TShiftState Shift)
-{
-    if (GetReadOnly())
-        return;
-    const LifetimeWatch alive(this);
-    inherited::EditKeyDown(Sender, Key, Shift);
-    if (alive && Key == VK_DOWN && Shift.Contains(ssAlt))
-        CalClick(Sender);
-}
-
-void TMoxCalEditBase::ReadOnlyChanged() { FCal.GetButton()->SetEnabled(Edit().GetEnabled() && !GetReadOnly()); }
-
 void TMoxCalEditBase::Notification(TComponent* AComponent, TOperation Operation)
 {
     inherited::Notification(AComponent, Operation);

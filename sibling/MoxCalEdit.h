@@ -7,15 +7,14 @@
 #pragma once
 
 #include "sibling/MoxCalEditCore.h"
-#include "sibling/MoxComposite.h"
 #include "sibling/MoxEditCore.h"
 #include "sibling/MoxDateTimeEdit.h"
 
 namespace moxlyr {
 
-class TMoxCalEditBase : public TMoxCompositeEdit {
+class TMoxCalEditBase : public TMoxDropDownEdit {
 public:
-    using inherited = TMoxCompositeEdit;
+    using inherited = TMoxDropDownEdit;
 
     static constexpr vcl::Integer DefaultWidth = 100;
     static constexpr vcl::Integer EditWidth = 79;
@@ -90,23 +89,19 @@ public:
     // edit as Sender.
     void CalClick(vcl::TObject* Sender) { FCal.CalClick(Sender, GetReadOnly()); }
     void RedrawGlyph() override { FCal.RedrawGlyph(); }
-    // The edit speaks for the parts: the button is off also while the
-    // control is read-only or the calendar is open.
-    bool GetEnabled() const override { return Edit().GetEnabled(); }
 
     static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxCalEditBase>&) {}
 
 protected:
-    explicit TMoxCalEditBase(vcl::TComponent* AOwner) : TMoxCompositeEdit(AOwner) {}
+    explicit TMoxCalEditBase(vcl::TComponent* AOwner) : TMoxDropDownEdit(AOwner) {}
     ~TMoxCalEditBase() override = default;
 
     // The end of a descendant's construction, once it made the date edit:
     // the button, the panel's size and the own copies.
     void FinishCalEdit(TMoxDateValue& Date);
 
-    void EditKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift) override;
-    bool ButtonsEnabled(bool Value) const override { return Value && !GetReadOnly(); }
-    void ReadOnlyChanged() override;
+    void DropDown(vcl::TObject* Sender) override { CalClick(Sender); }
+    vcl::TSpeedButton& DropDownButton() const override { return *FCal.GetButton(); }
     void Notification(vcl::TComponent* AComponent, vcl::TOperation Operation) override;
     void AutoDestroy() override;
 

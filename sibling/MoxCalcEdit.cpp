@@ -7,7 +7,7 @@ using namespace vcl;
 // ---------------------------------------------------------------- TMoxCalcEditBase
 
 TMoxCalcEditBase::TMoxCalcEditBase(TComponent* AOwner, bool Scientific)
-    : TMoxCompositeEdit(AOwner), FCalc(*this, *this, Scientific)
+    : TMoxDropDownEdit(AOwner), FCalc(*this, *this, Scientific)
 {
 }
 
@@ -18,18 +18,6 @@ void TMoxCalcEditBase::FinishCalcEdit()
     SetBounds(GetLeft(), GetTop(), DefaultWidth, DefaultHeight);
     FinishAutoInitialize();
 }
-
-void TMoxCalcEditBase::EditKeyDown(TObject* Sender, Word& Key, TShiftState Shift)
-{
-    if (GetReadOnly())
-        return;
-    const LifetimeWatch alive(this);
-    inherited::EditKeyDown(Sender, Key, Shift);
-    if (alive && Key == VK_DOWN && Shift.Contains(ssAlt))
-        CalcClick(Sender);
-}
-
-void TMoxCalcEditBase::ReadOnlyChanged() { FCalc.GetButton()->SetEnabled(Edit().GetEnabled() && !GetReadOnly()); }
 
 void TMoxCalcEditBase::Notification(TComponent* AComponent, TOperation Operation)
 {

@@ -9,7 +9,6 @@
 #pragma once
 
 #include "sibling/MoxCalcEditCore.h"
-#include "sibling/MoxComposite.h"
 #include "sibling/MoxEditCore.h"
 #include "sibling/MoxCurrEdit.h"
 #include "sibling/MoxNumEdit.h"
@@ -18,9 +17,9 @@ namespace moxlyr {
 
 // ---------------------------------------------------------------- TMoxCalcEditBase
 
-class TMoxCalcEditBase : public TMoxCompositeEdit, protected TMoxCalcEditHost {
+class TMoxCalcEditBase : public TMoxDropDownEdit, protected TMoxCalcEditHost {
 public:
-    using inherited = TMoxCompositeEdit;
+    using inherited = TMoxDropDownEdit;
 
     static constexpr vcl::Integer DefaultWidth = 92;
     static constexpr vcl::Integer EditWidth = 71;
@@ -54,9 +53,6 @@ public:
     // edit as Sender.
     void CalcClick(vcl::TObject* Sender) { FCalc.CalcClick(Sender, GetReadOnly()); }
     void RedrawGlyph() override { FCalc.RedrawGlyph(); }
-    // The edit speaks for the parts: the button is off also while the
-    // control is read-only or a pop-up is open.
-    bool GetEnabled() const override { return Edit().GetEnabled(); }
 
     static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxCalcEditBase>&) {}
 
@@ -70,9 +66,8 @@ protected:
     TMoxCalculator* GetCalculator() const { return FCalc.GetCalculatorControl(); }
     void SetCalculator(TMoxCalculator* Value) { FCalc.SetCalculatorControl(Value); }
 
-    void EditKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift) override;
-    bool ButtonsEnabled(bool Value) const override { return Value && !GetReadOnly(); }
-    void ReadOnlyChanged() override;
+    void DropDown(vcl::TObject* Sender) override { CalcClick(Sender); }
+    vcl::TSpeedButton& DropDownButton() const override { return *FCalc.GetButton(); }
     void Notification(vcl::TComponent* AComponent, vcl::TOperation Operation) override;
     void AutoDestroy() override;
 

@@ -79,4 +79,16 @@ void TMoxPopupLink::ShowGlyph(TSpeedButton& Button, const std::function<void(TBi
     Button.SetNumGlyphs(1);
 }
 
+void TMoxDropDownEdit::EditKeyDown(TObject* Sender, Word& Key, TShiftState Shift)
+{
+    if (GetReadOnly())
+        return;
+    const LifetimeWatch alive(this);
+    inherited::EditKeyDown(Sender, Key, Shift);
+    if (alive && Key == VK_DOWN && Shift.Contains(ssAlt))
+        DropDown(Sender);
+}
+
+void TMoxDropDownEdit::ReadOnlyChanged() { DropDownButton().SetEnabled(Edit().GetEnabled() && !GetReadOnly()); }
+
 }  // namespace moxlyr

@@ -1,8 +1,10 @@
 // What the calculator and calendar edits share about their pop-up: where it
 // drops down, the linked pop-up component with its free and glyph notices,
-// the button's glyph, and the modal run with the parts disabled.
+// the button's glyph, the modal run with the parts disabled, and the
+// composite base whose button (or Alt+Down) drops the pop-up down.
 #pragma once
 
+#include "sibling/MoxComposite.h"
 #include "sibling/MoxPopup.h"
 
 #include <functional>
@@ -51,6 +53,30 @@ public:
 private:
     TMoxCustomBtnPanel& FPanel;
     TMoxPopupComponent* FLinked = nullptr;
+};
+
+// A composite with one button that drops a pop-up down: the button's
+// click and Alt+Down in the edit (Sender the edit) run DropDown. The button
+// is usable only while the edit is enabled and the composite not read-only;
+// the edit speaks for the parts' Enabled.
+class TMoxDropDownEdit : public TMoxCompositeEdit {
+public:
+    using inherited = TMoxCompositeEdit;
+
+    bool GetEnabled() const override { return Edit().GetEnabled(); }
+
+    static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxDropDownEdit>&) {}
+
+protected:
+    explicit TMoxDropDownEdit(vcl::TComponent* AOwner) : TMoxCompositeEdit(AOwner) {}
+    ~TMoxDropDownEdit() override = default;
+
+    virtual void DropDown(vcl::TObject* Sender) = 0;
+    virtual vcl::TSpeedButton& DropDownButton() const = 0;
+
+    void EditKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift) override;
+    bool ButtonsEnabled(bool Value) const override { return Value && !GetReadOnly(); }
+    void ReadOnlyChanged() override;
 };
 
 }  // namespace moxlyr

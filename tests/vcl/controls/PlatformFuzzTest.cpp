@@ -69,6 +69,8 @@ std::vector<std::string> FormSeeds()
         "object F: TForm\n  object M: TMemo\n    Lines.Strings = (\n      'a' + #13#10 +\n      ((('b'))))\n  end\nend\n",
         "inherited F: TForm\n  inherited E: TEdit\n  end\n  object L: TLabel\n    Caption = #$41'b'\n  end\nend\n",
         "object F: TForm\n  HelpContext = 1E30c\n  Hint = 'x'\n  object B: TButton\n    Anchors = [akLeft, akTop]\n  end\nend\n",
+        // Once a crash: a component under a control that is no form.
+        "object dF:TButton  object T: TTimer\nend\nend\n",
     };
 }
 

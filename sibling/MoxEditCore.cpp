@@ -569,7 +569,7 @@ void TMoxTypedCore::ShowValue(const std::function<String()>& Format)
 
 void TMoxTypedCore::SetStrValue(const String& Value)
 {
-    if (Value == StrValue)
+    if (Value == StrValue || (Value == FGivenText && FEdit.GetText() == FShownText))
         return;
     // The text's OnChange may free the control too.
     const LifetimeWatch alive(&FEdit);
@@ -579,6 +579,8 @@ void TMoxTypedCore::SetStrValue(const String& Value)
     FEdit.SetText(StrValue);
     if (!alive)
         return;
+    FGivenText = Value;
+    FShownText = FEdit.GetText();
     FHost.Convert2Value();
     if (!alive || FCore.NoRedisplay)
         return;

@@ -455,6 +455,11 @@ private:
     bool FYearValidation = false;
     bool FConvertOK = true;
     bool FInExitStart = false;
+    // The text last given to the window, and what the window made of it
+    // (its CharCase changes letters): giving the same text again while the
+    // window still shows that is no change.
+    vcl::String FGivenText;
+    vcl::String FShownText;
     TMoxBoundsValidationEvent FOnBoundsError;
     TMoxExitStartEvent FOnExitStart;
     TMoxConvertErrorEvent FOnConvertError;

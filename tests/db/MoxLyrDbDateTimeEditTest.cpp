@@ -262,6 +262,53 @@ TEST_F(DateTimeEditTest, LongDateFormatShowsButNeverReads)
     EXPECT_EQ(edit.GetText(), "Saturday, January 01, 2000");
 }
 
+// The window changes the case of what it is given, so the text it shows is
+// never the one formatted: showing the date must neither loop nor begin an
+// edit nor change the date.
+TEST_F(DateTimeEditTest, DateShownInTheWindowsCaseStaysAsItIs)
+{
+    struct Case {
+        TEditCharCase CharCase;
+        TMoxDateFormatType FormatType;
+        const char* Shown;
+        const char* Typed;
+    };
+    const Case cases[] = {
+        {ecNormal, dfLongDate, "Saturday, January 01, 2000", ""},
+        {ecUpperCase, dfLongDate, "SATURDAY, JANUARY 01, 2000", ""},
+        {ecLowerCase, dfLongDate, "saturday, january 01, 2000", ""},
+        {ecUpperCase, dfCustomDate, "SATURDAY 1 JANUARY 2000", "Sunday 2 January 2000"},
+        {ecLowerCase, dfCustomDate, "saturday 1 january 2000", "Sunday 2 January 2000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Shown);
+        auto& edit = MakeEdit<TMoxDbDateEdit>("Day", [&](TMoxDbDateEdit& e) {
+            e.SetCharCase(c.CharCase);
+            e.SetFormatType(c.FormatType);
+            e.SetFormat("dddd d mmmm yyyy");
+            e.SetBlankWhenFileTimeIsZero(true);
+        });
+        EXPECT_EQ(edit.GetText(), c.Shown);
+        Focus(edit);
+        Tab();
+        EXPECT_EQ(DataSet().GetState(), dsBrowse);
+        EXPECT_EQ(edit.GetDateValue(), EncodeDate(2000, 1, 1));
+        EXPECT_EQ(edit.GetText(), c.Shown);
+        // A date the program sets shows the same way, and is the one kept.
+        edit.SetDateValue(EncodeDate(2001, 2, 3));
+        EXPECT_EQ(edit.GetDateValue(), EncodeDate(2001, 2, 3));
+        EXPECT_EQ(AnsiUpperCase(edit.GetText()), AnsiUpperCase(c.FormatType == dfLongDate
+                                                                 ? "Saturday, February 03, 2001"
+                                                                 : "Saturday 3 February 2001"));
+        // A custom date typed in another case is read.
+        if (*c.Typed) {
+            Retype(edit, c.Typed);
+            EXPECT_EQ(Field("Day").GetAsDateTime(), EncodeDate(2000, 1, 2));
+        }
+        Discard(edit);
+    }
+}
+
 TEST_F(DateTimeEditTest, CustomFormatNeedsTheCustomType)
 {
     auto& edit = MakeEdit<TMoxDbDateEdit>("Day");

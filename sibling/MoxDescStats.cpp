@@ -44,7 +44,8 @@ void TMoxDescStatsEngine::UpdateStats()
         ClearResults();
         return;
     }
-    FSortedValues = Vector2FloatVector(FValues);
+    // Assigned rather than copied anew, so a refresh reuses the buffer.
+    FSortedValues.assign(FValues.begin(), FValues.end());
     QSortVector(FSortedValues);
     FSum = SumVector(FValues);
     FSumSq = SumSqVector(FValues);
@@ -61,8 +62,10 @@ void TMoxDescStatsEngine::UpdateStats()
     else
         FVariance = n > 1 ? squaredDeviations / (n - 1) : 0;
     FStdDev = std::sqrt(FVariance);
-    FMedian = moxlyr::GetMedian(FSortedValues);
-    FHasMode = moxlyr::GetMode(FSortedValues, FMode);
+    const TMoxOrderStatistics order = SortedOrderStatistics(FSortedValues);
+    FMedian = order.Median;
+    FHasMode = order.HasMode;
+    FMode = order.Mode;
     FMinimum = FSortedValues.front();
     FMaximum = FSortedValues.back();
     const bool spread = !FloatIsZero(FStdDev);
@@ -75,7 +78,8 @@ void TMoxDescStatsEngine::UpdateStats()
         FSkew = FPopulation ? GetPopulationSkew(FValues, FMean, FStdDev) : GetSampleSkew(FValues, FMean, FStdDev);
     else
         FSkew = 0;
-    GetQuartiles(FSortedValues, FQuartile1, FQuartile3);
+    FQuartile1 = order.Quartile1;
+    FQuartile3 = order.Quartile3;
     FIQR = FQuartile3 - FQuartile1;
 }
 

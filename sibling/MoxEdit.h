@@ -159,7 +159,13 @@ public:
     vcl::String ProperText() const { return FText.ProperText(); }
     vcl::String TrimmedText() const { return FText.TrimmedText(); }
 
-    static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxLyrEdit>& c) { PublishTextEdit(c); }
+    // Its value is its text, which its form file keeps (a bound twin reads
+    // its text from the field).
+    static void RegisterProperties(vcl::TypInfo::ClassBuilder<TMoxLyrEdit>& c)
+    {
+        PublishTextEdit(c);
+        c.Property("Text", &TMoxLyrEdit::GetText, &TMoxLyrEdit::SetText, vcl::String()).TypeName(vcl::CaptionType);
+    }
 
 protected:
     ~TMoxLyrEdit() override = default;

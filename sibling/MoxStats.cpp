@@ -5,7 +5,11 @@
 #include "vcl/rtl/SysUtils.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <utility>
 
 #include <boost/math/distributions/chi_squared.hpp>
 #include <boost/math/distributions/students_t.hpp>
@@ -37,6 +41,56 @@ bool NaNLast(Extended a, Extended b)
     return std::isnan(b) || a < b;
 }
 
+// Extended values compare and move slowly (x87 loads and stores of ten
+// bytes); values that are all doubles at heart, as those read from a float
+// field are, sort by their doubles' bit patterns instead, with an LSD radix
+// sort: after flipping the sign bit of positives and every bit of
+// negatives, the unsigned order of the patterns is the numeric order
+// (-inf < negatives < -0 < +0 < positives < inf). NaNs must be gone.
+// Returns false, leaving V as it was, when some value is not a double or
+// there are too many to count in 32 bits.
+bool SortAsDoubles(std::span<Extended> V)
+{
+    if (V.size() > std::numeric_limits<uint32_t>::max())
+        return false;
+    constexpr uint64_t kSign = uint64_t(1) << 63;
+    std::vector<uint64_t> keys(V.size());
+    for (size_t i = 0; i < V.size(); ++i) {
+        const double d = static_cast<double>(V[i]);
+        if (d != V[i])
+            return false;
+        const uint64_t bits = std::bit_cast<uint64_t>(d);
+        keys[i] = bits & kSign ? ~bits : bits | kSign;
+    }
+    // Six passes of eleven bits, their histograms counted in one read; a
+    // pass whose digit every key shares moves nothing and is skipped.
+    constexpr int kBits = 11;
+    constexpr int kPasses = 6;
+    constexpr size_t kRadix = size_t(1) << kBits;
+    auto digit = [](uint64_t key, int pass) { return size_t(key >> (pass * kBits)) & (kRadix - 1); };
+    std::vector<uint32_t> counts(kPasses * kRadix);
+    for (uint64_t key : keys)
+        for (int pass = 0; pass < kPasses; ++pass)
+            ++counts[size_t(pass) * kRadix + digit(key, pass)];
+    std::vector<uint64_t> spare(keys.size());
+    for (int pass = 0; pass < kPasses && !keys.empty(); ++pass) {
+        uint32_t* start = &counts[size_t(pass) * kRadix];
+        if (start[digit(keys[0], pass)] == keys.size())
+            continue;
+        uint32_t offset = 0;
+        for (size_t d = 0; d < kRadix; ++d)
+            offset += std::exchange(start[d], offset);
+        for (uint64_t key : keys)
+            spare[start[digit(key, pass)]++] = key;
+        keys.swap(spare);
+    }
+    for (size_t i = 0; i < V.size(); ++i) {
+        const uint64_t key = keys[i];
+        V[i] = std::bit_cast<double>(key & kSign ? key & ~kSign : ~key);
+    }
+    return true;
+}
+
 // The values in ascending order: the caller's own when already sorted,
 // else a sorted copy held in Storage.
 Values Ascending(Values v, TMoxFloatVector& storage)
@@ -56,6 +110,26 @@ Extended Quantile7(Values sorted, Extended p)
     if (lo + 1 >= sorted.size())
         return sorted[lo];
     return sorted[lo] + (h - lo) * (sorted[lo + 1] - sorted[lo]);
+}
+
+// The most frequent of sorted values, the smallest on a tie; false, with
+// Mode 0, when every value occurs once.
+bool ModeOfSorted(Values v, Extended& Mode)
+{
+    Mode = 0;
+    size_t bestCount = 1;
+    for (size_t i = 0; i < v.size();) {
+        size_t j = i + 1;
+        while (j < v.size() && v[j] == v[i])
+            ++j;
+        // Strictly more: on a tie the earlier, smaller value stays.
+        if (j - i > bestCount) {
+            bestCount = j - i;
+            Mode = v[i];
+        }
+        i = j;
+    }
+    return bestCount > 1;
 }
 
 void RequireValues(Values v, size_t fewest, const vcl::String& message)
@@ -114,7 +188,15 @@ TMoxFloatVector Vector2FloatVector(std::span<const double> V)
 
 void QSortVector(TMoxFloatVector& V)
 {
-    std::sort(V.begin(), V.end(), NaNLast);
+    // NaNs have no order: they are moved to the end first, so that the
+    // numbers sort with the plain comparison, which the sort inlines.
+    const auto numbers = std::partition(V.begin(), V.end(), [](Extended x) { return !std::isnan(x); });
+    const std::span<Extended> ordered(V.begin(), numbers);
+    // Below a few thousand values the radix sort's tables cost more than
+    // the comparisons they save.
+    constexpr size_t kRadixWorthIt = 4096;
+    if (ordered.size() < kRadixWorthIt || !SortAsDoubles(ordered))
+        std::sort(ordered.begin(), ordered.end());
 }
 
 Extended SumVector(Values V)
@@ -164,22 +246,19 @@ void GetQuartiles(Values Sorted, Extended& Quartile1, Extended& Quartile3)
 
 bool GetMode(Values Sorted, Extended& Mode)
 {
-    Mode = 0;
     TMoxFloatVector storage;
-    const Values v = Ascending(Sorted, storage);
-    size_t bestCount = 1;
-    for (size_t i = 0; i < v.size();) {
-        size_t j = i + 1;
-        while (j < v.size() && v[j] == v[i])
-            ++j;
-        // Strictly more: on a tie the earlier, smaller value stays.
-        if (j - i > bestCount) {
-            bestCount = j - i;
-            Mode = v[i];
-        }
-        i = j;
-    }
-    return bestCount > 1;
+    return ModeOfSorted(Ascending(Sorted, storage), Mode);
+}
+
+TMoxOrderStatistics SortedOrderStatistics(Values Sorted)
+{
+    RequireValues(Sorted, 1, rsVectorIsEmpty);
+    TMoxOrderStatistics result;
+    result.Median = Quantile7(Sorted, 0.5L);
+    result.Quartile1 = Quantile7(Sorted, 0.25L);
+    result.Quartile3 = Quantile7(Sorted, 0.75L);
+    result.HasMode = ModeOfSorted(Sorted, result.Mode);
+    return result;
 }
 
 Extended GetSampleSkew(Values V, Extended Mean, Extended StdDev)

@@ -12,6 +12,8 @@ namespace moxlyr {
 
 // A dynamic array of extended-precision values.
 using TMoxFloatVector = std::vector<vcl::Extended>;
+// A matrix as an array of rows; the suite's matrices are rectangular.
+using TMoxFloatMatrix = std::vector<TMoxFloatVector>;
 
 // A copy of the values as a new vector.
 TMoxFloatVector Vector2FloatVector(std::span<const vcl::Extended> V);
@@ -135,6 +137,19 @@ void GetQuartiles(std::span<const vcl::Extended> Sorted, vcl::Extended& Quartile
 // false, with Mode set to 0, when there is none: the vector is empty or
 // every value occurs exactly once.
 bool GetMode(std::span<const vcl::Extended> Sorted, vcl::Extended& Mode);
+
+// The median, quartiles and mode as the three routines above give them,
+// from values already in QSortVector's order, which is not checked: the
+// descriptive statistics read them all from their one sorted copy. An
+// empty vector raises EMathError (rsVectorIsEmpty).
+struct TMoxOrderStatistics {
+    vcl::Extended Median = 0;
+    vcl::Extended Quartile1 = 0;
+    vcl::Extended Quartile3 = 0;
+    vcl::Extended Mode = 0;
+    bool HasMode = false;
+};
+TMoxOrderStatistics SortedOrderStatistics(std::span<const vcl::Extended> Sorted);
 
 // Moments about a supplied mean and standard deviation (s):
 //   sample skew       n·S3 / (s³·(n − 1)·(n − 2))                      n ≥ 3

@@ -1,6 +1,7 @@
 // Everything the sibling run-time package offers, in one include.
 #pragma once
 
+#include "sibling/MoxBtnEdit.h"
 #include "sibling/MoxButtons.h"
 #include "sibling/MoxCalPanel.h"
 #include "sibling/MoxCalc.h"
@@ -12,6 +13,7 @@
 #include "sibling/MoxComboChoices.h"
 #include "sibling/MoxComboCore.h"
 #include "sibling/MoxComplex.h"
+#include "sibling/MoxComposite.h"
 #include "sibling/MoxConvertors.h"
 #include "sibling/MoxCountry.h"
 #include "sibling/MoxCurrency.h"
@@ -31,6 +33,7 @@
 #include "sibling/MoxMemoCore.h"
 #include "sibling/MoxNumStr.h"
 #include "sibling/MoxPanels.h"
+#include "sibling/MoxSpinEdit.h"
 #include "sibling/MoxPopup.h"
 #include "sibling/MoxSettings.h"
 #include "sibling/MoxStats.h"
@@ -41,6 +44,7 @@
 #include "sibling/MoxTimeZone.h"
 #include "sibling/MoxTypes.h"
 #include "sibling/MoxUrlLabel.h"
+#include "sibling/MoxVectorEdit.h"
 #include "sibling/Moxlyr_rs_cal.h"
 #include "sibling/Moxlyr_rs_calc.h"
 #include "sibling/Moxlyr_rs_db.h"

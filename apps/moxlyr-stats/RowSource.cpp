@@ -1,6 +1,7 @@
 #include "RowSource.h"
 
 #include "CsvSource.h"
+#include "PgSource.h"
 #include "SqliteSource.h"
 #include "StatsError.h"
 #include "StatsOptions.h"
@@ -45,6 +46,8 @@ std::unique_ptr<TRowSource> OpenRowSource(const TStatsOptions& Options)
         if (Options.Input == "-")
             return OpenCsvSource(std::cin, "standard input");
         return OpenCsvFile(Options.Input);
+    case TInputKind::Postgres:
+        return TPgSource::Open(Options.Input, Options.Table);
     case TInputKind::Sqlite:
         break;
     }

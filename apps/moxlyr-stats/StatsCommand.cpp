@@ -1,6 +1,7 @@
 #include "StatsCommand.h"
 
 #include "Output.h"
+#include "PgSource.h"
 #include "Report.h"
 #include "RowSource.h"
 #include "StatsError.h"
@@ -95,9 +96,10 @@ void WriteReports(const TStatsOptions& Options, std::ostream& Out, TProgressLine
                                   + (request.Fields.size() > 1 ? " both hold" : " holds") + " a number");
 
     TRunInfo run;
-    run.Input = Options.Input;
+    // A server's URI may carry a password; what is printed never does.
+    run.Input = Options.InputKind == TInputKind::Postgres ? TPgSource::WithoutPassword(Options.Input) : Options.Input;
     run.SourceName = source->GetName();
-    if (Options.InputKind == TInputKind::Sqlite)
+    if (Options.InputKind != TInputKind::Csv)
         run.Table = source->GetName();
     run.Where = Options.Where;
     if (groupColumn)

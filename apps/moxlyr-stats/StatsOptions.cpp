@@ -1,5 +1,6 @@
 #include "StatsOptions.h"
 
+#include "PgSource.h"
 #include "StatsError.h"
 
 #include <charconv>
@@ -9,12 +10,14 @@ namespace moxlyr::stats {
 
 const char* const StatsUsage =
     "usage: moxlyr-stats DB TABLE FIELD... [options]\n"
+    "       moxlyr-stats postgresql://[USER@]HOST/DBNAME TABLE FIELD... [options]\n"
     "       moxlyr-stats FILE.csv FIELD... [options]\n"
     "       moxlyr-stats - FIELD... [options]          (CSV on standard input)\n"
     "\n"
     "Prints statistics of numeric fields over the rows of TABLE in the SQLite\n"
-    "database file DB, or over the rows of a CSV file whose header row names\n"
-    "the columns. For each report, rows where one of its fields is null are\n"
+    "database file DB or of the PostgreSQL database the URI names (read in\n"
+    "read-only transactions), or over the rows of a CSV file whose header row\n"
+    "names the columns. For each report, rows where one of its fields is null are\n"
     "left out. Numeric text counts as a number; any other value is an error.\n"
     "\n"
     "Reports (each FIELD gets its own):\n"
@@ -155,10 +158,12 @@ private:
 void AssignPositional(TStatsOptions& Options, const std::vector<std::string>& Positional, bool ForceCsv)
 {
     if (Positional.empty())
-        throw EStatsInput("no input given: a database file, a CSV file or - for standard input");
+        throw EStatsInput("no input given: a database file, a server URI, a CSV file or - for standard input");
     Options.Input = Positional[0];
     const bool csv = ForceCsv || Options.Input == "-" || EndsWithCsv(Options.Input);
-    Options.InputKind = csv ? TInputKind::Csv : TInputKind::Sqlite;
+    Options.InputKind = csv                                  ? TInputKind::Csv
+                        : TPgSource::IsServerUri(Options.Input) ? TInputKind::Postgres
+                                                             : TInputKind::Sqlite;
     size_t next = 1;
     if (!csv) {
         if (Positional.size() < 2)

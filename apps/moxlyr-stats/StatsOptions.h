@@ -9,16 +9,16 @@
 
 namespace moxlyr::stats {
 
-enum class TInputKind { Sqlite, Csv };
+enum class TInputKind { Sqlite, Csv, Postgres };
 enum class TOutputFormat { Text, Csv, Tsv, Json };
 
 struct TStatsOptions {
     static constexpr int DefaultDigits = 6;
     static constexpr long double DefaultConfidence = 95;
 
-    std::string Input;                   // a file, or "-" for standard input
+    std::string Input;                   // a file, "-" for standard input, or a server URI
     TInputKind InputKind = TInputKind::Sqlite;
-    std::string Table;                   // SQLite input only
+    std::string Table;                   // database input only (a file or a server)
     std::vector<std::string> Fields;     // may be empty when --regress is given
     std::string RegressX, RegressY;      // both set by --regress
     std::optional<long double> MeanTest; // hypothesised mean

@@ -1,6 +1,8 @@
 // moxlyr-stats run as a user runs it, on tables and files the tests create.
 #include "ProgramRunner.h"
 
+#include "../vcl/data/PgScratch.h"
+
 #include "db/MoxLyrDbDescStats.h"
 #include "db/MoxLyrDbHypAnal.h"
 #include "db/MoxLyrDbLinReg.h"
@@ -875,6 +877,97 @@ TEST_F(MoxlyrStatsTest, HelpPrintsUsage)
         EXPECT_EQ(result.Out.find("usage: moxlyr-stats DB TABLE FIELD..."), 0u) << result.Out;
         EXPECT_NE(result.Out.find("--format text|csv|tsv|json"), std::string::npos);
     }
+}
+
+// ---------------------------------------------------------------- a PostgreSQL server
+
+class MoxlyrStatsServerTest : public MoxlyrStatsTest {
+protected:
+    void SetUp() override
+    {
+        if (const std::string why = datatest::PgScratch::Unavailable(); !why.empty())
+            GTEST_SKIP() << why;
+        MoxlyrStatsTest::SetUp();
+        FServer = std::make_unique<datatest::PgScratch>();
+        // The same rows as the file's table, in the server's own types.
+        ASSERT_EQ(FServer->Exec("CREATE TABLE parts (id serial PRIMARY KEY, name text, price float8, stock int8,"
+                                " cost numeric(10, 2), sold boolean);"
+                                "INSERT INTO parts (name, price, stock, cost, sold) VALUES"
+                                " ('bolt', 0.25, 1200, 0.10, true), ('nut', 0.1, 3400, 0.05, false),"
+                                " ('washer', 0.05, 900, 0.02, true), ('gear', 12.5, 40, 6.25, true),"
+                                " ('shaft', 31.75, 12, 20.00, false), ('spring', 1.2, NULL, 0.60, true)"),
+                  "");
+    }
+
+    std::unique_ptr<datatest::PgScratch> FServer;
+};
+
+TEST_F(MoxlyrStatsServerTest, ServerTableGivesTheFilesFigures)
+{
+    const std::string db = FDatabase.string();
+    const std::vector<std::vector<std::string>> runs = {
+        {"price", "stock"},
+        {"price", "--where", "stock > 100", "--group-by", "name"},
+        {"--regress", "stock", "price", "--mean-test", "5", "price"},
+    };
+    for (const std::vector<std::string>& run : runs) {
+        std::vector<std::string> onFile = {db, "parts"}, onServer = {FServer->Uri(), "Parts"};
+        for (const std::string& arg : run) {
+            onFile.push_back(arg);
+            onServer.push_back(arg);
+        }
+        onFile.push_back("--format=csv");
+        onServer.push_back("--format=csv");
+        const TProgramResult file = Stats(onFile), server = Stats(onServer);
+        ASSERT_EQ(server.ExitStatus, 0) << server.Err;
+        EXPECT_EQ(server.Out, file.Out);
+    }
+    // Numeric, integer and Boolean columns are numbers too.
+    const TProgramResult kinds = Stats({FServer->Uri(), "parts", "cost", "sold", "--format=csv"});
+    ASSERT_EQ(kinds.ExitStatus, 0) << kinds.Err;
+    EXPECT_EQ(FiguresOf(kinds.Out)["descriptive//cost/sum"], "27.02");
+    EXPECT_EQ(FiguresOf(kinds.Out)["descriptive//sold/sum"], "4");
+    const TProgramResult text = Stats({FServer->Uri(), "parts", "name"});
+    EXPECT_EQ(text.ExitStatus, 2);
+    EXPECT_NE(text.Err.find("'bolt'"), std::string::npos) << text.Err;
+}
+
+TEST_F(MoxlyrStatsServerTest, ServerConditionCannotWriteOrRunASecondStatement)
+{
+    const char* const attempts[] = {
+        "1; DROP TABLE parts",
+        "true); DROP TABLE parts; --",
+        "nextval('parts_id_seq') > 0",
+        "pg_catalog.set_config('transaction_read_only', 'off', true) IS NOT NULL AND nextval('parts_id_seq') > 0",
+    };
+    for (const char* where : attempts) {
+        SCOPED_TRACE(where);
+        const TProgramResult result = Stats({FServer->Uri(), "parts", "price", "--where", where});
+        EXPECT_EQ(result.ExitStatus, 2);
+        EXPECT_EQ(result.Err.find("moxlyr-stats: "), 0u) << result.Err;
+        EXPECT_EQ(result.Out, "");
+    }
+    EXPECT_EQ(FServer->Exec("SELECT count(*), (SELECT last_value FROM parts_id_seq) FROM parts"), "6|6\n");
+}
+
+TEST_F(MoxlyrStatsServerTest, PasswordIsNeverPrinted)
+{
+    // The test server trusts its socket, so a password in the URI is
+    // accepted and ignored.
+    const std::string password = "Wh1stle-s3cret";
+    const TProgramResult json = Stats({FServer->Uri(password), "parts", "price", "--format=json"});
+    ASSERT_EQ(json.ExitStatus, 0) << json.Err;
+    EXPECT_EQ(json.Out.find(password), std::string::npos) << json.Out;
+    EXPECT_NE(json.Out.find("\"input\": \"postgresql://"), std::string::npos) << json.Out;
+    const std::string withParameter = FServer->Uri() + "&password=" + password;
+    const TProgramResult missing = Stats({withParameter, "prats", "price"});
+    EXPECT_EQ(missing.ExitStatus, 2);
+    EXPECT_NE(missing.Err.find("no such table: prats"), std::string::npos) << missing.Err;
+    const TProgramResult refused = Stats({"postgresql://nobody:" + password + "@%2Fno%2Fsuch%2Fdir/db", "t", "x"});
+    EXPECT_EQ(refused.ExitStatus, 2);
+    EXPECT_NE(refused.Err.find("moxlyr-stats: cannot connect to the server: "), std::string::npos) << refused.Err;
+    for (const TProgramResult* r : {&json, &missing, &refused})
+        EXPECT_EQ(r->Err.find(password), std::string::npos) << r->Err;
 }
 
 }  // namespace

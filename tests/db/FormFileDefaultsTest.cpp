@@ -1,15 +1,18 @@
 // Every published component class of the data-aware package: known to the
 // form reader, reporting the suite's Version, and holding every published
 // default when new (so a form file of it writes none).
+#include "db/MoxLyrDbBtnEdit.h"
 #include "db/MoxLyrDbCheckBox.h"
 #include "db/MoxLyrDbComplexEdit.h"
 #include "db/MoxLyrDbCurrEdit.h"
 #include "db/MoxLyrDbDateTimeEdit.h"
 #include "db/MoxLyrDbDateTimeLabel.h"
+#include "db/MoxLyrDbDateTimeSpinEdit.h"
 #include "db/MoxLyrDbFractionEdit.h"
 #include "db/MoxLyrDbGroupCtrls.h"
 #include "db/MoxLyrDbLabel.h"
 #include "db/MoxLyrDbNumEdit.h"
+#include "db/MoxLyrDbSpinEdit.h"
 #include "db/MoxLyrDbUrlLabel.h"
 #include "vcl/controls/Forms.h"
 
@@ -56,6 +59,14 @@ TEST(DbFormFiles, FreshComponentsHoldEveryPublishedDefault)
         {"TMoxDbBaseCurrEdit", [](TComponent* o) -> TComponent* { return new TMoxDbBaseCurrEdit(o); }},
         {"TMoxDbCurrEdit", [](TComponent* o) -> TComponent* { return new TMoxDbCurrEdit(o); }},
         {"TMoxDbCurrencyEdit", [](TComponent* o) -> TComponent* { return new TMoxDbCurrencyEdit(o); }},
+        {"TMoxDBBaseSpinEdit", [](TComponent* o) -> TComponent* { return new TMoxDBBaseSpinEdit(o); }},
+        {"TMoxDBIntSpinEdit", [](TComponent* o) -> TComponent* { return new TMoxDBIntSpinEdit(o); }},
+        // A new year spin edit starts at the current year.
+        {"TMoxDBYearSpinEdit", [](TComponent* o) -> TComponent* { return new TMoxDBYearSpinEdit(o); }, {"Year"}},
+        {"TMoxDBFloatSpinEdit", [](TComponent* o) -> TComponent* { return new TMoxDBFloatSpinEdit(o); }},
+        {"TMoxDBMonthSpinEdit", [](TComponent* o) -> TComponent* { return new TMoxDBMonthSpinEdit(o); }},
+        {"TMoxDBDOWSpinEdit", [](TComponent* o) -> TComponent* { return new TMoxDBDOWSpinEdit(o); }},
+        {"TMoxDbBtnEdit", [](TComponent* o) -> TComponent* { return new TMoxDbBtnEdit(o); }},
     };
     Owned<TForm> form(new TForm(nullptr));
     for (const Case& c : cases) {

@@ -23,10 +23,8 @@ namespace {
 // fails both for a class missing that is not listed and for a listed class
 // that is no longer missing.
 const std::vector<vcl::String> kExpectedMissing = {
-    "TMoxSuperEdit", "TMoxPosSpinEdit", "TMoxIntSpinEdit", "TMoxFloatSpinEdit", "TMoxYearSpinEdit",
-    "TMoxMonthSpinEdit", "TMoxDOWSpinEdit", "TMoxCalcEdit", "TMoxCurrCalcEdit", "TMoxLongCurrCalcEdit",
-    "TMoxCurrencyCalcEdit", "TMoxSciCalcEdit", "TMoxBtnEdit", "TMoxCalEdit", "TMoxVectorEdit",
-    "TMoxLabelledVectorEdit", "TMoxMatrixEdit",
+    "TMoxCalcEdit", "TMoxCurrCalcEdit", "TMoxLongCurrCalcEdit",
+    "TMoxCurrencyCalcEdit", "TMoxSciCalcEdit", "TMoxCalEdit",
 };
 
 vcl::String PackagePath()

@@ -231,7 +231,9 @@ TEST_F(MoxEditTest, FormFilesKeepEveryChangedProperty)
     auto* count2 = dynamic_cast<TMoxIntEdit*>(copy->FindComponent("Count1"));
     auto* price2 = dynamic_cast<TMoxFloatEdit*>(copy->FindComponent("Price1"));
     auto* rate2 = dynamic_cast<TMoxPercentEdit*>(copy->FindComponent("Rate1"));
-    ASSERT_TRUE(count2 && price2 && rate2) << written;
+    auto* text2 = dynamic_cast<TMoxLyrEdit*>(copy->FindComponent("Text1"));
+    ASSERT_TRUE(count2 && price2 && rate2 && text2) << written;
+    EXPECT_EQ(text2->GetText(), "Hello");  // a plain text edit's value is its text
     EXPECT_EQ(count2->GetValue(), -1234567890123);
     EXPECT_EQ(count2->GetText(), "-1,234,567,890,123");
     EXPECT_EQ(price2->GetValue(), price.GetValue());

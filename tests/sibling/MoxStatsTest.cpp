@@ -8,8 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <iterator>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <string>
@@ -124,6 +128,38 @@ TEST(MoxStatsTest, SortPutsNaNLastAndCopyIsIndependent)
     EXPECT_EQ(v[0], 3);
     const double doubles[] = {0.5, 1.5};
     EXPECT_EQ(Vector2FloatVector(doubles), (TMoxFloatVector{0.5L, 1.5L}));
+}
+
+// Many values that are all doubles sort by their bit patterns, others by
+// comparison; each way must give the numeric order across signs, zeros,
+// subnormals and infinities, with the NaNs last and every value kept.
+TEST(MoxStatsTest, SortOrdersEveryKindOfValue)
+{
+    const Extended inf = std::numeric_limits<double>::infinity();
+    const Extended tiny = std::numeric_limits<double>::denorm_min();
+    const TMoxFloatVector few{3.5, -inf, NAN, -tiny, 0.0, 1e300, -0.0, tiny, inf, -2.25, NAN, -1e300, 3.5, 1e-310};
+    TMoxFloatVector many = few;
+    uint64_t seed = 7;
+    for (int i = 0; i < 20000; ++i) {
+        seed = seed * 6364136223846793005u + 1442695040888963407u;
+        const int exponent = int(seed >> 40) % 80 - 40;
+        many.push_back(std::ldexp(double(int64_t(seed) >> 11), exponent));
+    }
+    TMoxFloatVector manyWithExtended = many;
+    manyWithExtended.push_back(1 + std::numeric_limits<Extended>::epsilon());
+    manyWithExtended.push_back(-1e4000L);
+    for (const TMoxFloatVector& values : {few, many, manyWithExtended}) {
+        TMoxFloatVector sorted = values;
+        QSortVector(sorted);
+        const auto numbers = std::find_if(sorted.begin(), sorted.end(), [](Extended x) { return std::isnan(x); });
+        EXPECT_TRUE(std::all_of(numbers, sorted.end(), [](Extended x) { return std::isnan(x); }));
+        EXPECT_EQ(sorted.end() - numbers, 2);
+        EXPECT_TRUE(std::is_sorted(sorted.begin(), numbers));
+        TMoxFloatVector expected;
+        std::copy_if(values.begin(), values.end(), std::back_inserter(expected), [](Extended x) { return !std::isnan(x); });
+        std::sort(expected.begin(), expected.end());
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), sorted.begin(), numbers));
+    }
 }
 
 TEST(MoxStatsTest, SumsAreCompensated)

@@ -6,6 +6,7 @@
 
 #include "vcl/rtl/Streaming.h"
 #include "vcl/testing/Fixtures.h"
+#include "vcl/testing/Snapshot.h"
 
 #include "../PublishedDefaults.h"
 
@@ -59,6 +60,8 @@ TEST_F(SiblingClassesTest, FreshInstancesHoldTheirDeclaredDefaults)
                                                   "ColorHighlight", "ColorList", "ColorRO"});
         else if (info->GetClassName() == "TMoxDateTimeLabel")
             ExpectPublishedDefaults(fresh.get(), {"UseLocal"});
+        else if (info->GetClassName() == "TMoxYearSpinEdit")
+            ExpectPublishedDefaults(fresh.get(), {"Year"});  // the current year
         else if (info->GetClassName() == "TMoxUrlLabel")
             ExpectPublishedDefaults(fresh.get(), {"ParentFont"});
         else
@@ -102,22 +105,41 @@ void SetOffDefault(TObject* Instance)
     }
 }
 
+// Where the form puts each control: a grid of cells, each control at its
+// own size up to the cell's.
+void PlaceInGrid(TControl& Control, int Slot)
+{
+    constexpr int kColumns = 6, kCellWidth = 170, kCellHeight = 100;
+    Control.SetBounds(8 + Slot % kColumns * kCellWidth, 8 + Slot / kColumns * kCellHeight,
+                      std::min(Control.GetWidth(), kCellWidth - 10), std::min(Control.GetHeight(), kCellHeight - 10));
+}
+
+// The form is written to the build folder as a picture of every control
+// off its defaults (made visible and enabled again), to be looked at.
 TEST_F(SiblingClassesTest, FormWithOneOfEachReadsAndWritesBackTheSameText)
 {
     GetForm().SetName("Form1");
+    GetForm().SetBounds(0, 0, 1040, 1240);
     int index = 0;
+    int slot = 0;
     for (const TypInfo::TClassInfo* info : SiblingClasses()) {
         SCOPED_TRACE(info->GetClassName());
         TComponent* c = Make(*info, index++);
         SetOffDefault(c);
         if (auto* control = dynamic_cast<TControl*>(c))
-            control->SetBounds(8 + index, 8 + index, 120, 30);
+            PlaceInGrid(*control, slot++);
     }
     const String text = WriteComponentText(&GetForm());
     {
         Owned<TForm> copy(new TForm(nullptr));
         ReadComponentTextInto(copy.get(), text);
         EXPECT_EQ(WriteComponentText(copy.get()), text);
+        for (int i = 0; i < copy->GetControlCount(); ++i) {
+            copy->GetControls(i)->SetVisible(true);
+            copy->GetControls(i)->SetEnabled(true);
+        }
+        copy->Show();
+        vcl::testing::Snapshot(copy.get(), String(MOXLYR_BINARY_DIR) + "/SiblingClasses_OneOfEach.png");
     }
     // The settings component set the suite's settings as it went.
     Owned<TMoxGlobalSettings>(new TMoxGlobalSettings(nullptr))->RestoreDefaults();

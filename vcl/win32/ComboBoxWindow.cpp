@@ -149,7 +149,7 @@ private:
     {
         if (FOwnerDraw)
             return;
-        const int32_t height = FontLineHeight(FHwnd, FFont);
+        const int32_t height = FontLineHeight(FFont);
         FFieldHeight = height + 2;
         FItemHeight = height;
         for (int32_t i = 0; i < FList.Count(); ++i)

@@ -151,7 +151,7 @@ const std::vector<EditWindow::Row>& EditWindow::Rows() const
     const DWORD style = StyleOf(FHwnd) & (ES_AUTOHSCROLL | ES_MULTILINE);
     if (FCache.Revision != FModel.GetRevision() || FCache.Width != width || FCache.Font != font
         || FCache.Style != style) {
-        MeasureDC measure(FHwnd, font);
+        MeasureDC measure(font);
         FCache.Shown = FModel.DisplayText();
         FCache.Style = style;
         Layout(measure.DC(), width);

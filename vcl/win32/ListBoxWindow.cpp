@@ -92,7 +92,7 @@ private:
     {
         if (FOwnerDraw)
             return;
-        FItemHeight = FontLineHeight(FHwnd, FFont);
+        FItemHeight = FontLineHeight(FFont);
         for (int32_t i = 0; i < FList.Count(); ++i)
             FList.SetItemHeight(i, FItemHeight);
     }

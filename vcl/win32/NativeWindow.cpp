@@ -65,9 +65,9 @@ int LineHeight(HDC dc)
     return std::max(tm.tmHeight, 1);
 }
 
-int32_t FontLineHeight(HWND hwnd, WPARAM font)
+int32_t FontLineHeight(WPARAM font)
 {
-    MeasureDC measure(hwnd, FontOrDefault(font));
+    MeasureDC measure(FontOrDefault(font));
     return LineHeight(measure.DC());
 }
 

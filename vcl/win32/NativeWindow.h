@@ -117,18 +117,19 @@ private:
     int FSaved;
 };
 
-// A client-area DC for measuring, with the window's font selected.
+// A DC for measuring text in a font. Text metrics depend on the font
+// alone, so a memory DC serves: a window's DC would work out the window's
+// visible region first, on every layout of a control's text.
 class MeasureDC {
 public:
-    MeasureDC(HWND hwnd, HFONT font) : FDC(hwnd, WindowDC::ClientArea), FSaved(FDC.Get())
-    {
-        SelectObject(FDC.Get(), font);
-    }
-    HDC DC() const { return FDC.Get(); }
+    explicit MeasureDC(HFONT font) : FDC(CreateCompatibleDC(nullptr)) { SelectObject(FDC, font); }
+    ~MeasureDC() { DeleteDC(FDC); }
+    MeasureDC(const MeasureDC&) = delete;
+    MeasureDC& operator=(const MeasureDC&) = delete;
+    HDC DC() const { return FDC; }
 
 private:
-    WindowDC FDC;
-    SavedDC FSaved;
+    HDC FDC;
 };
 
 // The font of WM_SETFONT; the default GUI font when none was set or the one
@@ -146,7 +147,7 @@ int LineHeight(HDC dc);
 
 // The height of a text line in the window's font: the item height of lists
 // that are not owner-drawn.
-int32_t FontLineHeight(HWND hwnd, WPARAM font);
+int32_t FontLineHeight(WPARAM font);
 
 // Draws a run of text, highlighted when selected.
 int DrawRun(HDC dc, int x, int y, const String& text, size_t from, size_t to, bool selected);

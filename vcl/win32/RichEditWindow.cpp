@@ -609,7 +609,7 @@ const std::vector<RichEditWindow::Row>& RichEditWindow::Rows() const
     L.Style = style;
     const String& text = FModel.GetText();
     L.X.assign(text.size() + 1, 0);
-    MeasureDC measure(FHwnd, FontOrDefault(FFont));
+    MeasureDC measure(FontOrDefault(FFont));
     const HDC dc = measure.DC();
     // Advances are whole pixels and never kerned, so a row's width is the
     // sum of its characters'.

@@ -5,6 +5,7 @@
 #include "vcl/win32/display/Display.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <deque>
 #include <map>
@@ -36,7 +37,8 @@ struct Window {
     std::vector<HWND> Children;  // z-order: the first is on top
     RECT Rect;                   // in the parent's client coordinates (screen for top-level)
     RECT Client;                 // relative to the window's own top-left corner
-    std::map<String, HANDLE> Props;
+    // Looked up by the caller's name without making a string of it.
+    std::map<String, HANDLE, std::less<>> Props;
     bool Destroying = false;
     // The standard bars, SB_HORZ and SB_VERT; Win32's default range is 0..100.
     SCROLLINFO Bars[2] = {DefaultBar(), DefaultBar()};
@@ -119,9 +121,18 @@ struct Manager {
     }
 };
 
-Manager& M()
+// Made on first use, out of line: the manager's construction would
+// otherwise make every call of M, hundreds per key, save and restore
+// registers.
+[[gnu::noinline, gnu::cold]] Manager& MakeManager()
 {
     static Manager manager;
+    return manager;
+}
+
+Manager& M()
+{
+    static Manager& manager = MakeManager();
     return manager;
 }
 
@@ -1540,19 +1551,27 @@ int ToAscii(UINT vk, UINT, const BYTE keyState[256], WORD* out, UINT)
 
 SHORT VkKeyScan(char ch)
 {
-    BYTE state[256] = {};
-    for (int shiftState : {0, 1, 2}) {
-        state[VK_SHIFT] = (shiftState & 1) ? 0x80 : 0;
-        state[VK_CONTROL] = (shiftState & 2) ? 0x80 : 0;
-        for (UINT vk = 1; vk < 0xFF; ++vk) {
-            if (vk == VK_PACKET || (vk >= VK_NUMPAD0 && vk <= VK_DIVIDE) || vk == VK_CANCEL)
-                continue;  // the main keyboard types these characters
-            WORD out = 0;
-            if (ToAscii(vk, 0, state, &out, 0) && char(out) == ch)
-                return SHORT((shiftState << 8) | vk);
+    // The layout is fixed, so the reverse of ToAscii is worked out once:
+    // per character the first key, unshifted before shifted before with
+    // Ctrl, that types it.
+    static const std::array<SHORT, 256> keys = [] {
+        std::array<SHORT, 256> table;
+        table.fill(-1);
+        BYTE state[256] = {};
+        for (int shiftState : {0, 1, 2}) {
+            state[VK_SHIFT] = (shiftState & 1) ? 0x80 : 0;
+            state[VK_CONTROL] = (shiftState & 2) ? 0x80 : 0;
+            for (UINT vk = 1; vk < 0xFF; ++vk) {
+                if (vk == VK_PACKET || (vk >= VK_NUMPAD0 && vk <= VK_DIVIDE) || vk == VK_CANCEL)
+                    continue;  // the main keyboard types these characters
+                WORD out = 0;
+                if (ToAscii(vk, 0, state, &out, 0) && table[uint8_t(out)] == -1)
+                    table[uint8_t(out)] = SHORT((shiftState << 8) | vk);
+            }
         }
-    }
-    return -1;
+        return table;
+    }();
+    return keys[static_cast<unsigned char>(ch)];
 }
 
 // ---------------------------------------------------------------- input

@@ -446,15 +446,20 @@ void FillDeviceRect(Dc& dc, const TRect& r, const Brush* brush, int rop2)
         TRect i;
         if (!IntersectRects(i, r, c) || !IntersectRects(i, i, {0, 0, s->Width, s->Height}))
             continue;
+        if (solid && rop2 == R2_COPYPEN) {
+            // One row filled, the others copied from it: the library's copy
+            // moves many pixels a step where the fill loop moves one.
+            uint32_t* first = s->Row(i.Top) + i.Left;
+            std::fill(first, first + i.Width(), color);
+            for (int32_t y = i.Top + 1; y < i.Bottom; ++y)
+                std::memcpy(s->Row(y) + i.Left, first, size_t(i.Width()) * sizeof(uint32_t));
+            continue;
+        }
         for (int32_t y = i.Top; y < i.Bottom; ++y) {
             uint32_t* row = s->Row(y);
-            if (solid && rop2 == R2_COPYPEN) {
-                std::fill(row + i.Left, row + i.Right, color);
-                continue;
-            }
             for (int32_t x = i.Left; x < i.Right; ++x) {
                 if (solid) {
-                    row[x] = rop2 == R2_COPYPEN ? color : ApplyRop2(rop2, color, row[x]);
+                    row[x] = ApplyRop2(rop2, color, row[x]);
                 } else if (const auto p = BrushPixel(dc, brush, x, y)) {
                     row[x] = ApplyRop2(rop2, *p, row[x]);
                 }
@@ -472,18 +477,41 @@ void PlotPixel(Dc& dc, int32_t x, int32_t y, uint32_t color, int rop2)
     p = rop2 == R2_COPYPEN ? color : ApplyRop2(rop2, color, p);
 }
 
-void BlendPixel(Dc& dc, int32_t x, int32_t y, uint32_t color, uint8_t coverage)
+void BlendCoverage(Dc& dc, const TRect& area, const uint8_t* coverage, uint32_t color, const TRect* clip)
 {
     Surface* s = dc.Target();
-    if (!coverage || !s || x < 0 || y < 0 || x >= s->Width || y >= s->Height || !dc.Clip.Contains(x, y))
+    TRect bounds;
+    if (!s || !IntersectRects(bounds, area, {0, 0, s->Width, s->Height}) ||
+        (clip && !IntersectRects(bounds, bounds, *clip)))
         return;
-    uint32_t& p = s->Row(y)[x];
-    auto mix = [coverage](uint32_t a, uint32_t b, int shift) {
-        const uint32_t ca = (a >> shift) & 0xFF;
-        const uint32_t cb = (b >> shift) & 0xFF;
-        return ((cb * coverage + ca * (255u - coverage) + 127u) / 255u) << shift;
+    // Each channel becomes (colour·cover + pixel·(255 − cover) + 127) / 255,
+    // red and blue side by side in 16-bit lanes of one word, green in
+    // another: a lane's sum stays below 65153, where x / 255 equals
+    // (x + 1 + (x >> 8)) >> 8, and the lanes cannot carry into each other.
+    auto divide255 = [](uint32_t lanes) { return ((lanes + 0x00010001u + ((lanes >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu; };
+    const uint32_t colorRB = color & 0x00FF00FFu, colorG = (color >> 8) & 0xFFu;
+    auto mix = [&](uint32_t p, uint32_t cover) {
+        const uint32_t rb = colorRB * cover + (p & 0x00FF00FFu) * (255u - cover) + 0x007F007Fu;
+        const uint32_t g = colorG * cover + ((p >> 8) & 0xFFu) * (255u - cover) + 0x7Fu;
+        return 0xFF000000u | divide255(rb) | (divide255(g) << 8);
     };
-    p = 0xFF000000u | mix(p, color, 16) | mix(p, color, 8) | mix(p, color, 0);
+    const size_t stride = size_t(area.Width());
+    // The clip's rectangles do not overlap, so each pixel is blended once.
+    for (const TRect& c : dc.Clip.Rects) {
+        TRect piece;
+        if (!IntersectRects(piece, bounds, c))
+            continue;
+        for (int32_t y = piece.Top; y < piece.Bottom; ++y) {
+            uint32_t* row = s->Row(y);
+            const uint8_t* line = coverage + size_t(y - area.Top) * stride;
+            for (int32_t x = piece.Left; x < piece.Right; ++x) {
+                const uint32_t cover = line[x - area.Left];
+                if (!cover)
+                    continue;
+                row[x] = mix(row[x], cover);
+            }
+        }
+    }
 }
 
 }  // namespace gdi

@@ -174,8 +174,10 @@ std::optional<uint32_t> BrushPixel(const Dc& dc, const Brush* brush, int32_t x, 
 // given ROP2 (FillRect uses R2_COPYPEN whatever the DC says).
 void FillDeviceRect(Dc& dc, const TRect& r, const Brush* brush, int rop2);
 void PlotPixel(Dc& dc, int32_t x, int32_t y, uint32_t color, int rop2);
-// Blends a colour over a device pixel with coverage 0..255 (text).
-void BlendPixel(Dc& dc, int32_t x, int32_t y, uint32_t color, uint8_t coverage);
+// Blends a colour over the device rectangle Area through the DC's clip and
+// Clip (when given), each pixel by its coverage 0..255 (text): Coverage
+// holds Area's rows one after the other.
+void BlendCoverage(Dc& dc, const TRect& area, const uint8_t* coverage, uint32_t color, const TRect* clip);
 
 // ---------------------------------------------------------------- text (WinGdiText.cpp)
 

@@ -267,12 +267,10 @@ void DrawGlyphs(Dc& dc, Font& font, int32_t x, int32_t y, const char* text, int 
     int32_t pen = x;
     for (int i = 0; i < length; ++i) {
         const Glyph& g = GlyphOf(face, static_cast<unsigned char>(text[i]));
-        for (int32_t gy = 0; gy < g.Height; ++gy)
-            for (int32_t gx = 0; gx < g.Width; ++gx) {
-                const int32_t px = pen + g.Left + gx, py = baseline - g.Top + gy;
-                if (visible(px, py))
-                    BlendPixel(dc, px, py, color, g.Coverage[size_t(gy) * size_t(g.Width) + size_t(gx)]);
-            }
+        if (!g.Coverage.empty()) {
+            const int32_t left = pen + g.Left, top = baseline - g.Top;
+            BlendCoverage(dc, {left, top, left + g.Width, top + g.Height}, g.Coverage.data(), color, clip);
+        }
         pen += advances[i];
     }
     auto rule = [&](int32_t top, int32_t thickness) {
@@ -306,10 +304,13 @@ BOOL GetTextExtentPoint32(HDC handle, const char* text, int length, TSize* size)
     if (!dc || !size || length < 0 || (!text && length > 0))
         return 0;
     Font& font = *DcFont(*dc);
+    // Summed in place: a control's layout measures its text a character
+    // at a time, and a list of advances would cost an allocation each.
+    FontFace& face = FaceOf(font);
     int32_t w = 0;
-    for (int32_t a : Advances(font, text, length))
-        w += a;
-    *size = {w, MetricsOf(font).Height};
+    for (int i = 0; i < length; ++i)
+        w += GlyphOf(face, static_cast<unsigned char>(text[i])).Advance;
+    *size = {w, face.Metrics.Height};
     return 1;
 }
 

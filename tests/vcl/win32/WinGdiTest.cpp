@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -358,6 +359,62 @@ TEST(WinGdiText, TextOutDrawsInTheTextColourWithinTheCell)
         }
     EXPECT_GT(inked, 10);
     EXPECT_EQ(outside, 0);
+}
+
+// Each text pixel is the text colour laid over what was there by one
+// coverage for all three channels, rounded to nearest; and the clip (an
+// ExtTextOut rectangle, a DC clip of two pieces) cuts glyphs mid-way
+// without changing the pixels it lets through.
+TEST(WinGdiText, GlyphsBlendPerChannelAndClipMidGlyph)
+{
+    constexpr int kW = 70, kH = 30;
+    const COLORREF text = RGB(200, 40, 120), back = RGB(10, 250, 61);
+    auto draw = [&](bool clipped) {
+        auto canvas = std::make_unique<MemoryCanvas>(kW, kH);
+        HBRUSH brush = CreateSolidBrush(back);
+        const TRect all{0, 0, kW, kH};
+        FillRect(canvas->Dc, &all, brush);
+        DeleteObject(brush);
+        SetTextColor(canvas->Dc, text);
+        SetBkMode(canvas->Dc, TRANSPARENT);
+        if (clipped) {
+            ExcludeClipRect(canvas->Dc, 0, 12, kW, 14);  // leaves two pieces
+            const TRect cut{9, 0, 31, kH};
+            ExtTextOut(canvas->Dc, 5, 5, ETO_CLIPPED, &cut, "Wave", 4, nullptr);
+            SelectClipRgn(canvas->Dc, nullptr);  // GetPixel answers only inside the clip
+        } else {
+            TextOut(canvas->Dc, 5, 5, "Wave", 4);
+        }
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                pixels.push_back(GetPixel(canvas->Dc, x, y));
+        return pixels;
+    };
+    const std::vector<COLORREF> whole = draw(false), clipped = draw(true);
+    auto blendedOnce = [&](COLORREF p) {
+        auto channel = [](COLORREF c, int shift) { return int((c >> shift) & 0xFF); };
+        for (int cover = 0; cover <= 255; ++cover) {
+            bool all = true;
+            for (int shift : {0, 8, 16})
+                all = all && channel(p, shift) == (channel(text, shift) * cover + channel(back, shift) * (255 - cover) + 127) / 255;
+            if (all)
+                return true;
+        }
+        return false;
+    };
+    int inked = 0, cutAway = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const COLORREF p = whole[size_t(y * kW + x)], q = clipped[size_t(y * kW + x)];
+            EXPECT_TRUE(blendedOnce(p)) << x << "," << y;
+            inked += p != back;
+            const bool inside = x >= 9 && x < 31 && (y < 12 || y >= 14);
+            EXPECT_EQ(q, inside ? p : back) << x << "," << y;
+            cutAway += !inside && p != back;
+        }
+    EXPECT_GT(inked, 40);
+    EXPECT_GT(cutAway, 10);
 }
 
 TEST(WinGdiText, DrawTextAlignsAndMeasures)

@@ -569,17 +569,20 @@ void TMoxTypedCore::ShowValue(const std::function<String()>& Format)
 
 void TMoxTypedCore::SetStrValue(const String& Value)
 {
-    if (Value == StrValue || (Value == FGivenText && FEdit.GetText() == FShownText))
+    if (Value == StrValue || ShowsAsGiven(Value))
         return;
     // The text's OnChange may free the control too.
     const LifetimeWatch alive(&FEdit);
     if (!NoteValueChange())
         return;
     StrValue = Value;
-    FEdit.SetText(StrValue);
+    FGivenText = Value;
+    {
+        const ScopedValue giving(FGiving, true, alive);
+        FEdit.SetText(StrValue);
+    }
     if (!alive)
         return;
-    FGivenText = Value;
     FShownText = FEdit.GetText();
     FHost.Convert2Value();
     if (!alive || FCore.NoRedisplay)

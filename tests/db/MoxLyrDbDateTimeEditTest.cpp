@@ -775,6 +775,53 @@ TEST_F(DateTimeEditTest, TypingInTheDatePartEditsAndLeavingItWritesBothParts)
     EXPECT_EQ(Field("Stamp").GetAsDateTime(), EncodeDate(2024, 3, 15) + EncodeTime(8, 0, 0, 0));
 }
 
+// The short time format shows no seconds, a custom date format may show
+// no day: what is not shown is not lost,
+// when the other part is typed or when the time edit is merely tabbed
+// through.
+TEST_F(DateTimeEditTest, PartsTheFormatDoesNotShowAreKept)
+{
+    const TDateTime stamp = EncodeDate(2000, 1, 1) + EncodeTime(8, 0, 45, 250);
+    DataSet().Edit();
+    Field("Stamp").SetAsDateTime(stamp);
+    Field("At").SetAsDateTime(Frac(stamp));
+    DataSet().Post();
+    auto& time = MakeEdit<TMoxDbTimeEdit>("At");
+    EXPECT_EQ(time.GetText(), "8:00 AM");
+    EXPECT_NEAR(time.GetTimeValue(), Frac(stamp), 1e-9);
+    Focus(time);
+    Tab();
+    EXPECT_EQ(DataSet().GetState(), dsBrowse);
+    EXPECT_NEAR(time.GetTimeValue(), Frac(stamp), 1e-9);
+    // Typing another time replaces it all.
+    Retype(time, "9:15");
+    EXPECT_NEAR(Field("At").GetAsDateTime(), EncodeTime(9, 15, 0, 0), 1e-9);
+    Discard(time);
+
+    auto& edit = MakeEdit<TMoxDbDateTimeEdit>("Stamp");
+    Focus(*edit.GetDateEdit());
+    Type("3/15/2024");
+    Focus(*edit.GetTimeEdit());
+    Focus(Other());
+    EXPECT_NEAR(Field("Stamp").GetAsDateTime(), EncodeDate(2024, 3, 15) + Frac(stamp), 1e-9);
+    Discard(edit);
+
+    // So for a date whose format shows no day.
+    auto& date = MakeEdit<TMoxDbDateEdit>("Day", [](TMoxDbDateEdit& e) {
+        e.SetFormatType(dfCustomDate);
+        e.SetFormat("mmmm yyyy");
+    });
+    EXPECT_EQ(date.GetText(), "January 2000");
+    Focus(date);
+    Tab();
+    EXPECT_EQ(DataSet().GetState(), dsBrowse);
+    EXPECT_EQ(date.GetDateValue(), EncodeDate(2000, 1, 1));
+    date.SetDateValue(EncodeDate(2000, 1, 20));
+    Focus(date);
+    Tab();
+    EXPECT_EQ(Field("Day").GetAsDateTime(), EncodeDate(2000, 1, 20));
+}
+
 TEST_F(DateTimeEditTest, ReadOnlyDateTimeEditNeverEdits)
 {
     auto& edit = MakeEdit<TMoxDbDateTimeEdit>("Stamp", [](TMoxDbDateTimeEdit& e) { e.SetReadOnly(true); });

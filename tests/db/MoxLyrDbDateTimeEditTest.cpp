@@ -776,9 +776,8 @@ TEST_F(DateTimeEditTest, TypingInTheDatePartEditsAndLeavingItWritesBothParts)
 }
 
 // The short time format shows no seconds, a custom date format may show
-// no day: what is not shown is not lost,
-// when the other part is typed or when the time edit is merely tabbed
-// through.
+// no day: what is not shown is not lost, when the edit is merely tabbed
+// through or when the other part of a date-time is typed.
 TEST_F(DateTimeEditTest, PartsTheFormatDoesNotShowAreKept)
 {
     const TDateTime stamp = EncodeDate(2000, 1, 1) + EncodeTime(8, 0, 45, 250);

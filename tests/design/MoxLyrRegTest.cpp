@@ -18,26 +18,9 @@ using namespace moxlyr::design_testing;
 
 namespace {
 
-// The classes of the palette that the run-time package does not hold yet.
-// Each must leave this list when it lands there; the registration test
-// fails both for a class missing that is not listed and for a listed class
-// that is no longer missing.
-const std::vector<vcl::String> kExpectedMissing = {
-    "TMoxCalcEdit", "TMoxCurrCalcEdit", "TMoxLongCurrCalcEdit",
-    "TMoxCurrencyCalcEdit", "TMoxSciCalcEdit", "TMoxCalEdit",
-};
-
 vcl::String PackagePath()
 {
     return vcl::String(MOXLYR_BINARY_DIR) + "/design/libmoxlyr_dt_c" + std::to_string(MOXLYR_IDE) + ".so";
-}
-
-vcl::String Joined(const std::vector<vcl::String>& Names)
-{
-    vcl::String text;
-    for (const vcl::String& n : Names)
-        text += (text.empty() ? "" : ", ") + n;
-    return text;
 }
 
 class MoxLyrRegTest : public DesignFixture {
@@ -80,34 +63,38 @@ TEST_F(MoxLyrRegTest, TablesHoldSixPagesOf84ClassesWithTheSuperEditTenth)
     EXPECT_EQ(AboutEditorClasses().size(), 17u);
 }
 
-TEST_F(MoxLyrRegTest, EveryClassTheTablesNameIsRegisteredOrExpectedMissing)
+TEST_F(MoxLyrRegTest, EveryClassTheTablesNameIsRegistered)
 {
-    EXPECT_EQ(MissingRegisteredClasses(), kExpectedMissing);
+    EXPECT_EQ(MissingRegisteredClasses(), std::vector<vcl::String>{});
 }
 
-TEST_F(MoxLyrRegTest, LoadingRegistersThePagesInOrderAndNamesWhatIsMissing)
+TEST_F(MoxLyrRegTest, LoadingRegistersTheSixPagesInOrder)
 {
     Load();
-    const std::vector<vcl::String> registerErrors =
-        kExpectedMissing.empty() ? std::vector<vcl::String>{}
-                                 : std::vector<vcl::String>{"Register of unit MoxLyrReg: Classes not found: "
-                                                            + Joined(kExpectedMissing)};
-    EXPECT_EQ(FPackage->GetRegisterErrors(), registerErrors);
+    EXPECT_EQ(FPackage->GetRegisterErrors(), std::vector<vcl::String>{});
     std::vector<vcl::design::TPalettePage> expected;
     for (const TPaletteTable& page : PalettePages()) {
         vcl::design::TPalettePage shown{page.Page, {}};
-        for (const char* name : page.ClassNames)
-            if (const auto* c = vcl::GetClass(name))
-                shown.Classes.push_back(c);
-        if (!shown.Classes.empty())
-            expected.push_back(shown);
+        for (const char* name : page.ClassNames) {
+            const auto* c = vcl::GetClass(name);
+            ASSERT_NE(c, nullptr) << name;
+            shown.Classes.push_back(c);
+        }
+        expected.push_back(shown);
     }
     const auto palette = vcl::design::GetPalette();
+    ASSERT_EQ(palette.size(), 6u);
     ASSERT_EQ(palette.size(), expected.size());
+    size_t components = 0;
     for (size_t i = 0; i < palette.size(); ++i) {
         EXPECT_EQ(palette[i].Name, expected[i].Name);
         EXPECT_EQ(palette[i].Classes, expected[i].Classes);
+        components += palette[i].Classes.size();
     }
+    EXPECT_EQ(components, 84u);
+    // The package's own edit sits tenth on the first page.
+    ASSERT_EQ(palette[0].Classes.size(), 29u);
+    EXPECT_EQ(palette[0].Classes[9]->GetClassName(), "TMoxSuperEdit");
     FPackage.reset();
     EXPECT_TRUE(vcl::design::GetPalette().empty());
 }
@@ -159,9 +146,7 @@ TEST_F(MoxLyrRegTest, TimeZoneEditorsServeOnlyTheNamedProperties)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Property);
-        // A class the run-time package lacks yet stays in kExpectedMissing.
-        if (!c.Class)
-            continue;
+        ASSERT_NE(c.Class, nullptr);
         const vcl::TypInfo::PPropInfo prop = c.Class->FindProperty(c.Property);
         if (!prop) {
             EXPECT_EQ(c.Editor, nullptr) << c.Class->GetClassName() << " has no " << c.Property;
@@ -184,8 +169,7 @@ TEST_F(MoxLyrRegTest, TheSuitesComponentsAndTheirDescendantsGetTheAboutEditor)
     for (const char* name : {"TMoxCalculator", "TMoxSciCalculator", "TMoxHLine", "TMoxCheckBox", "TMoxLyrLabel",
                              "TMoxUrlLabel", "TMoxSpeedBtn"}) {
         const auto* cls = vcl::GetClass(name);
-        if (!cls)
-            continue;  // listed in kExpectedMissing
+        ASSERT_NE(cls, nullptr) << name;
         vcl::TComponent* c = cls->CreateComponent(FRoot.get());
         editors.emplace_back(name, vcl::design::CreateComponentEditor(*FDesigner, c)->ClassName());
     }

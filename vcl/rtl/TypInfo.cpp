@@ -378,16 +378,88 @@ String TClassInfo::MethodName(const TObject* Instance, const TMethod& Method) co
 
 TComponent* TClassInfo::CreateComponent(TComponent* Owner) const
 {
-    if (!FCreateComponent)
+    if (!FMaker.CreateComponent)
         throw EComponentError("Cannot create an instance of " + FClassName);
-    return FCreateComponent(Owner);
+    return FMaker.CreateComponent(Owner);
 }
 
 TObject* TClassInfo::CreateInstance() const
 {
-    if (!FCreateObject)
+    if (!FMaker.CreateObject)
         throw EComponentError("Cannot create an instance of " + FClassName);
-    return FCreateObject();
+    return FMaker.CreateObject();
+}
+
+// ---------------------------------------------------------------- building
+
+namespace detail {
+
+TClassInfo& NewClassRecord(const std::type_info& Type, const std::type_info* ParentType,
+    const TClassInfo& (*ParentInfo)(), bool IsComponent, ClassMaker Maker)
+{
+    auto* record = new TClassInfo;  // lives as long as the program
+    record->FClassName = DemangledClassName(Type);
+    record->FType = &Type;
+    if (ParentType) {
+        CheckInheritedAlias(Type, *ParentType, record->FClassName);
+        record->FParent = &ParentInfo();
+        record->FAll = record->FParent->FAll;
+    }
+    record->FIsComponent = IsComponent;
+    record->FMaker = Maker;
+    return *record;
+}
+
+void ResolvePropertyClasses(const TClassInfo& Info)
+{
+    for (PPropInfo prop : Info.GetProperties())
+        if (prop->GetKind() == tkClass)
+            prop->GetPropType()->ClassType();
+}
+
+namespace {
+
+String ReadVersion(const AccessTarget& Target, const TObject*)
+{
+    return *Target.As<const String*>();
+}
+
+void IgnoreVersion(const AccessTarget&, TObject*, const String&) {}
+
+}  // namespace
+
+}  // namespace detail
+
+TPropInfo& ClassBuilderBase::NewProperty(std::string_view Name, const TTypeInfo& Type)
+{
+    auto prop = std::make_unique<TPropInfo>();
+    prop->FName = String(Name);
+    prop->FPropType = &Type;
+    prop->FDeclaringClass = &FInfo;
+    TPropInfo& ref = *prop;
+    FInfo.AddProperty(std::move(prop));
+    return ref;
+}
+
+TPropInfo& ClassBuilderBase::NewVersion(const String& Value)
+{
+    TPropInfo& prop = NewProperty("Version", StringType());
+    FInfo.FVersion = Value;
+    const auto target = detail::AccessTarget::Of(static_cast<const String*>(&FInfo.FVersion));
+    prop.FGetStr = {&detail::ReadVersion, target};
+    prop.FSetStr = {&detail::IgnoreVersion, target};
+    prop.FStored = TStoredRule::Never;
+    return prop;
+}
+
+void ClassBuilderBase::NewMethod(std::string_view Name, detail::Accessor<std::any(TObject*)> Bind,
+    detail::Accessor<TMethod(const TObject*)> Identity)
+{
+    auto info = std::make_unique<TMethodInfo>();
+    info->FName = String(Name);
+    info->FBind = Bind;
+    info->FIdentity = Identity;
+    FInfo.FMethods.push_back(std::move(info));
 }
 
 void RegisterClassInfo(TClassInfo& Info)

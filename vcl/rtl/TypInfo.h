@@ -34,9 +34,10 @@
 
 #include <any>
 #include <cstdint>
-#include <functional>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
@@ -314,6 +315,55 @@ struct ValueTraits<U*, std::enable_if_t<std::is_base_of_v<TObject, U>>> {
 // it differs from a default, if one was given).
 enum class TStoredRule { Default, Always, Never, Predicate };
 
+namespace detail {
+
+// What an accessor calls: a pointer to a member function (or, for the
+// Version property, to the text it reads), kept as bytes.
+struct AccessTarget {
+    alignas(void*) unsigned char Bytes[2 * sizeof(void*)];
+
+    template <class M>
+    static AccessTarget Of(M Member)
+    {
+        static_assert(std::is_trivially_copyable_v<M> && sizeof(M) <= sizeof(Bytes));
+        AccessTarget t{};
+        std::memcpy(t.Bytes, &Member, sizeof(M));
+        return t;
+    }
+    template <class M>
+    M As() const
+    {
+        M m;
+        std::memcpy(&m, Bytes, sizeof(M));
+        return m;
+    }
+};
+
+// A getter, setter or predicate of a published property: a plain function
+// that knows the target's type, and the target. Every property shares one
+// non-template record, and the function is a template of the member
+// pointer's type alone, so classes that publish the same ancestor member
+// share its code; a std::function per property and class made the
+// registrations most of a component unit's object code.
+template <class Sig>
+class Accessor;
+
+template <class R, class... A>
+class Accessor<R(A...)> {
+public:
+    using Function = R (*)(const AccessTarget&, A...);
+    Accessor() = default;
+    Accessor(Function Call, const AccessTarget& Target) : FCall(Call), FTarget(Target) {}
+    explicit operator bool() const { return FCall != nullptr; }
+    R operator()(A... Args) const { return FCall(FTarget, Args...); }
+
+private:
+    Function FCall = nullptr;
+    AccessTarget FTarget{};
+};
+
+}  // namespace detail
+
 // One published property.
 class TPropInfo {
 public:
@@ -330,8 +380,7 @@ public:
     const String& GetStrDefault() const { return FStrDefault; }
 
 private:
-    template <class T>
-    friend class ClassBuilder;
+    friend class ClassBuilderBase;
     template <class T, class V>
     friend class PropertyOptions;
     friend class TClassInfo;
@@ -356,7 +405,7 @@ private:
     const TTypeInfo* FPropType = nullptr;
     const TClassInfo* FDeclaringClass = nullptr;
     TStoredRule FStored = TStoredRule::Default;
-    std::function<bool(const TObject*)> FStoredProc;
+    detail::Accessor<bool(const TObject*)> FStoredProc;
     bool FHasDefault = false;
     int64_t FOrdDefault = 0;
     long double FFloatDefault = 0;
@@ -364,21 +413,21 @@ private:
 
     // The accessors of the property's carrier type; the setter is empty for
     // a read-only property.
-    std::function<int64_t(const TObject*)> FGetOrd;
-    std::function<void(TObject*, int64_t)> FSetOrd;
-    std::function<long double(const TObject*)> FGetFloat;
-    std::function<void(TObject*, long double)> FSetFloat;
-    std::function<String(const TObject*)> FGetStr;
-    std::function<void(TObject*, const String&)> FSetStr;
-    std::function<TObject*(const TObject*)> FGetObject;
-    std::function<void(TObject*, TObject*)> FSetObject;
-    std::function<Variant(const TObject*)> FGetVariant;
-    std::function<void(TObject*, const Variant&)> FSetVariant;
+    detail::Accessor<int64_t(const TObject*)> FGetOrd;
+    detail::Accessor<void(TObject*, int64_t)> FSetOrd;
+    detail::Accessor<long double(const TObject*)> FGetFloat;
+    detail::Accessor<void(TObject*, long double)> FSetFloat;
+    detail::Accessor<String(const TObject*)> FGetStr;
+    detail::Accessor<void(TObject*, const String&)> FSetStr;
+    detail::Accessor<TObject*(const TObject*)> FGetObject;
+    detail::Accessor<void(TObject*, TObject*)> FSetObject;
+    detail::Accessor<Variant(const TObject*)> FGetVariant;
+    detail::Accessor<void(TObject*, const Variant&)> FSetVariant;
     // Events: the identity of the bound method, and a setter that takes the
     // event object (an Event<Sig> in a std::any) made by a published method.
-    std::function<TMethod(const TObject*)> FGetMethod;
-    std::function<void(TObject*, const std::any&)> FSetEvent;
-    std::function<std::any()> FEmptyEvent;
+    detail::Accessor<TMethod(const TObject*)> FGetMethod;
+    detail::Accessor<void(TObject*, const std::any&)> FSetEvent;
+    std::any (*FEmptyEvent)() = nullptr;
 };
 
 using PPropInfo = const TPropInfo*;
@@ -393,14 +442,27 @@ public:
     TMethod Identity(const TObject* Instance) const { return FIdentity(Instance); }
 
 private:
-    template <class T>
-    friend class ClassBuilder;
+    friend class ClassBuilderBase;
     String FName;
-    std::function<std::any(TObject*)> FBind;
-    std::function<TMethod(const TObject*)> FIdentity;
+    detail::Accessor<std::any(TObject*)> FBind;
+    detail::Accessor<TMethod(const TObject*)> FIdentity;
 };
 
 // ---------------------------------------------------------------- classes
+
+namespace detail {
+// How ClassInfoOf<T> makes a T, given only when T can be made that way.
+struct ClassMaker {
+    TComponent* (*CreateComponent)(TComponent* Owner) = nullptr;
+    TObject* (*CreateObject)() = nullptr;
+};
+
+// Makes the record of a class: its name and type, its parent's record (after
+// checking that the class declares its own inherited alias) with the
+// parent's properties, and how to make an instance.
+TClassInfo& NewClassRecord(const std::type_info& Type, const std::type_info* ParentType,
+    const TClassInfo& (*ParentInfo)(), bool IsComponent, ClassMaker Maker);
+}  // namespace detail
 
 // The published face of one class: its name, its parent, the properties it
 // declares and the ones it inherits, its published methods, and how to make
@@ -429,13 +491,12 @@ public:
     // class cannot be constructed that way (abstract, or not a component).
     TComponent* CreateComponent(TComponent* Owner) const;
     TObject* CreateInstance() const;
-    bool GetCanCreate() const { return static_cast<bool>(FCreateComponent) || static_cast<bool>(FCreateObject); }
+    bool GetCanCreate() const { return FMaker.CreateComponent || FMaker.CreateObject; }
 
 private:
-    template <class T>
-    friend class ClassBuilder;
-    template <class T>
-    friend const TClassInfo& ClassInfoOf();
+    friend class ClassBuilderBase;
+    friend TClassInfo& detail::NewClassRecord(const std::type_info& Type, const std::type_info* ParentType,
+        const TClassInfo& (*ParentInfo)(), bool IsComponent, detail::ClassMaker Maker);
     friend void RegisterClassInfo(TClassInfo& Info);
 
     void AddProperty(std::unique_ptr<TPropInfo> Prop);
@@ -447,8 +508,9 @@ private:
     std::vector<std::unique_ptr<TPropInfo>> FOwn;
     TPropList FAll;
     std::vector<std::unique_ptr<TMethodInfo>> FMethods;
-    std::function<TComponent*(TComponent*)> FCreateComponent;
-    std::function<TObject*()> FCreateObject;
+    detail::ClassMaker FMaker;
+    // What the Version property reads.
+    String FVersion;
 };
 
 // Records Info as the class record of its C++ type (for ClassInfoOf(obj)).
@@ -457,42 +519,6 @@ void RegisterClassInfo(TClassInfo& Info);
 // The registered class record of the object's class, or of its nearest
 // registered ancestor; nullptr when there is none.
 const TClassInfo* ClassInfoOf(const TObject* Instance);
-
-// Options given after a property's registration line; V is the property's
-// value type.
-template <class T, class V>
-class PropertyOptions {
-public:
-    explicit PropertyOptions(TPropInfo& Prop) : FProp(Prop) {}
-    // Stored when Predicate returns true.
-    template <class B>
-    PropertyOptions& Stored(bool (B::*Predicate)() const)
-    {
-        static_assert(std::is_base_of_v<B, T>);
-        FProp.FStored = TStoredRule::Predicate;
-        FProp.FStoredProc = [Predicate](const TObject* o) { return (static_cast<const T*>(o)->*Predicate)(); };
-        return *this;
-    }
-    PropertyOptions& NotStored()
-    {
-        FProp.FStored = TStoredRule::Never;
-        return *this;
-    }
-    PropertyOptions& AlwaysStored()
-    {
-        FProp.FStored = TStoredRule::Always;
-        return *this;
-    }
-    // Gives the property the name of an alias of its value type.
-    PropertyOptions& TypeName(const TypeAlias<V>& Alias)
-    {
-        FProp.FPropType = &Alias.Info();
-        return *this;
-    }
-
-private:
-    TPropInfo& FProp;
-};
 
 namespace detail {
 
@@ -520,157 +546,290 @@ struct MethodTraits<R (C::*)(A...)> {
     using EventType = Event<R(A...)>;
 };
 
+// The class of which M points to a member.
+template <class M>
+struct MemberClass;
+template <class C, class F>
+struct MemberClass<F C::*> {
+    using Type = C;
+};
+
 template <class V>
 using CarrierOf = std::remove_cvref_t<decltype(ValueTraits<V>::To(std::declval<V>()))>;
 
 void CheckInheritedAlias(const std::type_info& Type, const std::type_info& Declared, const String& ClassName);
 
+// The class an accessor of a member of C casts the object to: C itself when
+// a TObject converts to it directly, so that every class publishing an
+// ancestor's member shares one accessor; otherwise (a member of a base
+// outside TObject's line) the publishing class T.
+template <class C>
+concept ReachedFromTObject = requires(const TObject* Object) { static_cast<const C*>(Object); };
+template <class T, class C>
+using AccessVia = std::conditional_t<ReachedFromTObject<C>, C, T>;
+
+template <class Via, class M, class R>
+R GetCarried(const AccessTarget& Target, const TObject* Object)
+{
+    using V = typename GetterTraits<M>::Value;
+    return ValueTraits<V>::To((static_cast<const Via*>(Object)->*Target.As<M>())());
+}
+
+template <class Via, class M, class A>
+void SetCarried(const AccessTarget& Target, TObject* Object, A Carried)
+{
+    using V = typename SetterTraits<M>::Value;
+    (static_cast<Via*>(Object)->*Target.As<M>())(ValueTraits<V>::From(Carried));
+}
+
+template <class Via, class M>
+TMethod GetEventMethod(const AccessTarget& Target, const TObject* Object)
+{
+    return (static_cast<const Via*>(Object)->*Target.As<M>())().Method();
+}
+
+template <class Via, class M>
+void SetEvent(const AccessTarget& Target, TObject* Object, const std::any& Handler)
+{
+    using V = typename SetterTraits<M>::Value;
+    (static_cast<Via*>(Object)->*Target.As<M>())(std::any_cast<const V&>(Handler));
+}
+
+template <class V>
+std::any EmptyEvent()
+{
+    return std::any(V());
+}
+
+template <class Via, class M>
+bool CallPredicate(const AccessTarget& Target, const TObject* Object)
+{
+    return (static_cast<const Via*>(Object)->*Target.As<M>())();
+}
+
+template <class Via, class M>
+std::any BindMethod(const AccessTarget& Target, TObject* Object)
+{
+    using Traits = MethodTraits<M>;
+    using C = typename Traits::Class;
+    return typename Traits::EventType(static_cast<C*>(static_cast<Via*>(Object)), Target.As<M>());
+}
+
+template <class Via, class M>
+TMethod MethodIdentity(const AccessTarget& Target, const TObject* Object)
+{
+    using Traits = MethodTraits<M>;
+    using C = typename Traits::Class;
+    C* object = static_cast<C*>(const_cast<Via*>(static_cast<const Via*>(Object)));
+    return typename Traits::EventType(object, Target.As<M>()).Method();
+}
+
+// Builds the records of the classes of Info's class-typed properties.
+void ResolvePropertyClasses(const TClassInfo& Info);
+
 }  // namespace detail
 
-// Collects the registrations of class T (see the top of this file).
-template <class T>
-class ClassBuilder {
+// Options given after a property's registration line; V is the property's
+// value type.
+template <class T, class V>
+class PropertyOptions {
 public:
-    explicit ClassBuilder(TClassInfo& Info) : FInfo(Info) {}
-
-    // A read-write property; the type comes from the getter's result. The
-    // getter and setter may be members of an ancestor of T.
-    template <class G, class S>
-    PropertyOptions<T, typename detail::GetterTraits<G>::Value> Property(const String& Name, G Getter, S Setter)
+    explicit PropertyOptions(TPropInfo& Prop) : FProp(Prop) {}
+    // Stored when Predicate returns true.
+    template <class B>
+    PropertyOptions& Stored(bool (B::*Predicate)() const)
     {
-        using V = typename detail::GetterTraits<G>::Value;
-        static_assert(std::is_same_v<V, typename detail::SetterTraits<S>::Value>, "getter and setter types differ");
-        TPropInfo& prop = Add<V>(Name, Getter);
-        Bind<V>(prop, Setter);
-        return PropertyOptions<T, V>(prop);
+        static_assert(std::is_base_of_v<B, T>);
+        using M = bool (B::*)() const;
+        FProp.FStored = TStoredRule::Predicate;
+        FProp.FStoredProc = {&detail::CallPredicate<detail::AccessVia<T, B>, M>, detail::AccessTarget::Of(Predicate)};
+        return *this;
     }
-
-    template <class G, class S, class D>
-    PropertyOptions<T, typename detail::GetterTraits<G>::Value> Property(const String& Name, G Getter, S Setter,
-                                                                         const D& Default)
+    PropertyOptions& NotStored()
     {
-        using V = typename detail::GetterTraits<G>::Value;
-        PropertyOptions<T, V> options = Property(Name, Getter, Setter);
-        SetDefault<V>(*FInfo.FOwn.back(), V(Default));
-        return options;
+        FProp.FStored = TStoredRule::Never;
+        return *this;
     }
-
-    // A read-only property: a sub-object such as Font or Items (streamed
-    // through its own properties), or a value shown but never written.
-    template <class G>
-    PropertyOptions<T, typename detail::GetterTraits<G>::Value> Property(const String& Name, G Getter)
+    PropertyOptions& AlwaysStored()
     {
-        using V = typename detail::GetterTraits<G>::Value;
-        return PropertyOptions<T, V>(Add<V>(Name, Getter));
+        FProp.FStored = TStoredRule::Always;
+        return *this;
     }
-
-    // The suite-wide Version property: reads Value, ignores writes, never
-    // stored.
-    PropertyOptions<T, String> Version(const String& Value)
+    // Gives the property the name of an alias of its value type.
+    PropertyOptions& TypeName(const TypeAlias<V>& Alias)
     {
-        auto prop = NewProp("Version", StringType());
-        prop->FGetStr = [Value](const TObject*) { return Value; };
-        prop->FSetStr = [](TObject*, const String&) {};
-        prop->FStored = TStoredRule::Never;
-        TPropInfo& ref = *prop;
-        FInfo.AddProperty(std::move(prop));
-        return PropertyOptions<T, String>(ref);
-    }
-
-    // A published method, which the form reader binds to events by name.
-    template <class M>
-    void Method(const String& Name, M Method)
-    {
-        using Traits = detail::MethodTraits<M>;
-        using C = typename Traits::Class;
-        using E = typename Traits::EventType;
-        static_assert(std::is_base_of_v<C, T>);
-        auto info = std::make_unique<TMethodInfo>();
-        info->FName = Name;
-        info->FBind = [Method](TObject* o) -> std::any { return E(static_cast<C*>(static_cast<T*>(o)), Method); };
-        info->FIdentity = [Method](const TObject* o) {
-            return E(static_cast<C*>(const_cast<T*>(static_cast<const T*>(o))), Method).Method();
-        };
-        FInfo.FMethods.push_back(std::move(info));
+        FProp.FPropType = &Alias.Info();
+        return *this;
     }
 
 private:
-    std::unique_ptr<TPropInfo> NewProp(const String& Name, const TTypeInfo& Type)
+    TPropInfo& FProp;
+};
+
+// What ClassBuilder<T> does that does not depend on T: the records it adds,
+// and the accessors, which depend only on the member pointers' types.
+class ClassBuilderBase {
+protected:
+    explicit ClassBuilderBase(TClassInfo& Info) : FInfo(Info) {}
+
+    // Adds a property without accessors (raising EPropertyError when the
+    // class registers the name twice).
+    TPropInfo& NewProperty(std::string_view Name, const TTypeInfo& Type);
+    TPropInfo& NewVersion(const String& Value);
+    void NewMethod(std::string_view Name, detail::Accessor<std::any(TObject*)> Bind,
+        detail::Accessor<TMethod(const TObject*)> Identity);
+
+    // A property of value type V read through G (and written through S)
+    // on the class Via casts the object to: one function for each such
+    // combination, which classes publishing the same members share. They
+    // stay calls: inlined, every registration line would carry its own
+    // copy of the stores into the record (and their sanitizer checks).
+    template <class Via, class V, class G>
+    [[gnu::noinline]] TPropInfo& AddReadOnly(std::string_view Name, G Getter)
     {
-        auto prop = std::make_unique<TPropInfo>();
-        prop->FName = Name;
-        prop->FPropType = &Type;
-        prop->FDeclaringClass = &FInfo;
+        TPropInfo& prop = NewProperty(Name, TypInfo::TypeOf<V>());
+        BindGetter<Via, V>(prop, Getter);
         return prop;
     }
 
-    template <class V, class G>
-    TPropInfo& Add(const String& Name, G Getter)
+    template <class GetVia, class SetVia, class V, class G, class S>
+    [[gnu::noinline]] TPropInfo& AddWritable(std::string_view Name, G Getter, S Setter)
     {
-        static_assert(std::is_base_of_v<typename detail::GetterTraits<G>::Class, T>);
-        auto prop = NewProp(Name, TypInfo::TypeOf<V>());
-        auto get = [Getter](const TObject* o) -> decltype(auto) { return (static_cast<const T*>(o)->*Getter)(); };
-        if constexpr (detail::IsEvent<V>::value) {
-            prop->FGetMethod = [get](const TObject* o) { return get(o).Method(); };
-            prop->FEmptyEvent = [] { return std::any(V()); };
-        } else {
-            using Carrier = detail::CarrierOf<V>;
-            auto carried = [get](const TObject* o) { return ValueTraits<V>::To(get(o)); };
-            if constexpr (std::is_same_v<Carrier, int64_t>)
-                prop->FGetOrd = carried;
-            else if constexpr (std::is_same_v<Carrier, long double>)
-                prop->FGetFloat = carried;
-            else if constexpr (std::is_same_v<Carrier, String>)
-                prop->FGetStr = carried;
-            else if constexpr (std::is_same_v<Carrier, TObject*>)
-                prop->FGetObject = carried;
-            else
-                prop->FGetVariant = carried;
-        }
-        TPropInfo& ref = *prop;
-        FInfo.AddProperty(std::move(prop));
-        return ref;
+        TPropInfo& prop = AddReadOnly<GetVia, V>(Name, Getter);
+        BindSetter<SetVia, V>(prop, Setter);
+        return prop;
     }
 
-    template <class V, class S>
-    void Bind(TPropInfo& prop, S Setter)
+    template <class GetVia, class SetVia, class V, class G, class S>
+    [[gnu::noinline]] TPropInfo& AddWritable(std::string_view Name, G Getter, S Setter, V Default)
     {
-        static_assert(std::is_base_of_v<typename detail::SetterTraits<S>::Class, T>);
-        auto set = [Setter](TObject* o, const V& v) { (static_cast<T*>(o)->*Setter)(v); };
+        TPropInfo& prop = AddWritable<GetVia, SetVia, V>(Name, Getter, Setter);
+        SetDefault<V>(prop, Default);
+        return prop;
+    }
+
+    template <class Via, class V, class G>
+    static void BindGetter(TPropInfo& Prop, G Getter)
+    {
+        const auto target = detail::AccessTarget::Of(Getter);
         if constexpr (detail::IsEvent<V>::value) {
-            prop.FSetEvent = [set](TObject* o, const std::any& e) { set(o, std::any_cast<const V&>(e)); };
+            Prop.FGetMethod = {&detail::GetEventMethod<Via, G>, target};
+            Prop.FEmptyEvent = &detail::EmptyEvent<V>;
         } else {
             using Carrier = detail::CarrierOf<V>;
-            auto carried = [set](TObject* o, const Carrier& c) { set(o, ValueTraits<V>::From(c)); };
             if constexpr (std::is_same_v<Carrier, int64_t>)
-                prop.FSetOrd = carried;
+                Prop.FGetOrd = {&detail::GetCarried<Via, G, int64_t>, target};
             else if constexpr (std::is_same_v<Carrier, long double>)
-                prop.FSetFloat = carried;
+                Prop.FGetFloat = {&detail::GetCarried<Via, G, long double>, target};
             else if constexpr (std::is_same_v<Carrier, String>)
-                prop.FSetStr = carried;
+                Prop.FGetStr = {&detail::GetCarried<Via, G, String>, target};
             else if constexpr (std::is_same_v<Carrier, TObject*>)
-                prop.FSetObject = carried;
+                Prop.FGetObject = {&detail::GetCarried<Via, G, TObject*>, target};
             else
-                prop.FSetVariant = carried;
+                Prop.FGetVariant = {&detail::GetCarried<Via, G, Variant>, target};
+        }
+    }
+
+    template <class Via, class V, class S>
+    static void BindSetter(TPropInfo& Prop, S Setter)
+    {
+        const auto target = detail::AccessTarget::Of(Setter);
+        if constexpr (detail::IsEvent<V>::value) {
+            Prop.FSetEvent = {&detail::SetEvent<Via, S>, target};
+        } else {
+            using Carrier = detail::CarrierOf<V>;
+            if constexpr (std::is_same_v<Carrier, int64_t>)
+                Prop.FSetOrd = {&detail::SetCarried<Via, S, int64_t>, target};
+            else if constexpr (std::is_same_v<Carrier, long double>)
+                Prop.FSetFloat = {&detail::SetCarried<Via, S, long double>, target};
+            else if constexpr (std::is_same_v<Carrier, String>)
+                Prop.FSetStr = {&detail::SetCarried<Via, S, const String&>, target};
+            else if constexpr (std::is_same_v<Carrier, TObject*>)
+                Prop.FSetObject = {&detail::SetCarried<Via, S, TObject*>, target};
+            else
+                Prop.FSetVariant = {&detail::SetCarried<Via, S, const Variant&>, target};
         }
     }
 
     template <class V>
-    static void SetDefault(TPropInfo& prop, const V& value)
+    static void SetDefault(TPropInfo& Prop, const V& Value)
     {
         using Carrier = detail::CarrierOf<V>;
-        prop.FHasDefault = true;
+        Prop.FHasDefault = true;
         if constexpr (std::is_same_v<Carrier, int64_t>)
-            prop.FOrdDefault = ValueTraits<V>::To(value);
+            Prop.FOrdDefault = ValueTraits<V>::To(Value);
         else if constexpr (std::is_same_v<Carrier, long double>)
-            prop.FFloatDefault = ValueTraits<V>::To(value);
+            Prop.FFloatDefault = ValueTraits<V>::To(Value);
         else if constexpr (std::is_same_v<Carrier, String>)
-            prop.FStrDefault = ValueTraits<V>::To(value);
+            Prop.FStrDefault = ValueTraits<V>::To(Value);
         else
             static_assert(std::is_same_v<Carrier, int64_t>, "this kind of property has no default");
     }
 
     TClassInfo& FInfo;
+};
+
+// Collects the registrations of class T (see the top of this file).
+template <class T>
+class ClassBuilder : private ClassBuilderBase {
+public:
+    explicit ClassBuilder(TClassInfo& Info) : ClassBuilderBase(Info) {}
+
+    // A read-write property; the type comes from the getter's result. The
+    // getter and setter may be members of an ancestor of T.
+    template <class G, class S>
+    PropertyOptions<T, typename detail::GetterTraits<G>::Value> Property(std::string_view Name, G Getter, S Setter)
+    {
+        using V = typename detail::GetterTraits<G>::Value;
+        CheckWritable<G, S>();
+        return PropertyOptions<T, V>(AddWritable<ViaOf<G>, ViaOf<S>, V>(Name, Getter, Setter));
+    }
+
+    template <class G, class S, class D>
+    PropertyOptions<T, typename detail::GetterTraits<G>::Value> Property(std::string_view Name, G Getter, S Setter,
+                                                                         const D& Default)
+    {
+        using V = typename detail::GetterTraits<G>::Value;
+        CheckWritable<G, S>();
+        return PropertyOptions<T, V>(AddWritable<ViaOf<G>, ViaOf<S>, V>(Name, Getter, Setter, V(Default)));
+    }
+
+    // A read-only property: a sub-object such as Font or Items (streamed
+    // through its own properties), or a value shown but never written.
+    template <class G>
+    PropertyOptions<T, typename detail::GetterTraits<G>::Value> Property(std::string_view Name, G Getter)
+    {
+        using V = typename detail::GetterTraits<G>::Value;
+        static_assert(std::is_base_of_v<typename detail::GetterTraits<G>::Class, T>);
+        return PropertyOptions<T, V>(AddReadOnly<ViaOf<G>, V>(Name, Getter));
+    }
+
+    // The suite-wide Version property: reads Value, ignores writes, never
+    // stored.
+    PropertyOptions<T, String> Version(const String& Value) { return PropertyOptions<T, String>(NewVersion(Value)); }
+
+    // A published method, which the form reader binds to events by name.
+    template <class M>
+    void Method(std::string_view Name, M Method)
+    {
+        static_assert(std::is_base_of_v<typename detail::MethodTraits<M>::Class, T>);
+        const auto target = detail::AccessTarget::Of(Method);
+        NewMethod(Name, {&detail::BindMethod<ViaOf<M>, M>, target}, {&detail::MethodIdentity<ViaOf<M>, M>, target});
+    }
+
+private:
+    // The class an accessor of the member pointer M casts T's objects to.
+    template <class M>
+    using ViaOf = detail::AccessVia<T, typename detail::MemberClass<M>::Type>;
+
+    template <class G, class S>
+    static constexpr void CheckWritable()
+    {
+        static_assert(std::is_same_v<typename detail::GetterTraits<G>::Value, typename detail::SetterTraits<S>::Value>,
+            "getter and setter types differ");
+        static_assert(std::is_base_of_v<typename detail::GetterTraits<G>::Class, T>);
+        static_assert(std::is_base_of_v<typename detail::SetterTraits<S>::Class, T>);
+    }
 };
 
 // The class record of T, built on first use from T::RegisterProperties on
@@ -682,29 +841,29 @@ const TClassInfo& ClassInfoOf()
     static_assert(std::is_same_v<decltype(&T::RegisterProperties), void (*)(ClassBuilder<T>&)>,
         "the class must declare its own static RegisterProperties(ClassBuilder<T>&)");
     static TClassInfo& info = [] () -> TClassInfo& {
-        auto* record = new TClassInfo;  // lives as long as the program
-        record->FClassName = DemangledClassName(typeid(T));
-        record->FType = &typeid(T);
         using Parent = typename T::inherited;
+        const std::type_info* parentType = nullptr;
+        const TClassInfo& (*parentInfo)() = nullptr;
         if constexpr (!std::is_same_v<Parent, TObject>) {
             static_assert(std::is_base_of_v<Parent, T> && !std::is_same_v<Parent, T>);
-            detail::CheckInheritedAlias(typeid(T), typeid(Parent), record->FClassName);
-            record->FParent = &ClassInfoOf<Parent>();
-            record->FAll = record->FParent->FAll;
+            parentType = &typeid(Parent);
+            parentInfo = &ClassInfoOf<Parent>;
         }
-        record->FIsComponent = std::is_base_of_v<TComponent, T>;
         // Destructors are protected, so ask whether `new T(...)` compiles
         // rather than whether a T variable could be defined.
+        detail::ClassMaker maker;
         if constexpr (!std::is_abstract_v<T>) {
             if constexpr (std::is_base_of_v<TComponent, T> && requires(TComponent* o) { new T(o); })
-                record->FCreateComponent = [](TComponent* owner) -> TComponent* { return new T(owner); };
+                maker.CreateComponent = [](TComponent* owner) -> TComponent* { return new T(owner); };
             else if constexpr (requires { new T(); })
-                record->FCreateObject = []() -> TObject* { return new T(); };
+                maker.CreateObject = []() -> TObject* { return new T(); };
         }
-        ClassBuilder<T> builder(*record);
+        TClassInfo& record =
+            detail::NewClassRecord(typeid(T), parentType, parentInfo, std::is_base_of_v<TComponent, T>, maker);
+        ClassBuilder<T> builder(record);
         T::RegisterProperties(builder);
-        RegisterClassInfo(*record);
-        return *record;
+        RegisterClassInfo(record);
+        return record;
     }();
     // The classes of its class-typed properties (a font, a string list) are
     // built next, once this record exists, so that a class may refer to
@@ -712,9 +871,7 @@ const TClassInfo& ClassInfoOf()
     static bool resolved = false;
     if (!resolved) {
         resolved = true;
-        for (PPropInfo prop : info.GetProperties())
-            if (prop->GetKind() == tkClass)
-                prop->GetPropType()->ClassType();
+        detail::ResolvePropertyClasses(info);
     }
     return info;
 }

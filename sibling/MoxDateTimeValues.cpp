@@ -453,6 +453,7 @@ void TMoxDateValue::ShowDate()
         SettingGuard quiet(MoxRaiseDateError, false);
         return FFormatType == dfShortDate ? Date2Str(FDate) : Date2FormatStr(FDate, GetFormat());
     });
+    FShownText = text;
     edit.Host.SetStrValue(text);
 }
 
@@ -461,6 +462,10 @@ void TMoxDateValue::ReadDate()
     if (!TextHoldsValue())
         return;
     const TMoxValueEdit edit = ValueEdit();
+    // The date as shown, untouched, is the date: a format without the day
+    // or the year does not replace them.
+    if (edit.Typed.ShowsAsGiven(FShownText))
+        return;
     String text = edit.Host.GetStrValue();
     if (Assigned(FOnBeforeConvert))
         FOnBeforeConvert(&edit.Control, text);
@@ -566,6 +571,7 @@ void TMoxTimeValue::ShowTime()
         SettingGuard blank(MoxBlankWhenZero, FBlankWhenZero);
         return Time2FormatStr(FTime, GetFormat());
     });
+    FShownText = text;
     edit.Host.SetStrValue(text);
 }
 
@@ -574,6 +580,10 @@ void TMoxTimeValue::ReadTime()
     if (!TextHoldsValue())
         return;
     const TMoxValueEdit edit = ValueEdit();
+    // The time as shown, untouched, is the time: a format without seconds
+    // does not cut them off.
+    if (edit.Typed.ShowsAsGiven(FShownText))
+        return;
     const String text = edit.Host.GetStrValue();
     TDateTime time = 0;
     if (!text.empty() || !FBlankWhenZero) {

@@ -370,6 +370,8 @@ private:
     void Shift(vcl::TDateTime Value);
 
     vcl::TDateTime FDate;
+    // The text last shown for the date, which reads back as the date itself.
+    vcl::String FShownText;
     vcl::Word FMonth = 0;
     vcl::Word FDay = 0;
     TMoxDateFormatType FFormatType = DefaultFormatType;
@@ -459,6 +461,8 @@ private:
     void Shift(vcl::TDateTime Value);
 
     vcl::TDateTime FTime;
+    // The text last shown for the time, which reads back as the time itself.
+    vcl::String FShownText;
     vcl::Word FHour = 0;
     vcl::Word FMinute = 0;
     vcl::Word FSecond = 0;

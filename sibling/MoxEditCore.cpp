@@ -569,16 +569,21 @@ void TMoxTypedCore::ShowValue(const std::function<String()>& Format)
 
 void TMoxTypedCore::SetStrValue(const String& Value)
 {
-    if (Value == StrValue)
+    if (Value == StrValue || ShowsAsGiven(Value))
         return;
     // The text's OnChange may free the control too.
     const LifetimeWatch alive(&FEdit);
     if (!NoteValueChange())
         return;
     StrValue = Value;
-    FEdit.SetText(StrValue);
+    FGivenText = Value;
+    {
+        const ScopedValue giving(FGiving, true, alive);
+        FEdit.SetText(StrValue);
+    }
     if (!alive)
         return;
+    FShownText = FEdit.GetText();
     FHost.Convert2Value();
     if (!alive || FCore.NoRedisplay)
         return;

@@ -393,6 +393,12 @@ public:
     // or the user edits the value, the window shows it, the value follows
     // (Convert2Value) and, unless NoRedisplay, is shown formatted.
     void SetStrValue(const vcl::String& Value);
+    // True while the window shows, untouched, what it made of Text given
+    // last through SetStrValue (also while it is being given).
+    bool ShowsAsGiven(const vcl::String& Text) const
+    {
+        return Text == FGivenText && (FGiving || FEdit.GetText() == FShownText);
+    }
     // The null display, or the current text, through SetStrValue.
     void DisplayText();
     // The value setters' common step: a change by the program or the user
@@ -455,6 +461,12 @@ private:
     bool FYearValidation = false;
     bool FConvertOK = true;
     bool FInExitStart = false;
+    // The text last given to the window, and what the window made of it
+    // (its CharCase changes letters): giving the same text again while the
+    // window still shows that is no change.
+    vcl::String FGivenText;
+    vcl::String FShownText;
+    bool FGiving = false;
     TMoxBoundsValidationEvent FOnBoundsError;
     TMoxExitStartEvent FOnExitStart;
     TMoxConvertErrorEvent FOnConvertError;

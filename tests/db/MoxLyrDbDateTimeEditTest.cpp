@@ -262,6 +262,53 @@ TEST_F(DateTimeEditTest, LongDateFormatShowsButNeverReads)
     EXPECT_EQ(edit.GetText(), "Saturday, January 01, 2000");
 }
 
+// The window changes the case of what it is given, so the text it shows is
+// never the one formatted: showing the date must neither loop nor begin an
+// edit nor change the date.
+TEST_F(DateTimeEditTest, DateShownInTheWindowsCaseStaysAsItIs)
+{
+    struct Case {
+        TEditCharCase CharCase;
+        TMoxDateFormatType FormatType;
+        const char* Shown;
+        const char* Typed;
+    };
+    const Case cases[] = {
+        {ecNormal, dfLongDate, "Saturday, January 01, 2000", ""},
+        {ecUpperCase, dfLongDate, "SATURDAY, JANUARY 01, 2000", ""},
+        {ecLowerCase, dfLongDate, "saturday, january 01, 2000", ""},
+        {ecUpperCase, dfCustomDate, "SATURDAY 1 JANUARY 2000", "Sunday 2 January 2000"},
+        {ecLowerCase, dfCustomDate, "saturday 1 january 2000", "Sunday 2 January 2000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Shown);
+        auto& edit = MakeEdit<TMoxDbDateEdit>("Day", [&](TMoxDbDateEdit& e) {
+            e.SetCharCase(c.CharCase);
+            e.SetFormatType(c.FormatType);
+            e.SetFormat("dddd d mmmm yyyy");
+            e.SetBlankWhenFileTimeIsZero(true);
+        });
+        EXPECT_EQ(edit.GetText(), c.Shown);
+        Focus(edit);
+        Tab();
+        EXPECT_EQ(DataSet().GetState(), dsBrowse);
+        EXPECT_EQ(edit.GetDateValue(), EncodeDate(2000, 1, 1));
+        EXPECT_EQ(edit.GetText(), c.Shown);
+        // A date the program sets shows the same way, and is the one kept.
+        edit.SetDateValue(EncodeDate(2001, 2, 3));
+        EXPECT_EQ(edit.GetDateValue(), EncodeDate(2001, 2, 3));
+        EXPECT_EQ(AnsiUpperCase(edit.GetText()), AnsiUpperCase(c.FormatType == dfLongDate
+                                                                 ? "Saturday, February 03, 2001"
+                                                                 : "Saturday 3 February 2001"));
+        // A custom date typed in another case is read.
+        if (*c.Typed) {
+            Retype(edit, c.Typed);
+            EXPECT_EQ(Field("Day").GetAsDateTime(), EncodeDate(2000, 1, 2));
+        }
+        Discard(edit);
+    }
+}
+
 TEST_F(DateTimeEditTest, CustomFormatNeedsTheCustomType)
 {
     auto& edit = MakeEdit<TMoxDbDateEdit>("Day");
@@ -726,6 +773,52 @@ TEST_F(DateTimeEditTest, TypingInTheDatePartEditsAndLeavingItWritesBothParts)
     EXPECT_EQ(edit.GetDateEdit()->GetText(), "3/15/2024");  // nothing typed is lost to edit mode
     Focus(Other());
     EXPECT_EQ(Field("Stamp").GetAsDateTime(), EncodeDate(2024, 3, 15) + EncodeTime(8, 0, 0, 0));
+}
+
+// The short time format shows no seconds, a custom date format may show
+// no day: what is not shown is not lost, when the edit is merely tabbed
+// through or when the other part of a date-time is typed.
+TEST_F(DateTimeEditTest, PartsTheFormatDoesNotShowAreKept)
+{
+    const TDateTime stamp = EncodeDate(2000, 1, 1) + EncodeTime(8, 0, 45, 250);
+    DataSet().Edit();
+    Field("Stamp").SetAsDateTime(stamp);
+    Field("At").SetAsDateTime(Frac(stamp));
+    DataSet().Post();
+    auto& time = MakeEdit<TMoxDbTimeEdit>("At");
+    EXPECT_EQ(time.GetText(), "8:00 AM");
+    EXPECT_NEAR(time.GetTimeValue(), Frac(stamp), 1e-9);
+    Focus(time);
+    Tab();
+    EXPECT_EQ(DataSet().GetState(), dsBrowse);
+    EXPECT_NEAR(time.GetTimeValue(), Frac(stamp), 1e-9);
+    // Typing another time replaces it all.
+    Retype(time, "9:15");
+    EXPECT_NEAR(Field("At").GetAsDateTime(), EncodeTime(9, 15, 0, 0), 1e-9);
+    Discard(time);
+
+    auto& edit = MakeEdit<TMoxDbDateTimeEdit>("Stamp");
+    Focus(*edit.GetDateEdit());
+    Type("3/15/2024");
+    Focus(*edit.GetTimeEdit());
+    Focus(Other());
+    EXPECT_NEAR(Field("Stamp").GetAsDateTime(), EncodeDate(2024, 3, 15) + Frac(stamp), 1e-9);
+    Discard(edit);
+
+    // So for a date whose format shows no day.
+    auto& date = MakeEdit<TMoxDbDateEdit>("Day", [](TMoxDbDateEdit& e) {
+        e.SetFormatType(dfCustomDate);
+        e.SetFormat("mmmm yyyy");
+    });
+    EXPECT_EQ(date.GetText(), "January 2000");
+    Focus(date);
+    Tab();
+    EXPECT_EQ(DataSet().GetState(), dsBrowse);
+    EXPECT_EQ(date.GetDateValue(), EncodeDate(2000, 1, 1));
+    date.SetDateValue(EncodeDate(2000, 1, 20));
+    Focus(date);
+    Tab();
+    EXPECT_EQ(Field("Day").GetAsDateTime(), EncodeDate(2000, 1, 20));
 }
 
 TEST_F(DateTimeEditTest, ReadOnlyDateTimeEditNeverEdits)

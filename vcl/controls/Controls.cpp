@@ -508,6 +508,18 @@ void TControl::SetParentComponent(TComponent* Value)
         SetParent(parent);
 }
 
+void TControl::ReadState(const std::function<void()>& Read)
+{
+    FControlState.Include(csReadingState);
+    try {
+        Read();
+    } catch (...) {
+        FControlState.Exclude(csReadingState);
+        throw;
+    }
+    FControlState.Exclude(csReadingState);
+}
+
 void TControl::SetAlign(TAlign Value)
 {
     if (FAlign == Value)
@@ -1361,6 +1373,13 @@ void TWinControl::SetTabOrder(int32_t Value)
     list.erase(it);
     const int32_t last = int32_t(list.size());
     list.insert(list.begin() + std::clamp(Value, 0, last), this);
+}
+
+void TWinControl::ReadState(const std::function<void()>& Read)
+{
+    TControl::ReadState(Read);
+    if (FParent)
+        UpdateControlState();
 }
 
 void TWinControl::Loaded()

@@ -378,6 +378,8 @@ public:
     bool HasParent() const override { return true; }
     TComponent* GetParentComponent() const override;
     void SetParentComponent(TComponent* Value) override;
+    // csReadingState while it is placed and read.
+    void ReadState(const std::function<void()>& Read) override;
     void BeforeDestruction() override;
 
 protected:
@@ -640,6 +642,9 @@ public:
     void DefaultHandler(TMessage& Message) override;
     // Places the children at the tab orders a form file gave them.
     void Loaded() override;
+    // The window waits for the control to be read: then it shows as its
+    // parent does, made with the style and bounds the file gave it.
+    void ReadState(const std::function<void()>& Read) override;
 
     // The window procedure's outer wrapper: delivers through WindowProc and
     // hands any exception to ApplicationHandleException.

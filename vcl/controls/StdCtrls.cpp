@@ -1533,10 +1533,19 @@ void TCustomComboBox::SetSorted(bool Value)
 
 bool TCustomComboBox::CanHaveWindow() const { return HandleAllocated() || GetParent() || GetParentWindow(); }
 
+// While its form is read, the VCL answers ItemIndex from a field and selects
+// the item once loaded: touching the selection then must not make the window
+// (one made before Style and Height are read would be a drop-down's, whose
+// fixed height would replace the one read).
+bool TCustomComboBox::HoldsSelection() const
+{
+    return !HandleAllocated() && (GetComponentState().Contains(csLoading) || !CanHaveWindow());
+}
+
 int32_t TCustomComboBox::GetItemIndex()
 {
     // Without a window, the selection waits with the items for one.
-    if (!CanHaveWindow())
+    if (HoldsSelection())
         return FSaveIndex < FItems->GetCount() ? FSaveIndex : -1;
     return static_cast<int32_t>(SendMessage(GetHandle(), CB_GETCURSEL));
 }
@@ -1545,10 +1554,14 @@ void TCustomComboBox::SetItemIndex(int32_t Value)
 {
     if (GetItemIndex() == Value)
         return;
-    if (!CanHaveWindow())
+    if (HoldsSelection()) {
+        // As CB_SETCURSEL would: the text becomes the item's (empty for
+        // none), which the window takes as its caption when it is made.
         FSaveIndex = Value >= 0 && Value < FItems->GetCount() ? Value : -1;
-    else
+        SetText(FSaveIndex >= 0 ? FItems->GetStrings(FSaveIndex) : String());
+    } else {
         SendMessage(GetHandle(), CB_SETCURSEL, static_cast<WPARAM>(Value));
+    }
 }
 
 bool TCustomComboBox::GetDroppedDown() { return SendMessage(GetHandle(), CB_GETDROPPEDSTATE) != 0; }

@@ -542,6 +542,9 @@ protected:
 private:
     // A parent or parent window to make the window in.
     bool CanHaveWindow() const;
+    // The selection waits with the items for the window: there is none to
+    // make yet, or the form is still being read.
+    bool HoldsSelection() const;
 
     TComboBoxStyle FStyle = DefaultStyle;
     int32_t FDropDownCount = DefaultDropDownCount;

@@ -230,6 +230,10 @@ public:
     // Called by the form reader once the whole form has been read; clears
     // csLoading.
     virtual void Loaded();
+    // Called by the form reader for each component it reads inside the
+    // root: Read places it with its parent and reads its properties and
+    // children. Controls wrap it to stay out of sight meanwhile.
+    virtual void ReadState(const std::function<void()>& Read) { Read(); }
 
     // The VCL's action dispatch: when Action handles this component as its
     // target, it executes (updates) it and the answer is true.

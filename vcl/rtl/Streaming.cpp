@@ -784,8 +784,10 @@ private:
         FEnclosing.push_back(instance);
         for (const ObjectNode& childNode : node.Children) {
             TComponent* child = childNode.Inherited ? ExistingChild(childNode) : NewChild(childNode);
-            PlaceChild(child);
-            ReadObject(child, childNode);
+            child->ReadState([&] {
+                PlaceChild(child);
+                ReadObject(child, childNode);
+            });
         }
         FEnclosing.pop_back();
         instance->SetReading(false);

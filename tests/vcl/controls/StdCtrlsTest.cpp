@@ -712,6 +712,59 @@ TEST_F(StdCtrlsTest, DropDownComboIsAsHighAsItsSelectionField)
     EXPECT_EQ(simple.GetHeight(), 90);
 }
 
+// A combo that looks at its selection as soon as it has a parent, as the
+// suite's combos do to set up their items.
+class TSelectionCombo : public TCustomComboBox {
+public:
+    using inherited = TCustomComboBox;
+    explicit TSelectionCombo(TComponent* AOwner) : TCustomComboBox(AOwner) {}
+    int32_t SelectionWhenParented = -2;
+    bool WindowWhenParented = false;
+    void SetParent(TWinControl* AParent) override
+    {
+        inherited::SetParent(AParent);
+        if (!AParent)
+            return;
+        SelectionWhenParented = GetItemIndex();
+        WindowWhenParented = HandleAllocated();
+    }
+    static void RegisterProperties(TypInfo::ClassBuilder<TSelectionCombo>& c) { published::CustomComboBox(c); }
+
+protected:
+    ~TSelectionCombo() override = default;
+};
+
+TEST_F(StdCtrlsTest, SimpleComboReadFromAFormKeepsItsHeight)
+{
+    RegisterClass<TSelectionCombo>();
+    // Height comes before Style in a form file: a window made before the
+    // combo is read would be a drop-down's, of fixed height.
+    const String text = "object Form1: TForm\n"
+                        "  object Combo1: TSelectionCombo\n"
+                        "    Left = 8\n    Top = 8\n    Width = 120\n    Height = 90\n"
+                        "    Style = csSimple\n"
+                        "    Items.Strings = (\n      'one'\n      'two')\n"
+                        "  end\n"
+                        "end\n";
+    // Into a form that has no window yet, and into one on show.
+    Owned<TForm> hidden(new TForm(nullptr));
+    for (TForm* form : {hidden.get(), &GetForm()}) {
+        SCOPED_TRACE(form->HandleAllocated() ? "shown" : "no window");
+        ReadComponentTextInto(form, text);
+        auto* combo = dynamic_cast<TSelectionCombo*>(form->FindComponent("Combo1"));
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(combo->SelectionWhenParented, -1);
+        EXPECT_FALSE(combo->WindowWhenParented);
+        combo->HandleNeeded();
+        EXPECT_EQ(combo->GetHeight(), 90);
+        EXPECT_EQ(combo->GetItems()->GetCount(), 2);
+        // Once loaded, the selection is the window's.
+        combo->SetItemIndex(1);
+        EXPECT_EQ(SendMessage(combo->GetHandle(), CB_GETCURSEL, 0), 1);
+        EXPECT_NE(WriteComponentText(form).find("Height = 90"), String::npos);
+    }
+}
+
 TEST_F(StdCtrlsTest, ComboFrameShowsNoScrollBar)
 {
     // The VCL asks for WS_VSCROLL, which the combo hands to its list.

@@ -95,8 +95,13 @@ int RunLive(const TInventoryDatabase& Database)
 
 int RunDemo(const TDemoOptions& Options)
 {
-    if (!Options.Scripted)
+    if (!Options.Scripted) {
         vcl::Application->Initialize();
+        // A named display that does not answer is said, so that the person
+        // who expected a window knows why the visit runs instead.
+        if (const vcl::String why = vcl::display::LiveDisplayFailure(); !why.empty())
+            std::cerr << "moxlyr-demo: no window: " << vcl::AnsiToUtf8(why) << '\n';
+    }
     const TInventoryDatabase database(Options.Database);
     // The picture is the visit's: a person's session writes none.
     if (!vcl::display::IsLive())

@@ -99,6 +99,16 @@ void Use(Backend backend)
     }
 }
 
+namespace {
+String& FailureSlot()
+{
+    static String failure;
+    return failure;
+}
+}  // namespace
+
+String LiveDisplayFailure() { return FailureSlot(); }
+
 Backend UseFromEnvironment()
 {
     const char* asked = std::getenv("MOXLYR_DISPLAY");
@@ -114,7 +124,9 @@ Backend UseFromEnvironment()
         // DISPLAY over ssh, a stopped server) leaves the program headless.
         try {
             Use(Backend::Sdl);
-        } catch (const EOutOfResources&) {
+            FailureSlot().clear();
+        } catch (const EOutOfResources& e) {
+            FailureSlot() = e.Message();
             Use(Backend::Headless);
         }
     }

@@ -70,5 +70,8 @@ void Use(Backend backend);
 // server answering), else the headless one. Raises EInvalidOperation for
 // any other value, and what Use raises when sdl was asked for and fails.
 Backend UseFromEnvironment();
+// Why the start-up choice found no live display although one was named;
+// empty when none was named or it opened.
+String LiveDisplayFailure();
 
 }  // namespace vcl::display

@@ -587,9 +587,6 @@ void TMoxTypedCore::SetStrValue(const String& Value)
     FHost.Convert2Value();
     if (!alive || FCore.NoRedisplay)
         return;
-    // The redisplay sets the text once more; that text is shown as it is, so
-    // a format that does not read back to itself cannot loop.
-    const ScopedValue once(FCore.NoRedisplay, true, LifetimeWatch(&FEdit));
     FHost.DisplayText();
 }
 

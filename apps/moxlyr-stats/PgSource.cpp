@@ -362,9 +362,14 @@ void TPgSource::ReadRows(const std::vector<size_t>& Columns, const TVisitor& Vis
     const std::string sql = "SELECT " + list + " FROM " + FTableSQL + FCondition;
     FConnection->Command("BEGIN TRANSACTION READ ONLY");
     // Rows arrive one at a time, so a large table is never held whole.
-    if (!pq.SendQueryParams(handle, sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0)
-        || !pq.SetSingleRowMode(handle))
-        throw EStatsInput("the server refused to send the rows: " + FirstLine(pq.ErrorMessage(handle)));
+    if (!pq.SendQueryParams(handle, sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0)) {
+        const std::string why = FirstLine(pq.ErrorMessage(handle));
+        FConnection->Command("ROLLBACK");
+        throw EStatsInput("the server refused to send the rows: " + why);
+    }
+    // Without single-row mode the rows arrive in one result, which is
+    // slower to start but the same rows.
+    pq.SetSingleRowMode(handle);
     std::string failure;
     std::vector<TCell> cells(Columns.size());
     int64_t position = 0;
@@ -376,22 +381,25 @@ void TPgSource::ReadRows(const std::vector<size_t>& Columns, const TVisitor& Vis
         if (!result.Get())
             break;
         const ExecStatusType status = result.Status();
-        if (status == PGRES_SINGLE_TUPLE && !visitError) {
+        const bool rows = status == PGRES_SINGLE_TUPLE || status == PGRES_TUPLES_OK;
+        // One row per result in single-row mode; all of them (or none, the
+        // closing result) otherwise.
+        for (int row = 0; rows && !visitError && row < pq.Ntuples(result.Get()); ++row) {
             for (size_t i = 0; i < Columns.size(); ++i) {
                 const int column = static_cast<int>(i);
-                cells[i] = pq.Getisnull(result.Get(), 0, column)
+                cells[i] = pq.Getisnull(result.Get(), row, column)
                                ? TCell{}
-                               : CellOf(pq.Getvalue(result.Get(), 0, column), pq.Getlength(result.Get(), 0, column),
-                                        pq.Ftype(result.Get(), column));
+                               : CellOf(pq.Getvalue(result.Get(), row, column),
+                                        pq.Getlength(result.Get(), row, column), pq.Ftype(result.Get(), column));
             }
             try {
                 Visit(cells, ++position);
             } catch (...) {
                 visitError = std::current_exception();
             }
-        } else if (status != PGRES_SINGLE_TUPLE && status != PGRES_TUPLES_OK && failure.empty()) {
-            failure = result.Message(handle);
         }
+        if (!rows && failure.empty())
+            failure = result.Message(handle);
     }
     FConnection->Command("ROLLBACK");
     if (visitError)

@@ -1480,8 +1480,6 @@ void TCustomComboBox::SetStyle(TComboBoxStyle Value)
         return;
     FStyle = Value;
     // A simple combo's list shows below its edit, so its height is free.
-    TControlStyle style = GetControlStyle();
-    SetControlStyle(Value == csSimple ? style.Exclude(csFixedHeight) : style.Include(csFixedHeight));
     RecreateWnd();
 }
 
